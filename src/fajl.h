@@ -1,0 +1,25 @@
+// The files of a run: the input read once, the report written whole, and the
+// one printer of messages on standard error.
+#pragma once
+
+#include <string>
+
+// Reads the file named by input into tartalom (dropping each CR before an LF)
+// and starts f on it. Refuses an unreadable input and a report name that names
+// the input file. Returns false with a message in hiba.
+bool betolt(std::string& hiba);
+
+// Writes the report: the copy of the input and the verdict. The file appears
+// only complete; an older report survives a failed write. Returns false with a
+// message in hiba.
+bool jelentes(bool vesztesegmentes, std::string& hiba);
+
+// The report's bytes for the input bytes in tartalom.
+std::string jelentes_szoveg(bool vesztesegmentes);
+
+// Prints each line of uzenet to standard error as "veszt: <line>", after
+// everything the console has been given so far.
+void uzen(const std::string& uzenet);
+
+// Waits for one key press (var.cpp).
+void varj();

@@ -1,0 +1,112 @@
+// veszt: is the decomposition of a relation schema lossless for a set of
+// functional dependencies? Decides it by the tableau test, printing every step.
+//
+// Usage: veszt [inputfajl [outputfajl]] | --help | -h | --version
+// Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
+// was refused (unreadable input, bad dependency line, unwritable report, ...).
+#include <cstring>
+#include <iostream>
+#include <new>
+#include <stdexcept>
+
+#include "fajl.h"
+#include "tabla.h"
+
+namespace {
+
+const char* const sugo =
+    "Hasznalat: veszt [inputfajl [outputfajl]]\n"
+    "           veszt --help | -h | --version\n"
+    "\n"
+    "A veszt a tablazatos modszerrel (chase) eldonti, hogy egy relacioseman\n"
+    "felbontasa vesztesegmentes-e a megadott funkcionalis fuggosegekre nezve,\n"
+    "es lepesrol lepesre kiirja a tablazatot. Az outputfajlba az inputfajl\n"
+    "masolata es az eredmeny kerul. A hianyzo fajlneveket a program bekeri.\n"
+    "\n"
+    "Az inputfajl:\n"
+    "  soronkent egy reszsema, vesszovel elvalasztott attributumnevekkel,\n"
+    "  utana egy ures sor,\n"
+    "  utana soronkent egy fuggoseg: bal oldal->jobb oldal.\n"
+    "  A nevekben nincs szokoz, a kis- es nagybetu szamit. Pelda:\n"
+    "    A,B\n"
+    "    A,C\n"
+    "\n"
+    "    A->B\n"
+    "\n"
+    "Kilepesi kod:\n"
+    "  0  a program eredmenyre jutott (vesztesegmentes vagy nem),\n"
+    "  1  a futas leallt: hibas vagy olvashatatlan inputfajl, hibas\n"
+    "     fuggosegsor, nem irhato outputfajl, keves memoria.\n";
+
+// Takes the names from the command line; a name that is missing is asked for.
+bool nevek(int argc, char** argv, std::string& hiba) {
+  if (argc >= 2) {
+    input = argv[1];
+  } else {
+    ki("Adja meg az inputfajl nevet!\n");
+    ki_urit();
+    if (!(std::cin >> input)) {
+      hiba = "nem kaptam inputfajl nevet a szabvanyos bemeneten";
+      return false;
+    }
+  }
+  if (argc >= 3) {
+    output = argv[2];
+  } else {
+    ki("Adja meg az outputfajl nevet!\n");
+    ki_urit();
+    if (!(std::cin >> output)) {
+      hiba = "nem kaptam outputfajl nevet a szabvanyos bemeneten";
+      return false;
+    }
+  }
+  return true;
+}
+
+int leall(const std::string& hiba) {
+  uzen(hiba);
+  varj();
+  return 1;
+}
+
+int futas(int argc, char** argv) {
+  std::string hiba;
+  if (!nevek(argc, argv, hiba) || !betolt(hiba)) return leall(hiba);
+
+  feltolt();
+  ki("\n");
+  bool eredmeny = veszt_e(hiba);
+  if (!hiba.empty()) return leall(hiba);
+
+  ki(eredmeny ? "VESZTESEGMENTES\n" : "NEM VESZTESEGMENTES\n");
+  // The console names the report only once it exists.
+  if (!jelentes(eredmeny, hiba)) return leall(hiba);
+  ki("\nAz eredmeny a(z) " + output + " fajlban keletkezett.\n\n");
+
+  varj();
+  if (ki_hibas_e()) {
+    std::cerr << "veszt: a konzolra irt szoveg nem jutott ki teljesen\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
+    std::cout << sugo;
+    return 0;
+  }
+  if (argc == 2 && !std::strcmp(argv[1], "--version")) {
+    std::cout << "veszt " VESZT_VERZIO "\n";
+    return 0;
+  }
+  try {
+    return futas(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return leall("nincs eleg memoria: a bemenet tablazata tul nagy");
+  } catch (const std::length_error&) {
+    return leall("nincs eleg memoria: a bemenet tablazata tul nagy");
+  }
+}
