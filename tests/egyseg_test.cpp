@@ -1,0 +1,108 @@
+// Unit tables for the pieces whose rules are easiest to get subtly wrong: the
+// dependency-line parser, the header lookup and the report's copy.
+#include <gtest/gtest.h>
+
+#include "fajl.h"
+#include "tabla.h"
+
+namespace {
+
+using nevek = std::vector<std::string>;
+
+struct elemzes_eset {
+  const char* nev;
+  std::string sor;
+  bool van_nyil;
+  nevek bal, jobb;
+};
+
+TEST(Elemez, DependencyLines) {
+  const std::string nul(1, '\0');
+  const elemzes_eset esetek[] = {
+      // main paths
+      {"simple", "A->B", true, {"A"}, {"B"}},
+      {"several names", "A,B->C,D", true, {"A", "B"}, {"C", "D"}},
+      {"long names", "Nev,Cim->Telefon", true, {"Nev", "Cim"}, {"Telefon"}},
+      // edge cases of the format
+      {"empty right side", "A->", true, {"A"}, {""}},
+      {"empty left side", "->B", true, {""}, {"B"}},
+      {"two commas on the left", "A,,B->C", true, {"A", "", "B"}, {"C"}},
+      {"two commas on the right", "A->B,,C", true, {"A"}, {"B", ",C"}},
+      {"hyphen inside a name", "A-B->C", true, {"A-B"}, {"C"}},
+      {"greater-than inside a name", "A>B->C", true, {"A>B"}, {"C"}},
+      {"blanks around the arrow", "A -> B", true, {"A "}, {" B"}},
+      {"trailing comma gives a NUL name", "A->B,", true, {"A"}, {"B", nul}},
+      {"second arrow belongs to the right", "A->B->C", true, {"A"}, {"B->C"}},
+      {"arrow only", "->", true, {""}, {""}},
+      // no arrow where the left side could end
+      {"no arrow", "A,B", false, {}, {}},
+      {"single character", "A", false, {}, {}},
+      {"hyphen at the end", "A-", false, {}, {}},
+      {"arrow reversed", "A<-B", false, {}, {}},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    nevek bal{"szemet"}, jobb{"szemet"};
+    ASSERT_EQ(elemez(e.sor, bal, jobb), e.van_nyil);
+    if (!e.van_nyil) continue;
+    EXPECT_EQ(bal, e.bal);
+    EXPECT_EQ(jobb, e.jobb);
+  }
+}
+
+class Tabla : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    alaphelyzet();
+    ki_gyujto = &atirat;
+  }
+  void TearDown() override { ki_gyujto = nullptr; }
+  void sema(const std::string& s) {
+    tartalom = s;
+    f.str(tartalom);
+    feltolt();
+    ki_urit();
+  }
+  std::string atirat;
+};
+
+TEST_F(Tabla, KeresFindsExactNamesOnly) {
+  sema("Nev,Cim\n,Cim, x\n\n");
+  const struct {
+    const char* nev;
+    int oszlop;
+  } esetek[] = {
+      {"Nev", 1}, {"Cim", 2}, {"", 3}, {" x", 4},  // first appearance decides the column
+      {"nev", -1}, {"Nev ", -1}, {"x", -1}, {"*", -1}, {"r", -1}, {"0", -1},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    EXPECT_EQ(keres(e.nev), e.oszlop);
+  }
+}
+
+TEST_F(Tabla, KeresWithoutEmptyNameGivesMinusOne) {
+  sema("A,B\n");
+  EXPECT_EQ(keres(""), -1);
+}
+
+TEST_F(Tabla, ReportCopiesEveryLineAndAddsTheVerdict) {
+  const struct {
+    const char* nev;
+    std::string be;
+    bool jo;
+    std::string jelentes;
+  } esetek[] = {
+      {"final line feed gives an empty line", "A\n\nA->A\n", true,
+       "A\n\nA->A\n\n\nvesztes\xE9gmentes"},
+      {"no final line feed", "A\nB", false, "A\nB\n\nnem vesztes\xE9gmentes"},
+      {"empty input", "", false, "\n\nnem vesztes\xE9gmentes"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    tartalom = e.be;
+    EXPECT_EQ(jelentes_szoveg(e.jo), e.jelentes);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// Runs the built program as a user would, in a folder of its own.
+#pragma once
+
+#include <string>
+
+struct futas_eredmeny {
+  int kod = -1;       // exit status
+  std::string ki;     // standard output, byte for byte
+  std::string hiba;   // standard error
+};
+
+// Runs veszt in folder mappa with the given shell-quoted arguments and with
+// bemenet as its standard input (or /dev/null when nullptr).
+futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,
+                      const std::string* bemenet = nullptr);
+
+std::string beolvas_fajl(const std::string& utvonal);
+void kiir_fajl(const std::string& utvonal, const std::string& tartalom);
+// A fresh empty folder under the system's temporary folder.
+std::string uj_mappa(const std::string& nev);
+
+// The text with which the wait for a key press starts and ends on this platform.
+extern const std::string szunet;

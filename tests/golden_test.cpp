@@ -1,0 +1,82 @@
+// Golden cases: each folder of tests/esetek holds an input (be.txt), optionally
+// the arguments (args, default "be.txt jelentes.txt") and standard input
+// (stdin), and what the program must produce: the console transcript (ki.txt,
+// without the closing wait), the report (jelentes.txt; absent: no report may
+// appear), standard error (hiba.txt; absent: empty) and the exit status (kod;
+// absent: 0). A folder with a file named nincs_szunet expects no wait.
+//
+// To regenerate the expected files after an intended change, run
+//   VESZT_FRISSIT=1 ctest --test-dir build -R golden
+// and review the diff like code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "futtat.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> esetek() {
+  std::vector<std::string> nevek;
+  for (const auto& e : fs::directory_iterator(VESZT_ESETEK))
+    if (e.is_directory()) nevek.push_back(e.path().filename().string());
+  std::sort(nevek.begin(), nevek.end());
+  return nevek;
+}
+
+std::string ha_van(const fs::path& p, const std::string& alap) {
+  return fs::exists(p) ? beolvas_fajl(p.string()) : alap;
+}
+
+class Golden : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Golden, TranscriptReportAndStatus) {
+  const fs::path eset = fs::path(VESZT_ESETEK) / GetParam();
+  const std::string mappa = uj_mappa("golden-" + GetParam());
+  if (fs::exists(eset / "be.txt")) fs::copy_file(eset / "be.txt", fs::path(mappa) / "be.txt");
+
+  std::string args = ha_van(eset / "args", "be.txt jelentes.txt");
+  args.erase(std::remove(args.begin(), args.end(), '\n'), args.end());
+  const bool van_bemenet = fs::exists(eset / "stdin");
+  const std::string bemenet = ha_van(eset / "stdin", "");
+  futas_eredmeny e = futtat(mappa, args, van_bemenet ? &bemenet : nullptr);
+
+  const bool var = !fs::exists(eset / "nincs_szunet");
+  std::string ki = e.ki;
+  if (var && ki.size() >= szunet.size() && ki.compare(ki.size() - szunet.size(), szunet.size(), szunet) == 0)
+    ki.resize(ki.size() - szunet.size());
+  else if (var)
+    ADD_FAILURE() << "the transcript does not end with the wait for a key press";
+
+  const fs::path jelentes = fs::path(mappa) / "jelentes.txt";
+  if (std::getenv("VESZT_FRISSIT") != nullptr) {
+    kiir_fajl((eset / "ki.txt").string(), ki);
+    fs::remove(eset / "jelentes.txt");
+    if (fs::exists(jelentes)) fs::copy_file(jelentes, eset / "jelentes.txt");
+    fs::remove(eset / "hiba.txt");
+    if (!e.hiba.empty()) kiir_fajl((eset / "hiba.txt").string(), e.hiba);
+    fs::remove(eset / "kod");
+    if (e.kod != 0) kiir_fajl((eset / "kod").string(), std::to_string(e.kod) + "\n");
+    GTEST_SKIP() << "expected files written";
+  }
+
+  EXPECT_EQ(ki, beolvas_fajl((eset / "ki.txt").string()));
+  EXPECT_EQ(e.hiba, ha_van(eset / "hiba.txt", ""));
+  EXPECT_EQ(e.kod, std::stoi(ha_van(eset / "kod", "0")));
+  if (fs::exists(eset / "jelentes.txt")) {
+    ASSERT_TRUE(fs::exists(jelentes)) << "no report was written";
+    EXPECT_EQ(beolvas_fajl(jelentes.string()), beolvas_fajl((eset / "jelentes.txt").string()));
+  } else {
+    EXPECT_FALSE(fs::exists(jelentes)) << "a report was written where none may be";
+  }
+  fs::remove_all(mappa);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, Golden, ::testing::ValuesIn(esetek()),
+                         [](const auto& eset) { return eset.param; });
+
+}  // namespace
