@@ -3,6 +3,7 @@
 // the one-key wait on a real (pseudo-)terminal.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "futtat.h"
@@ -81,15 +82,21 @@ TEST_F(Futas, ReportOnAFullDeviceIsAFailure) {
 }
 
 TEST_F(Futas, UnreadableInputAndUnwritableFolderAreFailures) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  // Permissions do not bind root: run the program as an ordinary user then.
+  std::string elotag;
+  if (geteuid() == 0) {
+    if (std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+    elotag = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  }
   fs::permissions(mappa + "/be.txt", fs::perms::none);
-  futas_eredmeny e = futtat(mappa, "be.txt jelentes.txt");
+  futas_eredmeny e = futtat(mappa, "be.txt jelentes.txt", nullptr, elotag);
   EXPECT_EQ(e.kod, 1);
   EXPECT_EQ(e.hiba, "veszt: a(z) be.txt inputfajl nem olvashato: nincs hozza jogosultsag\n");
-  fs::permissions(mappa + "/be.txt", fs::perms::owner_read);
+  fs::permissions(mappa + "/be.txt", fs::perms::all);
   fs::create_directory(mappa + "/zart");
-  fs::permissions(mappa + "/zart", fs::perms::owner_read | fs::perms::owner_exec);
-  e = futtat(mappa, "be.txt zart/jelentes.txt");
+  fs::permissions(mappa + "/zart", fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+  e = futtat(mappa, "be.txt zart/jelentes.txt", nullptr, elotag);
   EXPECT_EQ(e.kod, 1);
   EXPECT_EQ(e.hiba, "veszt: a(z) zart/jelentes.txt outputfajl nem irhato: nincs hozza jogosultsag\n");
 }

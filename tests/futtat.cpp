@@ -36,14 +36,14 @@ std::string uj_mappa(const std::string& nev) {
 }
 
 futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,
-                      const std::string* bemenet) {
+                      const std::string* bemenet, const std::string& elotag) {
   const std::string ki = mappa + "/.ki", hiba = mappa + "/.hiba", be = mappa + "/.be";
   std::string forras = "/dev/null";
   if (bemenet != nullptr) {
     kiir_fajl(be, *bemenet);
     forras = be;
   }
-  std::string parancs = "cd '" + mappa + "' && '" VESZT_PROGRAM "' " + argumentumok + " <'" +
+  std::string parancs = "cd '" + mappa + "' && " + elotag + " '" VESZT_PROGRAM "' " + argumentumok + " <'" +
                         forras + "' >'" + ki + "' 2>'" + hiba + "'";
   int allapot = std::system(parancs.c_str());
   futas_eredmeny e;

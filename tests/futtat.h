@@ -10,9 +10,10 @@ struct futas_eredmeny {
 };
 
 // Runs veszt in folder mappa with the given shell-quoted arguments and with
-// bemenet as its standard input (or /dev/null when nullptr).
+// bemenet as its standard input (or /dev/null when nullptr). elotag, when
+// given, is a command that starts the program (such as one that drops rights).
 futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,
-                      const std::string* bemenet = nullptr);
+                      const std::string* bemenet = nullptr, const std::string& elotag = "");
 
 std::string beolvas_fajl(const std::string& utvonal);
 void kiir_fajl(const std::string& utvonal, const std::string& tartalom);
