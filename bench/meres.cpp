@@ -1,0 +1,139 @@
+// Benchmark: how close is a whole run of veszt to the cost of moving its
+// transcript? For each generated input it prints the transcript size, the
+// median time of the program and of `cat` of that transcript (both to
+// /dev/null, measured alternately in one run), their ratio, and the program's
+// peak memory. It reports; it never fails.
+//
+// Usage: meres <veszt program> <work folder> [runs]
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Fixed seeds and only the raw engine output, so every platform makes the same files.
+struct veletlen {
+  std::mt19937 g;
+  explicit veletlen(unsigned mag) : g(mag) {}
+  int ig(int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); }
+};
+
+std::string nevek(const std::vector<int>& ossz, const char* elo) {
+  std::string s;
+  for (std::size_t i = 0; i < ossz.size(); ++i) s += (i ? "," : "") + (elo + std::to_string(ossz[i]));
+  return s;
+}
+
+std::vector<int> reszhalmaz(veletlen& v, int n, int k) {
+  std::vector<int> minden(n);
+  for (int i = 0; i < n; ++i) minden[i] = i;
+  for (int i = 0; i < k; ++i) std::swap(minden[i], minden[i + v.ig(n - i)]);
+  minden.resize(k);
+  return minden;
+}
+
+// 800 sub-schemas over 60 attributes, 60 random dependencies: a long transcript.
+std::string bemenet1() {
+  veletlen v(20261215);
+  std::string s;
+  for (int i = 0; i < 800; ++i) s += nevek(reszhalmaz(v, 60, 2 + v.ig(5)), "A") + "\n";
+  s += "\n";
+  for (int i = 0; i < 60; ++i)
+    s += nevek(reszhalmaz(v, 60, 1 + v.ig(2)), "A") + "->" + nevek(reszhalmaz(v, 60, 1 + v.ig(2)), "A") + "\n";
+  return s;
+}
+
+// Sub-schemas that all share the key K, each with one or two of 30 others:
+// every dependency meets one group of all rows.
+std::string bemenet2(int sorok) {
+  veletlen v(42);
+  std::string s;
+  for (int i = 0; i < sorok; ++i) s += "K," + nevek(reszhalmaz(v, 30, 1 + v.ig(2)), "A") + "\n";
+  s += "\n";
+  for (int i = 0; i < 30; i += 3) s += "K->A" + std::to_string(i) + "\n";
+  for (int i = 0; i + 1 < 30; ++i) s += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+  return s;
+}
+
+// The classroom example: the cost of a run that prints almost nothing.
+std::string bemenet3() { return "A,B\nA,C\n\nA->B\n"; }
+
+struct meres {
+  double mp;
+  long maxrss_kib;
+};
+
+meres futtat(const std::vector<std::string>& arg, const std::string& ki) {
+  auto kezd = std::chrono::steady_clock::now();
+  pid_t p = fork();
+  if (p == 0) {
+    int be = open("/dev/null", O_RDONLY);
+    int k = open(ki.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(be, 0);
+    dup2(k, 1);
+    std::vector<char*> a;
+    for (const auto& x : arg) a.push_back(const_cast<char*>(x.c_str()));
+    a.push_back(nullptr);
+    execvp(a[0], a.data());
+    _exit(127);
+  }
+  int allapot;
+  rusage ru{};
+  wait4(p, &allapot, 0, &ru);
+  double mp = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count();
+  return {mp, ru.ru_maxrss};
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: meres <veszt> <work folder> [runs]\n");
+    return 2;
+  }
+  const std::string prog = argv[1], mappa = argv[2];
+  const int n = argc > 3 ? std::atoi(argv[3]) : 5;
+  std::filesystem::create_directories(mappa);
+  const std::pair<const char*, std::string> bemenetek[] = {
+      {"1 long transcript", bemenet1()},
+      {"2 large groups", bemenet2(6000)},
+      {"2 doubled (12000)", bemenet2(12000)},
+      {"3 classroom", bemenet3()},
+  };
+  std::printf("%-20s %12s %10s %10s %7s %10s\n", "input", "transcript", "veszt ms", "cat ms", "ratio", "peak KiB");
+  for (const auto& [nev, szoveg] : bemenetek) {
+    const std::string be = mappa + "/be.txt", atirat = mappa + "/atirat.txt",
+                      jelentes = mappa + "/jelentes.txt";
+    std::ofstream(be, std::ios::binary) << szoveg;
+    futtat({prog, be, jelentes}, atirat);
+    const auto meret = std::filesystem::file_size(atirat);
+    std::vector<double> v, c;
+    long rss = 0;
+    for (int i = 0; i < n; ++i) {
+      meres m = futtat({prog, be, jelentes}, "/dev/null");
+      v.push_back(m.mp);
+      rss = std::max(rss, m.maxrss_kib);
+      c.push_back(futtat({"cat", atirat}, "/dev/null").mp);
+    }
+    const double vm = median(v), cm = median(c);
+    std::printf("%-20s %12ju %10.1f %10.1f %7.2f %10ld\n", nev, static_cast<std::uintmax_t>(meret),
+                vm * 1e3, cm * 1e3, vm / cm, rss);
+    std::fflush(stdout);
+  }
+}
