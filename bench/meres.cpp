@@ -117,8 +117,11 @@ int main(int argc, char** argv) {
       {"3 classroom", bemenet3()},
   };
   std::printf("%-20s %12s %10s %10s %7s %10s\n", "input", "transcript", "veszt ms", "cat ms", "ratio", "peak KiB");
+  int sorszam = 0;
   for (const auto& [nev, szoveg] : bemenetek) {
-    const std::string be = mappa + "/be.txt", atirat = mappa + "/atirat.txt",
+    // Kept after the run, for a profiler.
+    const std::string elo = mappa + "/" + std::to_string(++sorszam);
+    const std::string be = elo + "-be.txt", atirat = elo + "-atirat.txt",
                       jelentes = mappa + "/jelentes.txt";
     std::ofstream(be, std::ios::binary) << szoveg;
     futtat({prog, be, jelentes}, atirat);

@@ -1,8 +1,7 @@
-// Console output through one large buffer: a transcript can run to hundreds of
-// megabytes, and a flush per line would cost more than the test itself.
-#include <cstdio>
+#include "kimenet.h"
 
-#include "tabla.h"
+#include <cstdio>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
@@ -14,25 +13,36 @@
 std::string* ki_gyujto = nullptr;
 
 namespace {
-std::string puffer;
+std::vector<char> puffer(std::size_t{1} << 20);
 bool hibas = false;
 const bool terminal = isatty(1) != 0;
-constexpr std::size_t korlat = std::size_t{1} << 20;
-}  // namespace
 
-void ki(std::string_view s) {
-  puffer.append(s);
-  if (puffer.size() >= korlat) ki_urit();
-}
-
-void ki_urit() {
+void kiad(const char* p, std::size_t n) {
   if (ki_gyujto != nullptr) {
-    ki_gyujto->append(puffer);
-  } else if (!puffer.empty()) {
-    if (std::fwrite(puffer.data(), 1, puffer.size(), stdout) != puffer.size()) hibas = true;
+    ki_gyujto->append(p, n);
+  } else if (n > 0) {
+    if (std::fwrite(p, 1, n, stdout) != n) hibas = true;
     if (std::fflush(stdout) != 0) hibas = true;
   }
-  puffer.clear();
+}
+}  // namespace
+
+char* ki_p = puffer.data();
+char* ki_vege = puffer.data() + puffer.size();
+
+void ki_urit() {
+  kiad(puffer.data(), static_cast<std::size_t>(ki_p - puffer.data()));
+  ki_p = puffer.data();
+}
+
+void ki_hosszu(std::string_view s) {
+  ki_urit();
+  if (s.size() > puffer.size()) {
+    kiad(s.data(), s.size());
+  } else {
+    std::memcpy(ki_p, s.data(), s.size());
+    ki_p += s.size();
+  }
 }
 
 // A student watching a long run on a terminal should see it move.

@@ -1,13 +1,22 @@
 // The tableau of the lossless-join test: its shared state, the schema reader that
 // builds it (feltolt), the lookup of an attribute's column (keres) and its
 // printout (kiir).
+#include <cstdint>
+#include <cstring>
+#include <new>
 #include <unordered_map>
 
 #include "tabla.h"
 
-std::vector<std::vector<std::string>> tabla;
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+std::vector<std::string> fejlec;
+std::vector<int> tabla;
 int xmax = 0;
 int ymax = 0;
+std::vector<int> rang;
 std::string tartalom;
 std::istringstream f;
 std::string str;
@@ -18,25 +27,93 @@ namespace {
 // The column of every header name: a student's file may hold many thousands of
 // names, and a scan of the header per name would make reading quadratic.
 std::unordered_map<std::string, int> oszlop;
+
+// A long run prints the same rows step after step: each row's line is made once
+// and made again only after one of its cells changed. Texts sit in fixed-size
+// slots so that a cell is copied as one 16-byte block.
+constexpr std::size_t hely = 16;  // a slot; "2147483647, " fits with room to spare
+std::vector<char> szoveg;         // the text "k, " of symbol k at k * hely
+std::vector<unsigned char> hossz; // its length
+std::string fejsor;
+std::size_t sorhely = 0;          // the room for one row's line
+std::vector<char> sorok;          // row r's line at r * sorhely
+std::vector<std::size_t> sorhossz;
+std::vector<char> piszkos;
+
+// Symbols in byte order of their decimal texts: 0, then 1, 10, 100, ..., 11,
+// ..., 2, 20, ...; a walk of the decimal tree lists them in that order in
+// linear time.
+void rangsor(int n) {
+  rang.assign(static_cast<std::size_t>(n) + 1, 0);
+  int kovetkezo = 1;
+  std::vector<long long> verem;
+  for (long long d = 9; d >= 1; --d) verem.push_back(d);
+  while (!verem.empty()) {
+    long long k = verem.back();
+    verem.pop_back();
+    if (k > n) continue;
+    rang[static_cast<std::size_t>(k)] = kovetkezo++;
+    for (long long e = 9; e >= 0; --e) verem.push_back(k * 10 + e);
+  }
+}
+
+// Refuses a tableau larger than the machine's memory before it is touched: the
+// allocation itself might succeed and the system kill the program on first use.
+void befer_e(std::size_t x, std::size_t y) {
+  constexpr std::size_t bajt = 32;  // per cell: the symbol, the chase's links, its text
+  if (y != 0 && x > SIZE_MAX / bajt / y) throw std::bad_alloc();
+  if (x * y > static_cast<std::size_t>(INT32_MAX)) throw std::bad_alloc();
+#ifndef _WIN32
+  const long lapok = sysconf(_SC_PHYS_PAGES), lap = sysconf(_SC_PAGESIZE);
+  if (lapok > 0 && lap > 0 &&
+      x * y > static_cast<std::size_t>(lapok) / bajt * static_cast<std::size_t>(lap))
+    throw std::bad_alloc();
+#endif
+}
 }  // namespace
 
 void alaphelyzet() {
+  fejlec.clear();
   tabla.clear();
   xmax = ymax = 0;
+  rang.clear();
   tartalom.clear();
   f.str("");
   f.clear();
   str.clear();
   oszlop.clear();
+  szoveg.clear();
+  hossz.clear();
+  fejsor.clear();
+  sorhely = 0;
+  sorok.clear();
+  sorhossz.clear();
+  piszkos.clear();
 }
 
+void sor_valtozott(int r) { piszkos[r] = 1; }
+
 void kiir() {
-  for (int r = 0; r < xmax; ++r) {
-    for (int c = 0; c < ymax; ++c) {
-      ki(tabla[r][c]);
-      ki(", ");
+  ki(fejsor);
+  // Locals, not the globals: every store into the line may alias a global.
+  const char* const szov = szoveg.data();
+  const unsigned char* const hosz = hossz.data();
+  const std::size_t y = static_cast<std::size_t>(ymax);
+  for (int r = 1; r < xmax; ++r) {
+    char* sor = &sorok[r * sorhely];
+    if (piszkos[r]) {
+      const int* cellak = &tabla[r * y];
+      char* p = sor + 3;  // after "r, "
+      for (std::size_t c = 1; c < y; ++c) {
+        const int k = cellak[c];
+        std::memcpy(p, szov + k * hely, hely);
+        p += hosz[k];
+      }
+      *p++ = '\n';
+      sorhossz[r] = static_cast<std::size_t>(p - sor);
+      piszkos[r] = 0;
     }
-    ki("\n");
+    ki(std::string_view(sor, sorhossz[r]));
   }
 }
 
@@ -49,35 +126,53 @@ int keres(const std::string& nev) {
 // split at every comma, an empty piece included; a name gets the next column
 // the first time it is seen.
 void feltolt() {
-  std::vector<std::string> fejlec{"*"};
-  std::vector<std::vector<int>> sorok;  // the columns each schema line names
+  fejlec.assign(1, "*");
+  std::vector<std::vector<int>> oszlopai;  // the columns each schema line names
   while (std::getline(f, str) && !str.empty()) {
-    std::vector<int> oszlopai;
+    std::vector<int> sor;
     std::size_t eleje = 0;
     for (;;) {
       std::size_t vesszo = str.find(',', eleje);
       std::string nev = str.substr(eleje, vesszo == std::string::npos ? std::string::npos
                                                                        : vesszo - eleje);
       auto [it, uj] = oszlop.try_emplace(nev, static_cast<int>(fejlec.size()));
-      if (uj) fejlec.push_back(nev);
-      oszlopai.push_back(it->second);
+      if (uj) fejlec.push_back(std::move(nev));
+      sor.push_back(it->second);
       if (vesszo == std::string::npos) break;
       eleje = vesszo + 1;
     }
-    sorok.push_back(std::move(oszlopai));
+    oszlopai.push_back(std::move(sor));
   }
-  xmax = static_cast<int>(sorok.size()) + 1;
-  ymax = static_cast<int>(fejlec.size());
+  const std::size_t x = oszlopai.size() + 1, y = fejlec.size();
+  befer_e(x, y);
+  xmax = static_cast<int>(x);
+  ymax = static_cast<int>(y);
 
   // A data row starts with its own number everywhere and "0" where its line
   // names the attribute.
-  tabla.assign(1, std::move(fejlec));
+  tabla.assign(x * y, 0);
   for (int r = 1; r < xmax; ++r) {
-    std::vector<std::string> sor(ymax, std::to_string(r));
-    sor[0] = "r";
-    for (int c : sorok[r - 1]) sor[c] = "0";
-    tabla.push_back(std::move(sor));
+    for (int c = 1; c < ymax; ++c) cella(r, c) = r;
+    for (int c : oszlopai[static_cast<std::size_t>(r) - 1]) cella(r, c) = 0;
   }
+
+  rangsor(xmax - 1);
+  szoveg.assign(x * hely, 0);
+  hossz.assign(x, 0);
+  for (std::size_t k = 0; k < x; ++k) {
+    const std::string t = std::to_string(k) + ", ";
+    t.copy(&szoveg[k * hely], t.size());
+    hossz[k] = static_cast<unsigned char>(t.size());
+  }
+  fejsor.clear();
+  for (const std::string& nev : fejlec) fejsor += nev + ", ";
+  fejsor += '\n';
+  // The last cell's 16-byte copy may reach past the line's end.
+  sorhely = 3 + (y - 1) * (hossz[x - 1]) + 1 + hely;
+  sorok.assign(x * sorhely, 0);
+  for (std::size_t r = 1; r < x; ++r) std::memcpy(&sorok[r * sorhely], "r, ", 3);
+  sorhossz.assign(x, 0);
+  piszkos.assign(x, 1);
 
   ki("KEZDETI TABLAZAT: \n");
   kiir();

@@ -7,13 +7,26 @@
 #include <string_view>
 #include <vector>
 
-// The tableau. Row 0 is the header: "*" and then the attribute names in order of
-// first appearance. Rows 1 to xmax-1 are the data rows, one per schema line, with
-// "r" in column 0 and a symbol in every attribute column: "0" (distinguished) or
-// the decimal number of a data row. Built by feltolt, changed by the chase.
-extern std::vector<std::vector<std::string>> tabla;
+#include "kimenet.h"
+
+// The tableau. Row 0 is the header ("*" and the attribute names in order of
+// first appearance), column 0 the row labels ("r"); both are only printed. Rows
+// 1 to xmax-1 are the data rows, one per schema line, and each of their
+// attribute cells holds a symbol, kept as the number it prints as: 0 is the
+// distinguished symbol "0", k > 0 the symbol of data row k. Built by feltolt,
+// changed only by the chase through csere.
+extern std::vector<std::string> fejlec;  // row 0: "*" and the names; ymax entries
+extern std::vector<int> tabla;           // row r, column c at r * ymax + c
 extern int xmax;  // rows in use, header included; set by feltolt
 extern int ymax;  // columns in use, label column included; set by feltolt
+// Symbols are ordered byte-wise by their decimal texts, so "10" comes before
+// "2": rang[k] is symbol k's place in that order. Set by feltolt.
+extern std::vector<int> rang;
+
+inline int& cella(int r, int c) {
+  return tabla[static_cast<std::size_t>(r) * static_cast<std::size_t>(ymax) +
+               static_cast<std::size_t>(c)];
+}
 
 // The input file's bytes, read once by betolt with every CR that precedes an LF
 // dropped. The verdict and the report's copy are both made from these bytes.
@@ -31,17 +44,9 @@ struct fuggoseg {
   std::vector<int> jobb;
 };
 
-// --- console output (kimenet.cpp) ---
-// All console text goes through one buffer: ki appends, ki_urit writes it out.
-// When ki_gyujto is set (tests, fuzzing) the text is appended there instead.
-void ki(std::string_view s);
-void ki_urit();
-void ki_lepes_vege();  // end of a step: flushes when standard output is a terminal
-extern std::string* ki_gyujto;
-bool ki_hibas_e();  // did writing standard output fail?
-
 // --- the tableau (tabla.cpp) ---
 void kiir();  // prints the area in use, every cell followed by ", "
+void sor_valtozott(int r);  // row r must be printed anew: one of its cells changed
 // The least attribute column whose header equals nev byte for byte, or -1.
 int keres(const std::string& nev);
 // Reads the schema section from f, builds the initial tableau and prints it.

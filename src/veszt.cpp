@@ -3,6 +3,8 @@
 // agree on with the tuple being joined, a row number marks an unknown value. Each
 // functional dependency X->Y equates the Y symbols of rows that agree on X. The
 // decomposition is lossless exactly when some row becomes all "0".
+#include <cstdint>
+
 #include "tabla.h"
 
 namespace {
@@ -69,42 +71,141 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
   ki("\n");
 }
 
-bool egyezik(int r, int s, const std::vector<int>& oszlopok) {
-  for (int c : oszlopok)
-    if (tabla[r][c] != tabla[s][c]) return false;
+// For each column, the rows holding each symbol, as linked lists: a replacement
+// visits only the rows it changes, not the whole column.
+std::vector<int> fej;  // fej[s * ymax + c]: a row holding symbol s in column c, or 0
+std::vector<int> kov;  // kov[r * ymax + c]: the next row with the same symbol, or 0
+
+std::size_t hely(int a, int c) {
+  return static_cast<std::size_t>(a) * static_cast<std::size_t>(ymax) + static_cast<std::size_t>(c);
+}
+
+void listak() {
+  fej.assign(tabla.size(), 0);
+  kov.assign(tabla.size(), 0);
+  for (int r = xmax - 1; r >= 1; --r)
+    for (int c = 1; c < ymax; ++c) {
+      kov[hely(r, c)] = fej[hely(cella(r, c), c)];
+      fej[hely(cella(r, c), c)] = r;
+    }
+}
+
+// Replaces symbol s by m in every data row of column c.
+void csere(int c, int s, int m) {
+  int utolso = 0;
+  for (int r = fej[hely(s, c)]; r != 0; r = kov[hely(r, c)]) {
+    cella(r, c) = m;
+    sor_valtozott(r);
+    utolso = r;
+  }
+  if (utolso == 0) return;
+  kov[hely(utolso, c)] = fej[hely(m, c)];
+  fej[hely(m, c)] = fej[hely(s, c)];
+  fej[hely(s, c)] = 0;
+}
+
+// The groups of one step: rows that agree on every column of bal, found by
+// hashing their symbols into an open-addressing table that is never cleared
+// (each step has a stamp of its own). Groups are numbered in order of their
+// first row, and their rows listed in ascending order.
+struct csoportok {
+  std::vector<int> elso;  // the first row of each group
+  std::vector<int> lanc;  // the next group with the same hash, or -1
+  std::vector<int> tag;   // each row's group
+  std::vector<int> sorok, kezdet;  // the rows of group g: sorok[kezdet[g] .. kezdet[g+1])
+  struct rekesz {
+    std::uint64_t hash;
+    int csoport;
+    unsigned belyeg;
+  };
+  std::vector<rekesz> tabla;
+  unsigned belyeg = 0;
+};
+csoportok cs;
+
+std::uint64_t hasit(int r, const std::vector<int>& bal) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (int c : bal) {
+    h = (h ^ static_cast<std::uint64_t>(cella(r, c))) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  return h;
+}
+
+bool egyezik(int r, int s, const std::vector<int>& bal) {
+  for (int c : bal)
+    if (cella(r, c) != cella(s, c)) return false;
   return true;
+}
+
+// The group of row r: an existing one whose first row agrees with it, or a new one.
+int csoportja(int r, const std::vector<int>& bal) {
+  const std::uint64_t h = hasit(r, bal);
+  const std::size_t maszk = cs.tabla.size() - 1;
+  std::size_t i = static_cast<std::size_t>(h) & maszk;
+  while (cs.tabla[i].belyeg == cs.belyeg && cs.tabla[i].hash != h) i = (i + 1) & maszk;
+  const int uj = static_cast<int>(cs.elso.size());
+  if (cs.tabla[i].belyeg != cs.belyeg) {
+    cs.tabla[i] = {h, uj, cs.belyeg};
+  } else {
+    // Equal hashes need not mean equal symbols: follow the chain.
+    int g = cs.tabla[i].csoport;
+    for (;;) {
+      if (egyezik(cs.elso[g], r, bal)) return g;
+      if (cs.lanc[g] < 0) break;
+      g = cs.lanc[g];
+    }
+    cs.lanc[g] = uj;
+  }
+  cs.elso.push_back(r);
+  cs.lanc.push_back(-1);
+  return uj;
+}
+
+void csoportosit(const std::vector<int>& bal) {
+  const int n = xmax - 1;
+  if (cs.tabla.size() < 2 * static_cast<std::size_t>(xmax)) {
+    std::size_t meret = 16;
+    while (meret < 2 * static_cast<std::size_t>(xmax)) meret *= 2;
+    cs.tabla.assign(meret, {0, 0, 0});
+    cs.belyeg = 0;
+  }
+  if (++cs.belyeg == 0) {  // the stamp wrapped: forget every old entry
+    for (auto& e : cs.tabla) e.belyeg = 0;
+    cs.belyeg = 1;
+  }
+  cs.elso.clear();
+  cs.lanc.clear();
+  cs.tag.resize(xmax);
+  for (int r = 1; r <= n; ++r) cs.tag[r] = csoportja(r, bal);
+
+  // Counting sort keeps each group's rows in ascending order.
+  cs.kezdet.assign(cs.elso.size() + 1, 0);
+  for (int r = 1; r <= n; ++r) ++cs.kezdet[cs.tag[r] + 1];
+  for (std::size_t g = 1; g < cs.kezdet.size(); ++g) cs.kezdet[g] += cs.kezdet[g - 1];
+  cs.sorok.resize(n);
+  std::vector<int> hova(cs.kezdet.begin(), cs.kezdet.end() - 1);
+  for (int r = 1; r <= n; ++r) cs.sorok[hova[cs.tag[r]]++] = r;
 }
 
 // Applies X->Y once: groups the rows that agree on X (all groups from the
 // tableau as it stands before the step), then in each group replaces every
 // symbol of a Y column by the group's least one, throughout the column.
 bool alkalmaz(const fuggoseg& d) {
-  const int n = xmax - 1;
-  std::vector<char> csoportban(xmax, 0);
-  std::vector<std::vector<int>> csoportok;
-  for (int r = 1; r <= n; ++r) {
-    if (csoportban[r]) continue;
-    std::vector<int> cs{r};
-    for (int s = r + 1; s <= n; ++s)
-      if (!csoportban[s] && egyezik(r, s, d.bal)) {
-        cs.push_back(s);
-        csoportban[s] = 1;
-      }
-    if (cs.size() > 1) csoportok.push_back(std::move(cs));
-  }
-
+  csoportosit(d.bal);
   bool valtozott = false;
-  for (const auto& cs : csoportok) {
+  for (std::size_t g = 0; g + 1 < cs.kezdet.size(); ++g) {
+    const int* eleje = cs.sorok.data() + cs.kezdet[g];
+    const int* vege = cs.sorok.data() + cs.kezdet[g + 1];
+    if (vege - eleje < 2) continue;
     for (int c : d.jobb) {
-      // Byte-wise order: "0" is the least, and "10" comes before "2".
-      std::string m = tabla[cs[0]][c];
-      for (int r : cs)
-        if (tabla[r][c] < m) m = tabla[r][c];
-      for (int r : cs) {
-        const std::string s = tabla[r][c];
+      int m = cella(*eleje, c);
+      for (const int* r = eleje; r != vege; ++r)
+        if (rang[static_cast<std::size_t>(cella(*r, c))] < rang[static_cast<std::size_t>(m)]) m = cella(*r, c);
+      for (const int* r = eleje; r != vege; ++r) {
+        const int s = cella(*r, c);
         if (s == m) continue;
-        for (int q = 1; q <= n; ++q)
-          if (tabla[q][c] == s) tabla[q][c] = m;
+        csere(c, s, m);
         valtozott = true;
       }
     }
@@ -114,9 +215,9 @@ bool alkalmaz(const fuggoseg& d) {
 
 bool vegig_nulla_e() {
   for (int r = 1; r < xmax; ++r) {
-    bool mind = true;
-    for (int c = 1; c < ymax && mind; ++c) mind = tabla[r][c] == "0";
-    if (mind) return true;
+    int c = 1;
+    while (c < ymax && cella(r, c) == 0) ++c;
+    if (c == ymax) return true;
   }
   return false;
 }
@@ -166,7 +267,8 @@ bool veszt_e(std::string& hiba) {
   beolvas(fuggosegek, hiba);
   if (!hiba.empty()) return false;
 
-  long lepes = 0;  // numbers every application, across passes
+  listak();
+  long long lepes = 0;  // numbers every application, across passes
   for (;;) {
     bool valtozott = false;
     for (const fuggoseg& d : fuggosegek) {

@@ -1,0 +1,26 @@
+// Console output through one large buffer: a transcript can run to hundreds of
+// megabytes, and a write per line would cost more than the test itself.
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+// The free room of the buffer: ki_p is where the next byte goes, ki_vege its end.
+extern char* ki_p;
+extern char* ki_vege;
+void ki_hosszu(std::string_view s);  // for text that does not fit in the room left
+
+// Appends s to the console text.
+inline void ki(std::string_view s) {
+  if (s.size() > static_cast<std::size_t>(ki_vege - ki_p)) return ki_hosszu(s);
+  std::memcpy(ki_p, s.data(), s.size());
+  ki_p += s.size();
+}
+
+// Writes the buffered text out: to standard output, or to ki_gyujto when set
+// (tests, fuzzing).
+void ki_urit();
+void ki_lepes_vege();  // end of a step: flushes when standard output is a terminal
+extern std::string* ki_gyujto;
+bool ki_hibas_e();  // did writing standard output fail?
