@@ -38,7 +38,10 @@ std::string fejsor;
 std::size_t sorhely = 0;          // the room for one row's line
 std::vector<char> sorok;          // row r's line at r * sorhely
 std::vector<std::size_t> sorhossz;
-std::vector<char> piszkos;
+std::vector<std::uint32_t> kezdet;  // where cell (r, c)'s text starts in row r's line
+std::vector<char> piszkos;          // the line must be made anew
+std::vector<unsigned char> foltok;  // cells patched into the line since its last printout
+constexpr unsigned char folt_korlat = 4;  // beyond this a row is made anew: no quadratic row
 
 // Symbols in byte order of their decimal texts: 0, then 1, 10, 100, ..., 11,
 // ..., 2, 20, ...; a walk of the decimal tree lists them in that order in
@@ -60,7 +63,7 @@ void rangsor(int n) {
 // Refuses a tableau larger than the machine's memory before it is touched: the
 // allocation itself might succeed and the system kill the program on first use.
 void befer_e(std::size_t x, std::size_t y) {
-  constexpr std::size_t bajt = 32;  // per cell: the symbol, the chase's links, its text
+  constexpr std::size_t bajt = 40;  // per cell: the symbol, the chase's links, its text
   if (y != 0 && x > SIZE_MAX / bajt / y) throw std::bad_alloc();
   if (x * y > static_cast<std::size_t>(INT32_MAX)) throw std::bad_alloc();
 #ifndef _WIN32
@@ -88,10 +91,31 @@ void alaphelyzet() {
   sorhely = 0;
   sorok.clear();
   sorhossz.clear();
+  kezdet.clear();
   piszkos.clear();
+  foltok.clear();
 }
 
-void sor_valtozott(int r) { piszkos[r] = 1; }
+// A changed cell is patched into its row's line: the text after it moves, and
+// the line need not be made again from all its cells.
+void cella_valtozott(int r, int c, int regi, int uj) {
+  if (piszkos[r]) return;
+  if (++foltok[r] > folt_korlat) {
+    piszkos[r] = 1;
+    return;
+  }
+  char* const sor = &sorok[r * sorhely];
+  std::uint32_t* const k = &kezdet[static_cast<std::size_t>(r) * static_cast<std::size_t>(ymax)];
+  const std::size_t eleje = k[c], rh = hossz[regi], uh = hossz[uj];
+  if (rh != uh) {
+    std::memmove(sor + eleje + uh, sor + eleje + rh, sorhossz[r] - eleje - rh);
+    const std::uint32_t d = static_cast<std::uint32_t>(uh - rh);  // wraps when negative
+    const int y = ymax;  // a local: the stores below may alias the global
+    for (int cc = c + 1; cc < y; ++cc) k[cc] += d;
+    sorhossz[r] = sorhossz[r] + uh - rh;
+  }
+  std::memcpy(sor + eleje, &szoveg[uj * hely], uh);
+}
 
 void kiir() {
   ki(fejsor);
@@ -102,17 +126,22 @@ void kiir() {
   for (int r = 1; r < xmax; ++r) {
     char* sor = &sorok[r * sorhely];
     if (piszkos[r]) {
-      const int* cellak = &tabla[r * y];
-      char* p = sor + 3;  // after "r, "
+      const int* cellak = &tabla[static_cast<std::size_t>(r)];
+      const std::size_t x = static_cast<std::size_t>(xmax);
+      std::uint32_t* k = &kezdet[r * y];
+      std::memcpy(sor, "r, ", 3);
+      char* p = sor + 3;
       for (std::size_t c = 1; c < y; ++c) {
-        const int k = cellak[c];
-        std::memcpy(p, szov + k * hely, hely);
-        p += hosz[k];
+        const int s = cellak[c * x];
+        k[c] = static_cast<std::uint32_t>(p - sor);
+        std::memcpy(p, szov + s * hely, hely);
+        p += hosz[s];
       }
       *p++ = '\n';
       sorhossz[r] = static_cast<std::size_t>(p - sor);
       piszkos[r] = 0;
     }
+    foltok[r] = 0;
     ki(std::string_view(sor, sorhossz[r]));
   }
 }
@@ -170,9 +199,10 @@ void feltolt() {
   // The last cell's 16-byte copy may reach past the line's end.
   sorhely = 3 + (y - 1) * (hossz[x - 1]) + 1 + hely;
   sorok.assign(x * sorhely, 0);
-  for (std::size_t r = 1; r < x; ++r) std::memcpy(&sorok[r * sorhely], "r, ", 3);
   sorhossz.assign(x, 0);
+  kezdet.assign(x * y, 0);
   piszkos.assign(x, 1);
+  foltok.assign(x, 0);
 
   ki("KEZDETI TABLAZAT: \n");
   kiir();

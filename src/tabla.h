@@ -16,16 +16,17 @@
 // distinguished symbol "0", k > 0 the symbol of data row k. Built by feltolt,
 // changed only by the chase through csere.
 extern std::vector<std::string> fejlec;  // row 0: "*" and the names; ymax entries
-extern std::vector<int> tabla;           // row r, column c at r * ymax + c
+extern std::vector<int> tabla;           // row r, column c at c * xmax + r
 extern int xmax;  // rows in use, header included; set by feltolt
 extern int ymax;  // columns in use, label column included; set by feltolt
 // Symbols are ordered byte-wise by their decimal texts, so "10" comes before
 // "2": rang[k] is symbol k's place in that order. Set by feltolt.
 extern std::vector<int> rang;
 
+// Column by column: the chase reads and changes one column of many rows at a time.
 inline int& cella(int r, int c) {
-  return tabla[static_cast<std::size_t>(r) * static_cast<std::size_t>(ymax) +
-               static_cast<std::size_t>(c)];
+  return tabla[static_cast<std::size_t>(c) * static_cast<std::size_t>(xmax) +
+               static_cast<std::size_t>(r)];
 }
 
 // The input file's bytes, read once by betolt with every CR that precedes an LF
@@ -46,7 +47,8 @@ struct fuggoseg {
 
 // --- the tableau (tabla.cpp) ---
 void kiir();  // prints the area in use, every cell followed by ", "
-void sor_valtozott(int r);  // row r must be printed anew: one of its cells changed
+// Cell (r, c) has changed from symbol regi to uj: its row prints differently.
+void cella_valtozott(int r, int c, int regi, int uj);
 // The least attribute column whose header equals nev byte for byte, or -1.
 int keres(const std::string& nev);
 // Reads the schema section from f, builds the initial tableau and prints it.

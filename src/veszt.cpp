@@ -72,47 +72,50 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
 }
 
 // For each column, the rows holding each symbol, as linked lists: a replacement
-// visits only the rows it changes, not the whole column.
-std::vector<int> fej;  // fej[s * ymax + c]: a row holding symbol s in column c, or 0
-std::vector<int> kov;  // kov[r * ymax + c]: the next row with the same symbol, or 0
+// visits only the rows it changes, not the whole column. Both are kept column
+// by column, like the cells.
+std::vector<int> fej;  // fej[c * xmax + s]: a row holding symbol s in column c, or 0
+std::vector<int> kov;  // kov[c * xmax + r]: the next row with the same symbol, or 0
 
-std::size_t hely(int a, int c) {
-  return static_cast<std::size_t>(a) * static_cast<std::size_t>(ymax) + static_cast<std::size_t>(c);
+std::size_t hely(int c, int a) {
+  return static_cast<std::size_t>(c) * static_cast<std::size_t>(xmax) + static_cast<std::size_t>(a);
 }
 
 void listak() {
   fej.assign(tabla.size(), 0);
   kov.assign(tabla.size(), 0);
-  for (int r = xmax - 1; r >= 1; --r)
-    for (int c = 1; c < ymax; ++c) {
-      kov[hely(r, c)] = fej[hely(cella(r, c), c)];
-      fej[hely(cella(r, c), c)] = r;
+  for (int c = 1; c < ymax; ++c)
+    for (int r = xmax - 1; r >= 1; --r) {
+      kov[hely(c, r)] = fej[hely(c, cella(r, c))];
+      fej[hely(c, cella(r, c))] = r;
     }
 }
 
 // Replaces symbol s by m in every data row of column c.
 void csere(int c, int s, int m) {
   int utolso = 0;
-  for (int r = fej[hely(s, c)]; r != 0; r = kov[hely(r, c)]) {
+  for (int r = fej[hely(c, s)]; r != 0; r = kov[hely(c, r)]) {
     cella(r, c) = m;
-    sor_valtozott(r);
+    cella_valtozott(r, c, s, m);
     utolso = r;
   }
   if (utolso == 0) return;
-  kov[hely(utolso, c)] = fej[hely(m, c)];
-  fej[hely(m, c)] = fej[hely(s, c)];
-  fej[hely(s, c)] = 0;
+  kov[hely(c, utolso)] = fej[hely(c, m)];
+  fej[hely(c, m)] = fej[hely(c, s)];
+  fej[hely(c, s)] = 0;
 }
 
 // The groups of one step: rows that agree on every column of bal, found by
 // hashing their symbols into an open-addressing table that is never cleared
 // (each step has a stamp of its own). Groups are numbered in order of their
-// first row, and their rows listed in ascending order.
+// first row; each group's rows are linked in ascending order.
 struct csoportok {
-  std::vector<int> elso;  // the first row of each group
-  std::vector<int> lanc;  // the next group with the same hash, or -1
-  std::vector<int> tag;   // each row's group
-  std::vector<int> sorok, kezdet;  // the rows of group g: sorok[kezdet[g] .. kezdet[g+1])
+  std::vector<int> elso;    // the first row of each group
+  std::vector<int> utolso;  // its last row so far
+  std::vector<int> meret;   // its number of rows
+  std::vector<int> lanc;    // the next group with the same hash, or -1
+  std::vector<int> tovabb;  // the next row of the same group, or 0
+  std::vector<std::uint64_t> hash;  // each row's hash
   struct rekesz {
     std::uint64_t hash;
     int csoport;
@@ -123,15 +126,6 @@ struct csoportok {
 };
 csoportok cs;
 
-std::uint64_t hasit(int r, const std::vector<int>& bal) {
-  std::uint64_t h = 0x9E3779B97F4A7C15ull;
-  for (int c : bal) {
-    h = (h ^ static_cast<std::uint64_t>(cella(r, c))) * 0xFF51AFD7ED558CCDull;
-    h ^= h >> 32;
-  }
-  return h;
-}
-
 bool egyezik(int r, int s, const std::vector<int>& bal) {
   for (int c : bal)
     if (cella(r, c) != cella(s, c)) return false;
@@ -140,7 +134,7 @@ bool egyezik(int r, int s, const std::vector<int>& bal) {
 
 // The group of row r: an existing one whose first row agrees with it, or a new one.
 int csoportja(int r, const std::vector<int>& bal) {
-  const std::uint64_t h = hasit(r, bal);
+  const std::uint64_t h = cs.hash[r];
   const std::size_t maszk = cs.tabla.size() - 1;
   std::size_t i = static_cast<std::size_t>(h) & maszk;
   while (cs.tabla[i].belyeg == cs.belyeg && cs.tabla[i].hash != h) i = (i + 1) & maszk;
@@ -151,13 +145,20 @@ int csoportja(int r, const std::vector<int>& bal) {
     // Equal hashes need not mean equal symbols: follow the chain.
     int g = cs.tabla[i].csoport;
     for (;;) {
-      if (egyezik(cs.elso[g], r, bal)) return g;
+      if (egyezik(cs.elso[g], r, bal)) {
+        cs.tovabb[cs.utolso[g]] = r;
+        cs.utolso[g] = r;
+        ++cs.meret[g];
+        return g;
+      }
       if (cs.lanc[g] < 0) break;
       g = cs.lanc[g];
     }
     cs.lanc[g] = uj;
   }
   cs.elso.push_back(r);
+  cs.utolso.push_back(r);
+  cs.meret.push_back(1);
   cs.lanc.push_back(-1);
   return uj;
 }
@@ -175,17 +176,20 @@ void csoportosit(const std::vector<int>& bal) {
     cs.belyeg = 1;
   }
   cs.elso.clear();
+  cs.utolso.clear();
+  cs.meret.clear();
   cs.lanc.clear();
-  cs.tag.resize(xmax);
-  for (int r = 1; r <= n; ++r) cs.tag[r] = csoportja(r, bal);
-
-  // Counting sort keeps each group's rows in ascending order.
-  cs.kezdet.assign(cs.elso.size() + 1, 0);
-  for (int r = 1; r <= n; ++r) ++cs.kezdet[cs.tag[r] + 1];
-  for (std::size_t g = 1; g < cs.kezdet.size(); ++g) cs.kezdet[g] += cs.kezdet[g - 1];
-  cs.sorok.resize(n);
-  std::vector<int> hova(cs.kezdet.begin(), cs.kezdet.end() - 1);
-  for (int r = 1; r <= n; ++r) cs.sorok[hova[cs.tag[r]]++] = r;
+  cs.tovabb.assign(static_cast<std::size_t>(xmax), 0);
+  // The hashes column by column, as the cells lie in memory.
+  cs.hash.assign(static_cast<std::size_t>(xmax), 0x9E3779B97F4A7C15ull);
+  for (int c : bal) {
+    const int* oszlop = &cella(0, c);
+    for (int r = 1; r <= n; ++r) {
+      std::uint64_t h = (cs.hash[r] ^ static_cast<std::uint64_t>(oszlop[r])) * 0xFF51AFD7ED558CCDull;
+      cs.hash[r] = h ^ (h >> 32);
+    }
+  }
+  for (int r = 1; r <= n; ++r) csoportja(r, bal);
 }
 
 // Applies X->Y once: groups the rows that agree on X (all groups from the
@@ -194,16 +198,15 @@ void csoportosit(const std::vector<int>& bal) {
 bool alkalmaz(const fuggoseg& d) {
   csoportosit(d.bal);
   bool valtozott = false;
-  for (std::size_t g = 0; g + 1 < cs.kezdet.size(); ++g) {
-    const int* eleje = cs.sorok.data() + cs.kezdet[g];
-    const int* vege = cs.sorok.data() + cs.kezdet[g + 1];
-    if (vege - eleje < 2) continue;
+  for (std::size_t g = 0; g < cs.elso.size(); ++g) {
+    if (cs.meret[g] < 2) continue;
     for (int c : d.jobb) {
-      int m = cella(*eleje, c);
-      for (const int* r = eleje; r != vege; ++r)
-        if (rang[static_cast<std::size_t>(cella(*r, c))] < rang[static_cast<std::size_t>(m)]) m = cella(*r, c);
-      for (const int* r = eleje; r != vege; ++r) {
-        const int s = cella(*r, c);
+      // Byte-wise order: "0" is the least, and "10" comes before "2".
+      int m = cella(cs.elso[g], c);
+      for (int r = cs.elso[g]; r != 0; r = cs.tovabb[r])
+        if (rang[cella(r, c)] < rang[m]) m = cella(r, c);
+      for (int r = cs.elso[g]; r != 0; r = cs.tovabb[r]) {
+        const int s = cella(r, c);
         if (s == m) continue;
         csere(c, s, m);
         valtozott = true;
