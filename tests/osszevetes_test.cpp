@@ -1,0 +1,47 @@
+// The fast chase against the plain one of referencia.cpp, byte for byte, on
+// random inputs built to hit what the fast one does differently: many rows
+// (byte order from row 10 on), few names (large groups), repeated names,
+// columns listed twice, empty names.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "referencia.h"
+
+namespace {
+
+std::string veletlen_bemenet(std::mt19937& g) {
+  auto ig = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+  const int nevek = 1 + ig(7), sorok = ig(25), fuggosegek = ig(9);
+  auto nev = [&] { return ig(40) == 0 ? std::string() : std::string(1, static_cast<char>('A' + ig(nevek))); };
+  auto lista = [&](int max) {
+    std::string s = nev();
+    for (int i = ig(max); i > 0; --i) s += "," + nev();
+    return s;
+  };
+  std::string s;
+  for (int i = 0; i < sorok; ++i) s += lista(3) + "\n";
+  s += "\n";
+  for (int i = 0; i < fuggosegek; ++i) s += lista(2) + "->" + lista(2) + "\n";
+  return s;
+}
+
+TEST(Osszevetes, FastChasePrintsWhatThePlainOneDoes) {
+  std::mt19937 g(12345);
+  int elutasitott = 0, vesztesegmentes = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string be = veletlen_bemenet(g);
+    const referencia_eredmeny vart = referencia(be), kapott = program(be);
+    ASSERT_EQ(kapott.elutasitva, vart.elutasitva) << be;
+    ASSERT_EQ(kapott.vesztesegmentes, vart.vesztesegmentes) << be;
+    ASSERT_EQ(kapott.atirat, vart.atirat) << be;
+    elutasitott += vart.elutasitva;
+    vesztesegmentes += vart.vesztesegmentes;
+  }
+  // The generator must reach both verdicts and the refusal, or it tests little.
+  EXPECT_GT(elutasitott, 50);
+  EXPECT_GT(vesztesegmentes, 50);
+  EXPECT_GT(3000 - elutasitott - vesztesegmentes, 50);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "referencia.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "tabla.h"
+
+namespace {
+
+using sor_t = std::vector<std::string>;
+
+sor_t darabol(const std::string& s, char jel) {
+  sor_t d{""};
+  for (char c : s) {
+    if (c == jel)
+      d.emplace_back();
+    else
+      d.back() += c;
+  }
+  return d;
+}
+
+std::string tablazat(const std::vector<sor_t>& t) {
+  std::string s;
+  for (const auto& sor : t) {
+    for (const auto& cella : sor) s += cella + ", ";
+    s += "\n";
+  }
+  return s;
+}
+
+int oszlop_e(const sor_t& fej, const std::string& nev) {
+  for (std::size_t c = 1; c < fej.size(); ++c)
+    if (fej[c] == nev) return static_cast<int>(c);
+  return -1;
+}
+
+}  // namespace
+
+referencia_eredmeny referencia(const std::string& bemenet) {
+  referencia_eredmeny e{"", false, false};
+  std::istringstream be(bemenet);
+  std::string sor;
+  std::vector<sor_t> nevsorok;
+  while (std::getline(be, sor) && !sor.empty()) nevsorok.push_back(darabol(sor, ','));
+
+  sor_t fej{"*"};
+  for (const auto& ns : nevsorok)
+    for (const auto& n : ns)
+      if (oszlop_e(fej, n) < 0) fej.push_back(n);
+  std::vector<sor_t> t{fej};
+  for (std::size_t r = 1; r <= nevsorok.size(); ++r) {
+    sor_t s(fej.size(), std::to_string(r));
+    s[0] = "r";
+    for (const auto& n : nevsorok[r - 1]) s[oszlop_e(fej, n)] = "0";
+    t.push_back(s);
+  }
+  e.atirat = "KEZDETI TABLAZAT: \n" + tablazat(t) + "------------------------------------------\n\n";
+
+  e.atirat += "Fuggosegek (oszlopindexekkel szemleltetve) \n";
+  std::vector<std::pair<std::vector<int>, std::vector<int>>> fuggosegek;
+  while (!be.eof() && !be.fail()) {
+    if (!std::getline(be, sor) || sor.empty()) break;
+    // The left side ends at the first "->".
+    const std::size_t nyil = sor.find("->");
+    if (nyil == std::string::npos) {
+      e.elutasitva = true;
+      return e;
+    }
+    std::vector<int> bal, jobb;
+    for (const auto& n : darabol(sor.substr(0, nyil), ',')) bal.push_back(oszlop_e(fej, n));
+    // On the right a comma is always followed by a name's first character,
+    // even a comma; a trailing comma gives a name of one NUL.
+    std::string j = sor.substr(nyil + 2), nev;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      if (j[i] == ',') {
+        jobb.push_back(oszlop_e(fej, nev));
+        nev = i + 1 < j.size() ? std::string(1, j[i + 1]) : std::string(1, '\0');
+        ++i;
+      } else {
+        nev += j[i];
+      }
+    }
+    jobb.push_back(oszlop_e(fej, nev));
+    for (int c : bal) e.atirat += std::to_string(c) + "; ";
+    e.atirat += " => ";
+    for (int c : jobb) e.atirat += std::to_string(c) + "; ";
+    e.atirat += "\n";
+    for (int c : bal) e.elutasitva |= c < 0;
+    for (int c : jobb) e.elutasitva |= c < 0;
+    fuggosegek.emplace_back(bal, jobb);
+  }
+  e.atirat += "\n";
+  if (e.elutasitva) return e;
+
+  const std::size_t n = t.size() - 1;
+  long long lepes = 0;
+  for (;;) {
+    bool valtozott = false;
+    for (const auto& [bal, jobb] : fuggosegek) {
+      std::vector<bool> volt(n + 1, false);
+      for (std::size_t r = 1; r <= n; ++r) {
+        if (volt[r]) continue;
+        std::vector<std::size_t> cs{r};
+        for (std::size_t s = r + 1; s <= n; ++s) {
+          bool egyezik = !volt[s];
+          for (int c : bal) egyezik = egyezik && t[r][c] == t[s][c];
+          if (egyezik) {
+            cs.push_back(s);
+            volt[s] = true;
+          }
+        }
+        if (cs.size() < 2) continue;
+        for (int c : jobb) {
+          std::string m = t[cs[0]][c];
+          for (auto x : cs) m = std::min(m, t[x][c]);
+          for (auto x : cs) {
+            std::string s = t[x][c];
+            if (s == m) continue;
+            for (std::size_t q = 1; q <= n; ++q)
+              if (t[q][c] == s) t[q][c] = m;
+            valtozott = true;
+          }
+        }
+      }
+      e.atirat += std::to_string(lepes++) + ". LEPES UTAN : \n" + tablazat(t) + "\n";
+    }
+    for (std::size_t r = 1; r <= n && !e.vesztesegmentes; ++r) {
+      bool mind = true;
+      for (std::size_t c = 1; c < fej.size(); ++c) mind = mind && t[r][c] == "0";
+      e.vesztesegmentes = mind;
+    }
+    if (e.vesztesegmentes || !valtozott) return e;
+  }
+}
+
+referencia_eredmeny program(const std::string& bemenet) {
+  std::string atirat, hiba;
+  alaphelyzet();
+  ki_gyujto = &atirat;
+  tartalom = bemenet;
+  f.str(tartalom);
+  feltolt();
+  ki("\n");
+  bool v = veszt_e(hiba);
+  ki_urit();
+  ki_gyujto = nullptr;
+  return {atirat, !hiba.empty(), v};
+}
