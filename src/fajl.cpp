@@ -25,14 +25,6 @@ std::string ok(int hibakod) {
   }
 }
 
-// A CR right before an LF is the line end of a file saved on Windows.
-void cr_elhagy(std::string& s) {
-  std::size_t ide = 0;
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) s[ide++] = s[i];
-  s.resize(ide);
-}
-
 bool ugyanaz_e(const std::string& a, const std::string& b) {
   if (a == b) return true;
   std::error_code ec;
@@ -40,6 +32,13 @@ bool ugyanaz_e(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+void cr_elhagy(std::string& s) {
+  std::size_t ide = 0;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) s[ide++] = s[i];
+  s.resize(ide);
+}
 
 bool betolt(std::string& hiba) {
   const std::string fajl = "a(z) " + input + " inputfajl nem olvashato: ";

@@ -9,6 +9,10 @@
 // the input file. Returns false with a message in hiba.
 bool betolt(std::string& hiba);
 
+// Drops every CR that stands right before an LF: the line end of a file saved
+// on Windows reads like the LF of the same file saved elsewhere.
+void cr_elhagy(std::string& s);
+
 // Writes the report: the copy of the input and the verdict. The file appears
 // only complete; an older report survives a failed write. Returns false with a
 // message in hiba.

@@ -66,6 +66,8 @@ void befer_e(std::size_t x, std::size_t y) {
   constexpr std::size_t bajt = 40;  // per cell: the symbol, the chase's links, its text
   if (y != 0 && x > SIZE_MAX / bajt / y) throw std::bad_alloc();
   if (x * y > static_cast<std::size_t>(INT32_MAX)) throw std::bad_alloc();
+  // A row's line is addressed by 32-bit offsets.
+  if (y > UINT32_MAX / hely) throw std::bad_alloc();
 #ifndef _WIN32
   const long lapok = sysconf(_SC_PHYS_PAGES), lap = sysconf(_SC_PAGESIZE);
   if (lapok > 0 && lap > 0 &&

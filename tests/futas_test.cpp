@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -99,6 +100,18 @@ TEST_F(Futas, UnreadableInputAndUnwritableFolderAreFailures) {
   e = futtat(mappa, "be.txt zart/jelentes.txt", nullptr, elotag);
   EXPECT_EQ(e.kod, 1);
   EXPECT_EQ(e.hiba, "veszt: a(z) zart/jelentes.txt outputfajl nem irhato: nincs hozza jogosultsag\n");
+}
+
+// The input is read once: from a pipe, which can be read only once, the
+// report still holds the whole copy (a second read would wait forever).
+TEST_F(Futas, ReportCopiesTheBytesTheVerdictWasComputedFrom) {
+  const std::string cso = mappa + "/be.fifo";
+  ASSERT_EQ(mkfifo(cso.c_str(), 0600), 0);
+  std::thread iro([&] { kiir_fajl(cso, pelda); });
+  futas_eredmeny e = futtat(mappa, "be.fifo jelentes.txt");
+  iro.join();
+  EXPECT_EQ(e.kod, 0) << e.hiba;
+  EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt"), pelda + "\n\nvesztes\xE9gmentes");
 }
 
 // The wait on a terminal: the program runs with a pseudo-terminal as its
