@@ -28,7 +28,7 @@ std::string ok(int hibakod) {
 bool ugyanaz_e(const std::string& a, const std::string& b) {
   if (a == b) return true;
   std::error_code ec;
-  return fs::equivalent(fs::u8path(a), fs::u8path(b), ec);
+  return fs::equivalent(fs::path(a), fs::path(b), ec);
 }
 
 }  // namespace
@@ -43,12 +43,12 @@ void cr_elhagy(std::string& s) {
 bool betolt(std::string& hiba) {
   const std::string fajl = "a(z) " + input + " inputfajl nem olvashato: ";
   std::error_code ec;
-  if (fs::is_directory(fs::u8path(input), ec)) {
+  if (fs::is_directory(fs::path(input), ec)) {
     hiba = fajl + ok(EISDIR);
     return false;
   }
   errno = 0;
-  std::ifstream be(fs::u8path(input), std::ios::binary);
+  std::ifstream be(fs::path(input), std::ios::binary);
   if (!be) {
     hiba = fajl + ok(errno != 0 ? errno : ENOENT);
     return false;
@@ -79,7 +79,7 @@ std::string jelentes_szoveg(bool vesztesegmentes) {
 }
 
 bool jelentes(bool vesztesegmentes, std::string& hiba) {
-  const fs::path cel = fs::u8path(output);
+  const fs::path cel = fs::path(output);
   const std::string fajl = "a(z) " + output + " outputfajl nem irhato: ";
   std::error_code ec;
   // A device or pipe (/dev/full, /dev/stdout) is written in place: it cannot be

@@ -31,20 +31,22 @@ class Ellenseges : public ::testing::Test {
     const double mp = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count();
     std::printf("    input %zu bytes, transcript %zu bytes, exit %d, %.2f s\n", be.size(), e.ki.size(),
                 e.kod, mp);
+    e.ki = atirat(e.ki);
+    e.hiba = lf(e.hiba);
     EXPECT_TRUE(e.kod == 0 || e.kod == 1) << "exit status " << e.kod << "\n" << e.hiba.substr(0, 2000);
     if (e.kod == 1) {
       EXPECT_EQ(e.hiba.compare(0, 7, "veszt: "), 0) << e.hiba.substr(0, 2000);
       EXPECT_FALSE(fs::exists(mappa + "/jelentes.txt"));
     } else {
       EXPECT_EQ(e.hiba, "");
-      EXPECT_EQ(fs::file_size(mappa + "/jelentes.txt"), be.size() + 2 + std::string("vesztes\xE9gmentes").size() +
-                                                            (e.ki.find("NEM VESZTESEGMENTES") != std::string::npos ? 4 : 0));
+      const std::string jelentes = lf(beolvas_fajl(mappa + "/jelentes.txt"));
+      EXPECT_EQ(jelentes.size(), be.size() + 2 + std::string("vesztes\xE9gmentes").size() +
+                                     (e.ki.find("NEM VESZTESEGMENTES") != std::string::npos ? 4 : 0));
     }
     return e;
   }
   bool vegzodik(const std::string& ki, const std::string& veg) {
-    std::string v = veg + szunet;
-    return ki.size() >= v.size() && ki.compare(ki.size() - v.size(), v.size(), v) == 0;
+    return ki.size() >= veg.size() && ki.compare(ki.size() - veg.size(), veg.size(), veg) == 0;
   }
   std::string mappa;
 };

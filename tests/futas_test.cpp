@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "futtat.h"
 
@@ -39,14 +40,17 @@ class Futas : public ::testing::Test {
 
 TEST_F(Futas, ReportThatIsTheInputUnderAnotherNameIsRefused) {
   fs::create_hard_link(mappa + "/be.txt", mappa + "/kemeny.txt");
-  fs::create_symlink("be.txt", mappa + "/puha.txt");
   fs::create_directory(mappa + "/al");
-  for (const char* nev : {"kemeny.txt", "puha.txt", "al/../be.txt"}) {
+  std::vector<std::string> nevek{"kemeny.txt", "al/../be.txt"};
+  std::error_code ec;  // Windows may not let an ordinary user make symbolic links
+  fs::create_symlink("be.txt", mappa + "/puha.txt", ec);
+  if (!ec) nevek.push_back("puha.txt");
+  for (const std::string& nev : nevek) {
     SCOPED_TRACE(nev);
     futas_eredmeny e = futtat(mappa, std::string("be.txt ") + nev);
     EXPECT_EQ(e.kod, 1);
-    EXPECT_EQ(e.ki, szunet) << "nothing but the wait may be printed";
-    EXPECT_NE(e.hiba.find(std::string("veszt: a(z) ") + nev + " outputfajl maga az inputfajl"),
+    EXPECT_EQ(atirat(e.ki), "") << "nothing but the wait may be printed";
+    EXPECT_NE(e.hiba.find("veszt: a(z) " + nev + " outputfajl maga az inputfajl"),
               std::string::npos)
         << e.hiba;
     EXPECT_EQ(beolvas_fajl(mappa + "/be.txt"), pelda);
@@ -66,7 +70,7 @@ TEST_F(Futas, ReportReplacesAnOlderOneWhole) {
   kiir_fajl(mappa + "/jelentes.txt", std::string(10000, 'x'));
   futas_eredmeny e = futtat(mappa, "be.txt jelentes.txt");
   EXPECT_EQ(e.kod, 0);
-  EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt"), pelda + "\n\nvesztes\xE9gmentes");
+  EXPECT_EQ(lf(beolvas_fajl(mappa + "/jelentes.txt")), pelda + "\n\nvesztes\xE9gmentes");
   for (const auto& x : fs::directory_iterator(mappa))
     EXPECT_EQ(x.path().filename().string().find(".veszt-tmp"), std::string::npos)
         << "temporary file left behind: " << x.path();

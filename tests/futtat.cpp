@@ -28,6 +28,31 @@ void kiir_fajl(const std::string& utvonal, const std::string& tartalom) {
   if (!ki) throw std::runtime_error("cannot write " + utvonal);
 }
 
+std::string lf(const std::string& s) {
+#ifndef _WIN32
+  return s;  // a CR before an LF here is the program's own byte, not a line end
+#endif
+  std::string v;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) v += s[i];
+  return v;
+}
+
+std::string atirat(const std::string& ki, bool szunettel) {
+  if (!szunettel) return lf(ki);
+#ifdef _WIN32
+  // PAUSE prints one line of its own, with or without a line end.
+  std::string v = lf(ki);
+  if (!v.empty() && v.back() == '\n') v.pop_back();
+  const std::size_t vege = v.rfind('\n');
+  return vege == std::string::npos ? std::string() : v.substr(0, vege + 1);
+#else
+  if (ki.size() >= szunet.size() && ki.compare(ki.size() - szunet.size(), szunet.size(), szunet) == 0)
+    return ki.substr(0, ki.size() - szunet.size());
+  return ki + "<<no wait for a key press>>";
+#endif
+}
+
 std::string uj_mappa(const std::string& nev) {
   fs::path p = fs::temp_directory_path() / ("veszt-teszt-" + nev);
   fs::remove_all(p);
@@ -38,6 +63,19 @@ std::string uj_mappa(const std::string& nev) {
 futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,
                       const std::string* bemenet, const std::string& elotag) {
   const std::string ki = mappa + "/.ki", hiba = mappa + "/.hiba", be = mappa + "/.be";
+#ifdef _WIN32
+  // cmd.exe: double quotes, backslashes, NUL for the empty input.
+  std::string prog = VESZT_PROGRAM;
+  for (char& c : prog)
+    if (c == '/') c = '\\';
+  std::string forras = "NUL";
+  if (bemenet != nullptr) {
+    kiir_fajl(be, *bemenet);
+    forras = be;
+  }
+  std::string parancs = "cd /d \"" + mappa + "\" && " + elotag + " \"" + prog + "\" " + argumentumok +
+                        " <\"" + forras + "\" >\"" + ki + "\" 2>\"" + hiba + "\"";
+#else
   std::string forras = "/dev/null";
   if (bemenet != nullptr) {
     kiir_fajl(be, *bemenet);
@@ -45,6 +83,7 @@ futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,
   }
   std::string parancs = "cd '" + mappa + "' && " + elotag + " '" VESZT_PROGRAM "' " + argumentumok + " <'" +
                         forras + "' >'" + ki + "' 2>'" + hiba + "'";
+#endif
   int allapot = std::system(parancs.c_str());
   futas_eredmeny e;
 #ifdef _WIN32

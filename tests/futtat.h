@@ -20,5 +20,15 @@ void kiir_fajl(const std::string& utvonal, const std::string& tartalom);
 // A fresh empty folder under the system's temporary folder.
 std::string uj_mappa(const std::string& nev);
 
-// The text with which the wait for a key press starts and ends on this platform.
+// The text of the wait for a key press (on Linux; on Windows the command
+// processor prints its own, in the language of the system).
 extern const std::string szunet;
+
+// The console text without the wait that ends it, with Windows line ends made
+// LF. A run that should have waited and did not keeps a marker that no
+// expected text has.
+std::string atirat(const std::string& ki, bool szunettel = true);
+
+// Windows text files end lines in CR LF: the same text with LF only (on
+// other systems the text as it is).
+std::string lf(const std::string& s);

@@ -45,12 +45,8 @@ TEST_P(Golden, TranscriptReportAndStatus) {
   const std::string bemenet = ha_van(eset / "stdin", "");
   futas_eredmeny e = futtat(mappa, args, van_bemenet ? &bemenet : nullptr);
 
-  const bool var = !fs::exists(eset / "nincs_szunet");
-  std::string ki = e.ki;
-  if (var && ki.size() >= szunet.size() && ki.compare(ki.size() - szunet.size(), szunet.size(), szunet) == 0)
-    ki.resize(ki.size() - szunet.size());
-  else if (var)
-    ADD_FAILURE() << "the transcript does not end with the wait for a key press";
+  const std::string ki = atirat(e.ki, !fs::exists(eset / "nincs_szunet"));
+  const std::string hiba = lf(e.hiba);
 
   const fs::path jelentes = fs::path(mappa) / "jelentes.txt";
   if (std::getenv("VESZT_FRISSIT") != nullptr) {
@@ -58,18 +54,27 @@ TEST_P(Golden, TranscriptReportAndStatus) {
     fs::remove(eset / "jelentes.txt");
     if (fs::exists(jelentes)) fs::copy_file(jelentes, eset / "jelentes.txt");
     fs::remove(eset / "hiba.txt");
-    if (!e.hiba.empty()) kiir_fajl((eset / "hiba.txt").string(), e.hiba);
+    if (!hiba.empty()) kiir_fajl((eset / "hiba.txt").string(), hiba);
     fs::remove(eset / "kod");
     if (e.kod != 0) kiir_fajl((eset / "kod").string(), std::to_string(e.kod) + "\n");
     GTEST_SKIP() << "expected files written";
   }
 
   EXPECT_EQ(ki, beolvas_fajl((eset / "ki.txt").string()));
-  EXPECT_EQ(e.hiba, ha_van(eset / "hiba.txt", ""));
+  EXPECT_EQ(hiba, ha_van(eset / "hiba.txt", ""));
   EXPECT_EQ(e.kod, std::stoi(ha_van(eset / "kod", "0")));
   if (fs::exists(eset / "jelentes.txt")) {
     ASSERT_TRUE(fs::exists(jelentes)) << "no report was written";
-    EXPECT_EQ(beolvas_fajl(jelentes.string()), beolvas_fajl((eset / "jelentes.txt").string()));
+    const std::string kapott = beolvas_fajl(jelentes.string());
+    EXPECT_EQ(lf(kapott), beolvas_fajl((eset / "jelentes.txt").string()));
+#ifdef _WIN32
+    // A text file on Windows: every line feed comes with its carriage return.
+    for (std::size_t i = 0; i < kapott.size(); ++i) {
+      if (kapott[i] == '\n') {
+        EXPECT_TRUE(i > 0 && kapott[i - 1] == '\r') << "a bare LF at byte " << i;
+      }
+    }
+#endif
   } else {
     EXPECT_FALSE(fs::exists(jelentes)) << "a report was written where none may be";
   }
