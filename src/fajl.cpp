@@ -11,6 +11,15 @@
 
 #include "tabla.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,6 +32,19 @@ std::string ok(int hibakod) {
     case ENOSPC: return "megtelt a lemez";
     default: return std::strerror(hibakod);
   }
+}
+
+// Creates a new file for the report in text mode (on Windows every LF becomes
+// CR LF, as a report there should). Never opens a name that exists, so a link
+// planted beside the report cannot redirect the writing.
+std::FILE* uj_fajl(const fs::path& p) {
+#ifdef _WIN32
+  int fd = _wopen(p.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_TEXT, _S_IREAD | _S_IWRITE);
+  return fd < 0 ? nullptr : _fdopen(fd, "w");
+#else
+  int fd = open(p.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+  return fd < 0 ? nullptr : fdopen(fd, "w");
+#endif
 }
 
 bool ugyanaz_e(const std::string& a, const std::string& b) {
@@ -82,33 +104,41 @@ bool jelentes(bool vesztesegmentes, std::string& hiba) {
   const fs::path cel = fs::path(output);
   const std::string fajl = "a(z) " + output + " outputfajl nem irhato: ";
   std::error_code ec;
-  // A device or pipe (/dev/full, /dev/stdout) is written in place: it cannot be
-  // replaced by a file, and must not be.
-  auto allapot = fs::status(cel, ec);
-  bool kozvetlen = fs::exists(allapot) && !fs::is_regular_file(allapot);
+  const auto allapot = fs::status(cel, ec);
   if (fs::is_directory(allapot)) {
     hiba = fajl + ok(EISDIR);
     return false;
   }
+  // A device or pipe (/dev/full, /dev/stdout) is written in place: it cannot be
+  // replaced by a file, and must not be.
+  const bool kozvetlen = fs::exists(allapot) && !fs::is_regular_file(allapot);
   fs::path ideiglenes = cel;
-  if (!kozvetlen) {
-    ideiglenes += ".veszt-tmp";
-    for (int i = 0; fs::exists(ideiglenes, ec); ++i)
-      ideiglenes = fs::path(cel) += ".veszt-tmp" + std::to_string(i);
-  }
-
-  // Text mode: on Windows every LF becomes CR LF, as a report there should.
+  std::FILE* ki_fajl = nullptr;
   errno = 0;
-  std::ofstream ki_fajl(ideiglenes, std::ios::out | std::ios::trunc);
-  if (!ki_fajl) {
+  if (kozvetlen) {
+    ki_fajl = std::fopen(output.c_str(), "w");
+  } else {
+    for (int i = 0; ki_fajl == nullptr && i < 100; ++i) {
+      ideiglenes = fs::path(cel) += ".veszt-tmp" + (i ? std::to_string(i) : std::string());
+      ki_fajl = uj_fajl(ideiglenes);
+      if (ki_fajl == nullptr && errno != EEXIST) break;
+    }
+  }
+  if (ki_fajl == nullptr) {
     hiba = fajl + ok(errno != 0 ? errno : EACCES);
     return false;
   }
+
   const std::string s = jelentes_szoveg(vesztesegmentes);
-  ki_fajl.write(s.data(), static_cast<std::streamsize>(s.size()));
-  ki_fajl.close();
-  if (!ki_fajl) {
-    int kod = errno != 0 ? errno : EIO;
+  errno = 0;
+  bool jo = std::fwrite(s.data(), 1, s.size(), ki_fajl) == s.size() && std::fflush(ki_fajl) == 0;
+#ifndef _WIN32
+  // The new report must be on the disk before it takes the old one's name.
+  if (jo && !kozvetlen) jo = fsync(fileno(ki_fajl)) == 0;
+#endif
+  const int kod = errno != 0 ? errno : EIO;
+  jo = std::fclose(ki_fajl) == 0 && jo;
+  if (!jo) {
     if (!kozvetlen) fs::remove(ideiglenes, ec);
     hiba = fajl + ok(kod);
     return false;

@@ -77,6 +77,20 @@ TEST_F(Futas, ReportReplacesAnOlderOneWhole) {
 }
 
 #ifndef _WIN32
+// The temporary report is a new file: a link planted under its name in a
+// shared folder must not send the report into another file.
+TEST_F(Futas, PlantedLinkBesideTheReportIsNotFollowed) {
+  kiir_fajl(mappa + "/aldozat.txt", "ne ird felul\n");
+  fs::create_symlink("uj.txt", mappa + "/jelentes.txt.veszt-tmp");  // dangling: would create uj.txt
+  fs::create_symlink("aldozat.txt", mappa + "/jelentes.txt.veszt-tmp1");
+  futas_eredmeny e = futtat(mappa, "be.txt jelentes.txt");
+  EXPECT_EQ(e.kod, 0) << e.hiba;
+  EXPECT_EQ(beolvas_fajl(mappa + "/aldozat.txt"), "ne ird felul\n");
+  EXPECT_FALSE(fs::exists(mappa + "/uj.txt"));
+  EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt"), pelda + "\n\nvesztes\xE9gmentes");
+  EXPECT_TRUE(fs::is_symlink(mappa + "/jelentes.txt.veszt-tmp"));
+}
+
 TEST_F(Futas, ReportOnAFullDeviceIsAFailure) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   futas_eredmeny e = futtat(mappa, "be.txt /dev/full");
