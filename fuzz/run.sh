@@ -21,6 +21,7 @@ parhuzam=()
 # Several jobs run in child processes that log to fuzz-N.log in the current folder.
 [ "$munkak" -gt 1 ] && parhuzam=(-jobs="$munkak" -workers="$munkak")
 (cd "$munka" && "$OLDPWD/build-fuzz/fuzz/vizsgal" -max_total_time="$ido" -max_len=4096 -timeout=10 \
+  -dict="$OLDPWD/fuzz/szotar.txt" \
   -rss_limit_mb=4096 "${parhuzam[@]}" -print_final_stats=1 -artifact_prefix="$munka/lelet/" \
   korpusz 2>"$munka/naplo.txt") || { tail -n 40 "$munka/naplo.txt" "$munka"/fuzz-*.log 2>/dev/null; exit 1; }
 grep -E "^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)" "$munka/naplo.txt" || true
