@@ -102,11 +102,12 @@ int main(int argc, char** argv) {
     std::cout << "veszt " VESZT_VERZIO "\n";
     return 0;
   }
+  const char* const keves_memoria = "nincs eleg memoria: a bemenet tablazata tul nagy";
   try {
     return futas(argc, argv);
   } catch (const std::bad_alloc&) {
-    return leall("nincs eleg memoria: a bemenet tablazata tul nagy");
-  } catch (const std::length_error&) {
-    return leall("nincs eleg memoria: a bemenet tablazata tul nagy");
+    return leall(keves_memoria);
+  } catch (const std::length_error&) {  // a size beyond what a container can hold
+    return leall(keves_memoria);
   }
 }

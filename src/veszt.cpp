@@ -77,7 +77,7 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
 std::vector<int> fej;  // fej[c * xmax + s]: a row holding symbol s in column c, or 0
 std::vector<int> kov;  // kov[c * xmax + r]: the next row with the same symbol, or 0
 
-std::size_t hely(int c, int a) {
+std::size_t cim(int c, int a) {
   return static_cast<std::size_t>(c) * static_cast<std::size_t>(xmax) + static_cast<std::size_t>(a);
 }
 
@@ -86,23 +86,23 @@ void listak() {
   kov.assign(tabla.size(), 0);
   for (int c = 1; c < ymax; ++c)
     for (int r = xmax - 1; r >= 1; --r) {
-      kov[hely(c, r)] = fej[hely(c, cella(r, c))];
-      fej[hely(c, cella(r, c))] = r;
+      kov[cim(c, r)] = fej[cim(c, cella(r, c))];
+      fej[cim(c, cella(r, c))] = r;
     }
 }
 
 // Replaces symbol s by m in every data row of column c.
 void csere(int c, int s, int m) {
   int utolso = 0;
-  for (int r = fej[hely(c, s)]; r != 0; r = kov[hely(c, r)]) {
+  for (int r = fej[cim(c, s)]; r != 0; r = kov[cim(c, r)]) {
     cella(r, c) = m;
     cella_valtozott(r, c, s, m);
     utolso = r;
   }
   if (utolso == 0) return;
-  kov[hely(c, utolso)] = fej[hely(c, m)];
-  fej[hely(c, m)] = fej[hely(c, s)];
-  fej[hely(c, s)] = 0;
+  kov[cim(c, utolso)] = fej[cim(c, m)];
+  fej[cim(c, m)] = fej[cim(c, s)];
+  fej[cim(c, s)] = 0;
 }
 
 // The groups of one step: rows that agree on every column of bal, found by
