@@ -82,6 +82,10 @@ bool betolt(std::string& hiba) {
     hiba = fajl + ok(errno != 0 ? errno : EIO);
     return false;
   }
+  if (output.empty()) {
+    hiba = "az outputfajl neve ures; adjon meg egy fajlnevet a jelentesnek!";
+    return false;
+  }
   if (ugyanaz_e(input, output)) {
     hiba = "a(z) " + output + " outputfajl maga az inputfajl; a jelentes felulirna. " +
            "Adjon meg mas nevet az outputfajlnak!";
