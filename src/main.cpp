@@ -38,29 +38,23 @@ const char* const sugo =
     "  1  a futas leallt: hibas vagy olvashatatlan inputfajl, hibas\n"
     "     fuggosegsor, nem irhato outputfajl, keves memoria.\n";
 
+// One file name: the command-line argument when there is one, otherwise a
+// word read from standard input after the prompt for it.
+bool nev(int argc, char** argv, int hanyadik, const char* fajl, std::string& cel, std::string& hiba) {
+  if (argc > hanyadik) {
+    cel = argv[hanyadik];
+    return true;
+  }
+  ki(std::string("Adja meg az ") + fajl + " nevet!\n");
+  ki_urit();
+  if (std::cin >> cel) return true;
+  hiba = std::string("nem kaptam ") + fajl + " nevet a szabvanyos bemeneten";
+  return false;
+}
+
 // Takes the names from the command line; a name that is missing is asked for.
 bool nevek(int argc, char** argv, std::string& hiba) {
-  if (argc >= 2) {
-    input = argv[1];
-  } else {
-    ki("Adja meg az inputfajl nevet!\n");
-    ki_urit();
-    if (!(std::cin >> input)) {
-      hiba = "nem kaptam inputfajl nevet a szabvanyos bemeneten";
-      return false;
-    }
-  }
-  if (argc >= 3) {
-    output = argv[2];
-  } else {
-    ki("Adja meg az outputfajl nevet!\n");
-    ki_urit();
-    if (!(std::cin >> output)) {
-      hiba = "nem kaptam outputfajl nevet a szabvanyos bemeneten";
-      return false;
-    }
-  }
-  return true;
+  return nev(argc, argv, 1, "inputfajl", input, hiba) && nev(argc, argv, 2, "outputfajl", output, hiba);
 }
 
 int leall(const std::string& hiba) {

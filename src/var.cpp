@@ -11,7 +11,6 @@
 
 void varj() {
   ki_urit();
-  std::fflush(stdout);
   std::system("PAUSE");
 }
 

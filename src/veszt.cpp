@@ -112,7 +112,6 @@ void csere(int c, int s, int m) {
 struct csoportok {
   std::vector<int> elso;    // the first row of each group
   std::vector<int> utolso;  // its last row so far
-  std::vector<int> meret;   // its number of rows
   std::vector<int> lanc;    // the next group with the same hash, or -1
   std::vector<int> tovabb;  // the next row of the same group, or 0
   std::vector<std::uint64_t> hash;  // each row's hash
@@ -148,7 +147,6 @@ int csoportja(int r, const std::vector<int>& bal) {
       if (egyezik(cs.elso[g], r, bal)) {
         cs.tovabb[cs.utolso[g]] = r;
         cs.utolso[g] = r;
-        ++cs.meret[g];
         return g;
       }
       if (cs.lanc[g] < 0) break;
@@ -158,7 +156,6 @@ int csoportja(int r, const std::vector<int>& bal) {
   }
   cs.elso.push_back(r);
   cs.utolso.push_back(r);
-  cs.meret.push_back(1);
   cs.lanc.push_back(-1);
   return uj;
 }
@@ -177,7 +174,6 @@ void csoportosit(const std::vector<int>& bal) {
   }
   cs.elso.clear();
   cs.utolso.clear();
-  cs.meret.clear();
   cs.lanc.clear();
   cs.tovabb.assign(static_cast<std::size_t>(xmax), 0);
   // The hashes column by column, as the cells lie in memory.
@@ -199,7 +195,7 @@ bool alkalmaz(const fuggoseg& d) {
   csoportosit(d.bal);
   bool valtozott = false;
   for (std::size_t g = 0; g < cs.elso.size(); ++g) {
-    if (cs.meret[g] < 2) continue;
+    if (cs.tovabb[cs.elso[g]] == 0) continue;  // a group of one row
     for (int c : d.jobb) {
       // Byte-wise order: "0" is the least, and "10" comes before "2".
       int m = cella(cs.elso[g], c);
