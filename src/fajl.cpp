@@ -91,11 +91,15 @@ bool betolt(std::string& hiba) {
            "Adjon meg mas nevet az outputfajlnak!";
     return false;
   }
-  cr_elhagy(s);
-  tartalom = std::move(s);
+  bemenet(std::move(s));
+  return true;
+}
+
+void bemenet(std::string bajtok) {
+  cr_elhagy(bajtok);
+  tartalom = std::move(bajtok);
   f.str(tartalom);
   f.clear();
-  return true;
 }
 
 std::string jelentes_szoveg(bool vesztesegmentes) {
@@ -158,14 +162,20 @@ bool jelentes(bool vesztesegmentes, std::string& hiba) {
   return true;
 }
 
-void uzen(const std::string& uzenet) {
-  ki_urit();
+std::string uzenet_szoveg(const std::string& uzenet) {
+  std::string s;
   std::size_t eleje = 0;
   while (eleje < uzenet.size()) {
     std::size_t vege = uzenet.find('\n', eleje);
     if (vege == std::string::npos) vege = uzenet.size();
-    std::cerr << "veszt: " << uzenet.substr(eleje, vege - eleje) << '\n';
+    s += "veszt: " + uzenet.substr(eleje, vege - eleje) + '\n';
     eleje = vege + 1;
   }
+  return s;
+}
+
+void uzen(const std::string& uzenet) {
+  ki_urit();
+  std::cerr << uzenet_szoveg(uzenet);
   std::cerr.flush();
 }

@@ -9,6 +9,10 @@
 // the input file. Returns false with a message in hiba.
 bool betolt(std::string& hiba);
 
+// Makes bajtok the input that feltolt and veszt_e read (dropping each CR
+// before an LF), as betolt does with a file's bytes.
+void bemenet(std::string bajtok);
+
 // Drops every CR that stands right before an LF: the line end of a file saved
 // on Windows reads like the LF of the same file saved elsewhere.
 void cr_elhagy(std::string& s);
@@ -20,6 +24,9 @@ bool jelentes(bool vesztesegmentes, std::string& hiba);
 
 // The report's bytes for the input bytes in tartalom.
 std::string jelentes_szoveg(bool vesztesegmentes);
+
+// Each line of uzenet as "veszt: <line>" and a line end.
+std::string uzenet_szoveg(const std::string& uzenet);
 
 // Prints each line of uzenet to standard error as "veszt: <line>", after
 // everything the console has been given so far.

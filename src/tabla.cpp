@@ -22,6 +22,7 @@ std::istringstream f;
 std::string str;
 std::string input;
 std::string output;
+lepesnaplo* naplo = nullptr;
 
 namespace {
 // The column of every header name: a student's file may hold many thousands of

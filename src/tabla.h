@@ -45,6 +45,18 @@ struct fuggoseg {
   std::vector<int> jobb;
 };
 
+// What the step viewer of the web page needs beyond the transcript: the
+// dependencies as read, every cell each step changed, the lines at fault. Kept
+// only while naplo is set; the console program leaves it unset.
+struct lepesnaplo {
+  std::vector<fuggoseg> fuggosegek;
+  std::vector<int> valtozasok;       // row, column, old symbol, new symbol per change
+  std::vector<unsigned> lepesvegek;  // after step k, valtozasok holds lepesvegek[k] changes
+  std::vector<long> hibas_sorok;     // the file lines that a refusal names
+  void (*lepes_kesz)(long long lepes) = nullptr;  // told after every step
+};
+extern lepesnaplo* naplo;
+
 // --- the tableau (tabla.cpp) ---
 void kiir();  // prints the area in use, every cell followed by ", "
 // Cell (r, c) has changed from symbol regi to uj: its row prints differently.

@@ -40,6 +40,12 @@ void listaz(const fuggoseg& d) {
   ki("\n");
 }
 
+// The web page marks the lines that a refusal names, each once.
+void hibas_sor(long sorszam) {
+  if (naplo != nullptr && (naplo->hibas_sorok.empty() || naplo->hibas_sorok.back() != sorszam))
+    naplo->hibas_sorok.push_back(sorszam);
+}
+
 // Reads the dependency section from f and lists each dependency. An unusable
 // section leaves one message line per fault in hiba.
 void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
@@ -51,6 +57,7 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
     if (!std::getline(f, str) || str.empty()) break;
     ++sorszam;
     if (!elemez(str, bal, jobb)) {
+      hibas_sor(sorszam);
       hiba = fajlsor(sorszam) + "nincs \"->\" nyil: " + idez(str) +
              ". Egy fuggoseg alakja: bal oldal->jobb oldal, peldaul A,B->C\n";
       return;
@@ -59,9 +66,11 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
     for (auto* oldal : {&bal, &jobb}) {
       for (const std::string& nev : *oldal) {
         int c = keres(nev);
-        if (c < 0)
+        if (c < 0) {
           hiba += fajlsor(sorszam) + "a(z) " + idez(nev) +
                   " nev nem attributum: egyik semasorban sem szerepel pontosan igy\n";
+          hibas_sor(sorszam);
+        }
         (oldal == &bal ? d.bal : d.jobb).push_back(c);
       }
     }
@@ -93,6 +102,9 @@ void listak() {
 
 // Replaces symbol s by m in every data row of column c.
 void csere(int c, int s, int m) {
+  if (naplo != nullptr)
+    for (int r = fej[cim(c, s)]; r != 0; r = kov[cim(c, r)])
+      naplo->valtozasok.insert(naplo->valtozasok.end(), {r, c, s, m});
   int utolso = 0;
   for (int r = fej[cim(c, s)]; r != 0; r = kov[cim(c, r)]) {
     cella(r, c) = m;
@@ -266,6 +278,7 @@ bool veszt_e(std::string& hiba) {
   beolvas(fuggosegek, hiba);
   if (!hiba.empty()) return false;
 
+  if (naplo != nullptr) naplo->fuggosegek = fuggosegek;
   listak();
   long long lepes = 0;  // numbers every application, across passes
   for (;;) {
@@ -276,6 +289,10 @@ bool veszt_e(std::string& hiba) {
       kiir();
       ki("\n");
       ki_lepes_vege();
+      if (naplo != nullptr) {
+        naplo->lepesvegek.push_back(static_cast<unsigned>(naplo->valtozasok.size() / 4));
+        if (naplo->lepes_kesz != nullptr) naplo->lepes_kesz(lepes);
+      }
       ++lepes;
     }
     // Only a whole pass ends the test, even if a row became all "0" midway.

@@ -60,12 +60,19 @@ std::string uj_mappa(const std::string& nev) {
   return p.string();
 }
 
+// The program under test: the build's own, or another build of it named by
+// VESZT_PROGRAM (the WebAssembly one under node, for example).
+static std::string program() {
+  const char* p = std::getenv("VESZT_PROGRAM");
+  return p != nullptr && *p != '\0' ? p : VESZT_PROGRAM;
+}
+
 futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,
                       const std::string* bemenet, const std::string& elotag) {
   const std::string ki = mappa + "/.ki", hiba = mappa + "/.hiba", be = mappa + "/.be";
 #ifdef _WIN32
   // cmd.exe: double quotes, backslashes, NUL for the empty input.
-  std::string prog = VESZT_PROGRAM;
+  std::string prog = program();
   for (char& c : prog)
     if (c == '/') c = '\\';
   std::string forras = "NUL";
@@ -81,7 +88,7 @@ futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,
     kiir_fajl(be, *bemenet);
     forras = be;
   }
-  std::string parancs = "cd '" + mappa + "' && " + elotag + " '" VESZT_PROGRAM "' " + argumentumok + " <'" +
+  std::string parancs = "cd '" + mappa + "' && " + elotag + " '" + program() + "' " + argumentumok + " <'" +
                         forras + "' >'" + ki + "' 2>'" + hiba + "'";
 #endif
   int allapot = std::system(parancs.c_str());

@@ -9,7 +9,7 @@ struct futas_eredmeny {
   std::string hiba;   // standard error
 };
 
-// Runs veszt in folder mappa with the given shell-quoted arguments and with
+// Runs veszt (or the program that VESZT_PROGRAM names) in folder mappa with the given shell-quoted arguments and with
 // bemenet as its standard input (or /dev/null when nullptr). elotag, when
 // given, is a command that starts the program (such as one that drops rights).
 futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,

@@ -1,0 +1,158 @@
+// The engine of the web page: one run of the test on input bytes held in
+// memory, with no file, prompt or wait. What the page shows is kept here until
+// the next run and read by JavaScript through the functions below (web/motor.js
+// wraps them). Built only by the emscripten build; the console program is main.cpp.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <new>
+#include <stdexcept>
+
+#include "fajl.h"
+#include "tabla.h"
+
+namespace {
+
+struct eredmeny {
+  std::string atirat;    // the console text, without the wait
+  std::string jelentes;  // the report's bytes, as the console program writes them on Linux
+  std::string uzenet;    // standard error: "veszt: ..." lines of a refusal
+  std::string fejlec;    // the header names, each after its length as 4 bytes, little-endian
+  std::vector<int> kezdo;       // the initial tableau, column by column (c * xmax + r)
+  std::vector<int> fuggosegek;  // per dependency: the count of bal, bal, the count of jobb, jobb
+  lepesnaplo lepesek;
+  int xmax = 0, ymax = 0;
+  int nullasor = 0;  // the first row that became all "0", or 0
+};
+eredmeny e;
+
+// The page's worker shows how far a long run has got.
+EM_JS(void, lepes_jelez, (double lepes), {
+  if (Module["lepesJelzes"]) Module["lepesJelzes"](lepes);
+});
+
+void lepes_kesz(long long lepes) { lepes_jelez(static_cast<double>(lepes)); }
+
+void hossz_elol(std::string& s, std::size_t n) {
+  for (int i = 0; i < 4; ++i) s += static_cast<char>((n >> (8 * i)) & 0xFF);
+}
+
+// What the step viewer needs besides the changes: the names, the start, the rules.
+void tablazat_adatai() {
+  e.xmax = xmax;
+  e.ymax = ymax;
+  for (const std::string& nev : fejlec) {
+    hossz_elol(e.fejlec, nev.size());
+    e.fejlec += nev;
+  }
+  for (const fuggoseg& d : e.lepesek.fuggosegek) {
+    for (const auto* oldal : {&d.bal, &d.jobb}) {
+      e.fuggosegek.push_back(static_cast<int>(oldal->size()));
+      e.fuggosegek.insert(e.fuggosegek.end(), oldal->begin(), oldal->end());
+    }
+  }
+}
+
+int nullasor() {
+  for (int r = 1; r < xmax; ++r) {
+    int c = 1;
+    while (c < ymax && cella(r, c) == 0) ++c;
+    if (c == ymax) return r;
+  }
+  return 0;
+}
+
+// 1 lossless, 0 not lossless, 2 refused (the message is in e.uzenet).
+int vizsgal(std::string bajtok) {
+  bemenet(std::move(bajtok));
+  feltolt();
+  e.kezdo = tabla;
+  ki("\n");
+  std::string hiba;
+  const bool eredmeny = veszt_e(hiba);
+  tablazat_adatai();
+  if (!hiba.empty()) {
+    e.uzenet = uzenet_szoveg(hiba);
+    return 2;
+  }
+  ki(eredmeny ? "VESZTESEGMENTES\n" : "NEM VESZTESEGMENTES\n");
+  ki("\nAz eredmeny a(z) " + output + " fajlban keletkezett.\n\n");
+  e.jelentes = jelentes_szoveg(eredmeny);
+  if (eredmeny) e.nullasor = nullasor();
+  return eredmeny ? 1 : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Runs the test on n input bytes; nev is the input's name for messages, jelentes
+// the report's name for the transcript. Returns 1 lossless, 0 not lossless,
+// 2 refused (a bad dependency line or unknown names), 3 out of memory.
+EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const char* jelentes) {
+  e = eredmeny();
+  alaphelyzet();
+  input = nev;
+  output = jelentes;
+  e.lepesek.lepes_kesz = lepes_kesz;
+  naplo = &e.lepesek;
+  ki_gyujto = &e.atirat;
+  int kod;
+  try {
+    kod = vizsgal(std::string(be, static_cast<std::size_t>(n)));
+  } catch (const std::bad_alloc&) {
+    kod = 3;
+  } catch (const std::length_error&) {
+    kod = 3;
+  }
+  if (kod == 3) e.uzenet = uzenet_szoveg("nincs eleg memoria: a bemenet tablazata tul nagy");
+  ki_urit();
+  ki_gyujto = nullptr;
+  naplo = nullptr;
+  // The page reads the results, not the engine's state: give its memory back.
+  alaphelyzet();
+  return kod;
+}
+
+// The results of the last run, by number: 0 transcript, 1 report, 2 message,
+// 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
+// old, new), 7 step ends, 8 lines at fault. veszt_adat gives where the bytes
+// are, veszt_meret how many there are.
+EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
+  switch (mi) {
+    case 0: return e.atirat.data();
+    case 1: return e.jelentes.data();
+    case 2: return e.uzenet.data();
+    case 3: return e.fejlec.data();
+    case 4: return e.kezdo.data();
+    case 5: return e.fuggosegek.data();
+    case 6: return e.lepesek.valtozasok.data();
+    case 7: return e.lepesek.lepesvegek.data();
+    case 8: return e.lepesek.hibas_sorok.data();
+    default: return nullptr;
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
+  auto bajt = [](const auto& v) { return static_cast<int>(v.size() * sizeof(v[0])); };
+  switch (mi) {
+    case 0: return bajt(e.atirat);
+    case 1: return bajt(e.jelentes);
+    case 2: return bajt(e.uzenet);
+    case 3: return bajt(e.fejlec);
+    case 4: return bajt(e.kezdo);
+    case 5: return bajt(e.fuggosegek);
+    case 6: return bajt(e.lepesek.valtozasok);
+    case 7: return bajt(e.lepesek.lepesvegek);
+    case 8: return bajt(e.lepesek.hibas_sorok);
+    default: return 0;
+  }
+}
+
+// The tableau's size (rows and columns, header and labels included) and the row
+// that became all "0" (0: none).
+EMSCRIPTEN_KEEPALIVE int veszt_xmax() { return e.xmax; }
+EMSCRIPTEN_KEEPALIVE int veszt_ymax() { return e.ymax; }
+EMSCRIPTEN_KEEPALIVE int veszt_nullasor() { return e.nullasor; }
+
+}  // extern "C"

@@ -1,0 +1,93 @@
+// The engine's plain API, over the WebAssembly build of src/web.cpp: the same
+// C++ code as the console program, run on input bytes in memory. Used by the
+// page's worker and, under node, by the tests.
+//
+//   const motor = await VesztMotor.betolt(VesztWasm);
+//   const e = motor.futtat(bajtok, { nev: 'be.txt', jelentes: 'jelentes.txt' });
+//
+// e.kod: 1 lossless, 0 not lossless, 2 refused, 3 out of memory.
+(function (gyoker) {
+  'use strict';
+
+  const ADAT = { atirat: 0, jelentes: 1, uzenet: 2, fejlec: 3, kezdo: 4, fuggosegek: 5,
+                 valtozasok: 6, lepesvegek: 7, hibasSorok: 8 };
+
+  function cstring(m, szoveg) {
+    const b = new TextEncoder().encode(szoveg + '\0');
+    const p = m._malloc(b.length);
+    m.HEAPU8.set(b, p);
+    return p;
+  }
+
+  // A copy of result i: the engine's memory is reused by the next run.
+  function bajtok(m, i) {
+    const p = m._veszt_adat(i), n = m._veszt_meret(i);
+    return n === 0 ? new Uint8Array(0) : m.HEAPU8.slice(p, p + n);
+  }
+  const egeszek = (m, i) => new Int32Array(bajtok(m, i).buffer);
+
+  // Each header name after its length (4 bytes, little-endian).
+  function nevek(b) {
+    const v = [], n = new DataView(b.buffer);
+    for (let i = 0; i < b.length;) {
+      const h = n.getUint32(i, true);
+      v.push(b.slice(i + 4, i + 4 + h));
+      i += 4 + h;
+    }
+    return v;
+  }
+
+  // Per dependency: the count of its left side, the left columns, then the same for the right.
+  function fuggosegek(t) {
+    const v = [];
+    for (let i = 0; i < t.length;) {
+      const bal = Array.from(t.subarray(i + 1, i + 1 + t[i]));
+      i += 1 + t[i];
+      const jobb = Array.from(t.subarray(i + 1, i + 1 + t[i]));
+      i += 1 + t[i];
+      v.push({ bal, jobb });
+    }
+    return v;
+  }
+
+  function futtat(m, be, beallitas) {
+    const { nev = 'bemenet.txt', jelentes = 'jelentes.txt', lepesJelzes = null } = beallitas || {};
+    const p = m._malloc(Math.max(be.length, 1));
+    m.HEAPU8.set(be, p);
+    const pn = cstring(m, nev), pj = cstring(m, jelentes);
+    m.lepesJelzes = lepesJelzes;
+    let kod;
+    try {
+      kod = m._veszt_fut(p, be.length, pn, pj);
+    } finally {
+      m.lepesJelzes = null;
+      m._free(p);
+      m._free(pn);
+      m._free(pj);
+    }
+    return {
+      kod,
+      atirat: bajtok(m, ADAT.atirat),
+      jelentes: bajtok(m, ADAT.jelentes),
+      uzenet: new TextDecoder().decode(bajtok(m, ADAT.uzenet)),
+      nevek: nevek(bajtok(m, ADAT.fejlec)),
+      xmax: m._veszt_xmax(),
+      ymax: m._veszt_ymax(),
+      kezdo: egeszek(m, ADAT.kezdo),
+      fuggosegek: fuggosegek(egeszek(m, ADAT.fuggosegek)),
+      valtozasok: egeszek(m, ADAT.valtozasok),
+      lepesvegek: new Uint32Array(bajtok(m, ADAT.lepesvegek).buffer),
+      hibasSorok: Array.from(egeszek(m, ADAT.hibasSorok)),
+      nullasor: m._veszt_nullasor(),
+    };
+  }
+
+  async function betolt(VesztWasm) {
+    const m = await VesztWasm();
+    return { futtat: (be, beallitas) => futtat(m, be, beallitas) };
+  }
+
+  const api = { betolt };
+  if (typeof module === 'object' && module.exports) module.exports = api;
+  else gyoker.VesztMotor = api;
+})(typeof self !== 'undefined' ? self : globalThis);

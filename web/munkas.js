@@ -1,0 +1,33 @@
+// The page's worker: runs the engine off the page's thread, so that a large
+// input never freezes the page. Its code arrives as one Blob with the engine
+// (VesztWasm) and its wrapper (VesztMotor) before it.
+//
+// Messages in:  { bajtok: Uint8Array, nev, jelentes }
+// Messages out: { tipus: 'halad', lepes }        now and then during a run
+//               { tipus: 'kesz', eredmeny }      the wrapper's result
+//               { tipus: 'hiba', uzenet }        the engine itself failed
+'use strict';
+
+let motor = null;
+
+self.onmessage = async (esemeny) => {
+  const { bajtok, nev, jelentes } = esemeny.data;
+  try {
+    if (motor === null) motor = VesztMotor.betolt(VesztWasm);
+    const m = await motor;
+    let utolso = 0;
+    const lepesJelzes = (lepes) => {
+      const most = Date.now();
+      if (most - utolso < 100) return;
+      utolso = most;
+      self.postMessage({ tipus: 'halad', lepes });
+    };
+    const e = m.futtat(bajtok, { nev, jelentes, lepesJelzes });
+    const atadott = [e.atirat, e.jelentes, e.kezdo, e.valtozasok, e.lepesvegek].map((t) => t.buffer);
+    self.postMessage({ tipus: 'kesz', eredmeny: e }, atadott);
+  } catch (hiba) {
+    // An engine that trapped is not to be trusted again: the next run loads a new one.
+    motor = null;
+    self.postMessage({ tipus: 'hiba', uzenet: String(hiba && hiba.message ? hiba.message : hiba) });
+  }
+};
