@@ -67,11 +67,11 @@
       this.nevek = e.nevek.map((b) => dekoder.decode(b));
       hely.innerHTML = `
         <div class="lepes-vezerlok" role="group" aria-label="Lépések">
-          <button type="button" data-ugras="elso" title="Első (Home)">⏮</button>
+          <button type="button" data-ugras="elso" title="Első (Home)">«</button>
           <button type="button" data-ugras="elozo" title="Előző (←)">◀</button>
           <input type="range" class="lepes-csuszka" min="0" step="1" aria-label="Lépés">
           <button type="button" data-ugras="kovetkezo" title="Következő (→)">▶</button>
-          <button type="button" data-ugras="utolso" title="Utolsó (End)">⏭</button>
+          <button type="button" data-ugras="utolso" title="Utolsó (End)">»</button>
         </div>
         <div class="lepes-adatok" aria-live="polite"></div>
         <div class="tabla-doboz" tabindex="0" aria-label="A lépés táblázata">
@@ -148,7 +148,7 @@
       const uresFej = (n) => (n > 0 ? `<th class="ures" style="width:${n * OSZLOP}px"></th>` : '');
 
       let fej = `<tr style="height:${SOR}px"><th class="cimke" style="width:${CIMKE}px">*</th>${uresFej(c0 - 1)}`;
-      for (let c = c0; c <= c1; ++c) fej += `<th style="width:${OSZLOP}px" title="${c}. oszlop">${html(this.nevek[c])}</th>`;
+      for (let c = c0; c <= c1; ++c) fej += `<th style="width:${OSZLOP}px" title="${html(this.nevek[c])} (${c}. oszlop)">${html(this.nevek[c])}</th>`;
       this.thead.innerHTML = fej + uresFej(oszlopok - c1) + '</tr>';
 
       let t = r0 > 1 ? `<tr style="height:${(r0 - 1) * SOR}px"><td colspan="3"></td></tr>` : '';

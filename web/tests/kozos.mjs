@@ -1,0 +1,57 @@
+// What the web tests share: where the build is, and a browser for the page.
+import path from 'node:path';
+import fs from 'node:fs';
+import os from 'node:os';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+export const gyoker = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+// The emscripten build folder; VESZT_WEB_EPITES names another.
+export const epites = path.resolve(process.env.VESZT_WEB_EPITES || path.join(gyoker, 'build-web'));
+export const lap = path.join(epites, 'web');
+export const lapUrl = pathToFileURL(path.join(lap, 'index.html')).href;
+
+// Headless chromium: Debian's, or the one CHROMIUM names.
+export async function bongeszo() {
+  const { default: puppeteer } = await import('puppeteer-core');
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu'],
+  });
+}
+
+// A new page that records what a user should never meet: errors on the console,
+// uncaught exceptions, and any request that leaves the page's own files.
+export async function ujLap(b, meret = { width: 1400, height: 1000 }) {
+  const p = await b.newPage();
+  await p.setViewport(meret);
+  const gondok = [];
+  p.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') gondok.push(`console ${m.type()}: ${m.text()}`); });
+  p.on('pageerror', (e) => gondok.push(`page error: ${e.message}`));
+  p.on('request', (r) => { if (!/^(file|blob|data):/.test(r.url())) gondok.push(`request: ${r.url()}`); });
+  const letoltesek = fs.mkdtempSync(path.join(os.tmpdir(), 'veszt-letoltes-'));
+  const cdp = await p.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: letoltesek });
+  return { p, gondok, letoltesek };
+}
+
+// Clicks the element and returns the bytes of the file it downloads.
+export async function letolt(l, szelektor, nev) {
+  const cel = path.join(l.letoltesek, nev);
+  fs.rmSync(cel, { force: true });
+  await l.p.click(szelektor);
+  for (let i = 0; i < 200; ++i) {
+    if (fs.existsSync(cel) && !fs.existsSync(cel + '.crdownload')) return fs.readFileSync(cel);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`no download named ${nev}`);
+}
+
+// Waits until the run ends and returns the verdict's text.
+export async function itelet(p, idokorlat = 60000) {
+  await p.waitForFunction(() => {
+    const i = document.getElementById('itelet');
+    return i && !i.classList.contains('fut') && i.textContent !== 'Még nem futott.';
+  }, { timeout: idokorlat });
+  return p.$eval('#itelet', (e) => e.textContent);
+}

@@ -1,0 +1,198 @@
+// The page in headless chromium, opened from file:// as a student who
+// double-clicks index.html would: each test is one thing a user does.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { bongeszo, ujLap, letolt, itelet, lapUrl, gyoker, epites } from './kozos.mjs';
+import kodolas from '../kodolas.js';
+
+let b;
+before(async () => { b = await bongeszo(); });
+after(async () => { await b.close(); });
+
+const pelda = fs.readFileSync(path.join(gyoker, 'examples', 'hallgato.txt'));
+const attekintes = path.join(gyoker, 'tests', 'esetek', 'attekintes');
+
+const lepesAdatok = (p) => p.$eval('.lepes-adatok', (e) => e.textContent.replace(/\s+/g, ' ').trim());
+const valtozottCellak = (p) => p.$$eval('td.valtozott', (tds) => tds.map((td) => ({
+  sor: Number(td.parentElement.dataset.sor),
+  oszlop: td.cellIndex,  // the label column is 0
+  szoveg: td.textContent,
+})));
+
+test('the bundled example: verdict, step table with its changes marked, report bytes', async () => {
+  const l = await ujLap(b);
+  await l.p.goto(lapUrl);
+  assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+  assert.equal(await l.p.$eval('#be', (e) => e.value), pelda.toString());
+
+  // Step 0 applies Neptun->Nev,Szak: row 2 agrees with row 1 on Neptun, so its
+  // Nev and Szak (columns 2 and 3) go from 2 to 0.
+  await l.p.click('[data-ugras="kovetkezo"]');
+  assert.match(await lepesAdatok(l.p), /^0\. lépés \/ 2 · 1\. menet · függőség: Neptun->Nev,Szak oszlopokkal: 1; => 2; 3; · 2 cella változott/);
+  assert.deepEqual(await valtozottCellak(l.p), [
+    { sor: 2, oszlop: 2, szoveg: '2 0' },
+    { sor: 2, oszlop: 3, szoveg: '2 0' },
+  ]);
+  const fej = await l.p.$$eval('thead th', (ths) => ths.map((t) => t.textContent));
+  assert.deepEqual(fej, ['*', 'Neptun', 'Nev', 'Szak', 'Targykod', 'Jegy', 'Targynev', 'Kredit']);
+
+  // The last step: the row that became all "0" is marked.
+  await l.p.click('[data-ugras="utolso"]');
+  assert.match(await lepesAdatok(l.p), /^2\. lépés \/ 2 · 1\. menet .*A\(z\) 2\. sor csupa 0 lett/);
+  assert.deepEqual(await l.p.$$eval('tr.nullas', (t) => t.map((r) => r.dataset.sor)), ['2']);
+
+  fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
+  await l.p.click('[data-ugras="elso"]');
+  await l.p.click('[data-ugras="kovetkezo"]');
+  await l.p.screenshot({ path: path.join(epites, 'kepek', 'lepesnezo.png'), fullPage: true });
+
+  const jelentes = await letolt(l, '#jelentes-le', 'jelentes.txt');
+  assert.deepEqual(jelentes, Buffer.concat([pelda, Buffer.from('\n\nvesztes\xe9gmentes', 'latin1')]));
+  // The name can be changed before the download.
+  await l.p.$eval('#jelentesnev', (e) => { e.value = 'sajat_jelentes.txt'; });
+  assert.deepEqual(await letolt(l, '#jelentes-le', 'sajat_jelentes.txt'), jelentes);
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
+
+test('a #be= link fills the editor, runs at once, and its transcript is the console\'s', async () => {
+  const be = fs.readFileSync(path.join(attekintes, 'be.txt'));
+  const l = await ujLap(b);
+  await l.p.goto(`${lapUrl}#be=${kodolas.kodol(be)}`);
+  assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+  assert.equal(await l.p.$eval('#be', (e) => e.value), be.toString());
+  // Byte for byte what `veszt be.txt jelentes.txt` prints, without the wait.
+  const atirat = await letolt(l, '#atirat-le', 'kimenet.txt');
+  assert.deepEqual(atirat, fs.readFileSync(path.join(attekintes, 'ki.txt')));
+  assert.deepEqual(await letolt(l, '#jelentes-le', 'jelentes.txt'), fs.readFileSync(path.join(attekintes, 'jelentes.txt')));
+
+  // The page makes the link back from the editor, padding or not.
+  await l.p.click('#hivatkozas');
+  const link = await l.p.$eval('#link', (e) => e.value);
+  assert.equal(link, `${lapUrl}#be=${kodolas.kodol(be)}`);
+  await l.p.goto(`${lapUrl}#be=${Buffer.from('A,B\n\nA->B\n').toString('base64url')}==`);
+  await l.p.reload();
+  assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+  assert.equal(await l.p.$eval('#be', (e) => e.value), 'A,B\n\nA->B\n');
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
+
+test('a refused input shows the program\'s message and marks the faulty line; the page stays usable', async () => {
+  const l = await ujLap(b);
+  await l.p.goto(lapUrl);
+  await itelet(l.p);
+  await l.p.$eval('#be', (e) => { e.value = 'A,B\nB,C\n\nA->B\nB-C\n'; e.dispatchEvent(new Event('input')); });
+  await l.p.keyboard.down('Control');
+  await l.p.keyboard.press('Enter');
+  await l.p.keyboard.up('Control');
+  assert.match(await itelet(l.p), /^Hibás bemenet/);
+  const uzenet = await l.p.$eval('#hibak', (e) => e.textContent);
+  assert.match(uzenet, /veszt: a\(z\) hallgato\.txt fajl 5\. soraban nincs "->" nyil: "B-C"/);
+  assert.match(uzenet, /5\. sor: B-C/);
+  assert.deepEqual(await l.p.$$eval('#sorszamok mark', (m) => m.map((x) => x.textContent)), ['5']);
+  assert.equal(await l.p.$eval('#jelentes-le', (e) => e.disabled), true);
+
+  // Mend the line and run again: the marks go, the verdict comes.
+  await l.p.$eval('#be', (e) => { e.value = 'A,B\nB,C\n\nA->B\nB->C\n'; e.dispatchEvent(new Event('input')); });
+  await l.p.click('#futtat');
+  assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+  assert.equal(await l.p.$eval('#hibak', (e) => e.hidden), true);
+  assert.deepEqual(await l.p.$$eval('#sorszamok mark', (m) => m.length), 0);
+  // A broken link says so instead of running.
+  await l.p.goto(`${lapUrl}#be=***`);
+  await l.p.reload();
+  await l.p.waitForFunction(() => /sérült/.test(document.getElementById('itelet').textContent));
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
+
+test('keyboard: arrows, Home and End move between steps, not while typing', async () => {
+  const l = await ujLap(b);
+  await l.p.goto(lapUrl);
+  await itelet(l.p);
+  await l.p.click('h1');
+  await l.p.keyboard.press('End');
+  assert.match(await lepesAdatok(l.p), /^2\. lépés/);
+  await l.p.keyboard.press('ArrowLeft');
+  await l.p.keyboard.press('ArrowLeft');
+  assert.match(await lepesAdatok(l.p), /^0\. lépés \/ 2 · 1\. menet/);
+  assert.equal(await l.p.$eval('.lepes-csuszka', (e) => e.value), '1');
+  await l.p.keyboard.press('ArrowLeft');
+  assert.match(await lepesAdatok(l.p), /^Kezdeti táblázat/);
+  await l.p.keyboard.press('ArrowRight');
+  assert.match(await lepesAdatok(l.p), /^0\. lépés/);
+  await l.p.keyboard.press('Home');
+  assert.match(await lepesAdatok(l.p), /^Kezdeti táblázat/);
+  // In the editor the arrow keys move the caret, not the step.
+  await l.p.click('#be');
+  await l.p.keyboard.press('ArrowRight');
+  assert.match(await lepesAdatok(l.p), /^Kezdeti táblázat/);
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
+
+// The large-group input of the benchmark: 6,000 rows on the key K.
+function nagyBemenet(sorok) {
+  let s = '';
+  let x = 42;
+  const vel = (n) => { x ^= x << 13; x ^= x >>> 17; x ^= x << 5; return (x >>> 0) % n; };
+  for (let i = 0; i < sorok; ++i) s += `K,A${vel(30)}` + (vel(2) ? `,A${vel(30)}` : '') + '\n';
+  s += '\n';
+  for (let i = 0; i < 30; i += 3) s += `K->A${i}\n`;
+  for (let i = 0; i + 1 < 30; ++i) s += `A${i}->A${i + 1}\n`;
+  return s;
+}
+
+test('a large input finishes while the page keeps answering, and only what is on screen is drawn', async () => {
+  const l = await ujLap(b);
+  await l.p.goto(lapUrl);
+  await itelet(l.p);
+  const be = nagyBemenet(6000);
+  await l.p.$eval('#be', (e, s) => { e.value = s; e.dispatchEvent(new Event('input')); }, be);
+  const kezd = Date.now();
+  await l.p.click('#futtat');
+  // While the worker runs, the page answers within a frame or two.
+  let leghosszabb = 0, latszottHalad = false;
+  while (await l.p.$eval('#itelet', (e) => e.classList.contains('fut'))) {
+    const t = Date.now();
+    latszottHalad = (await l.p.$eval('#halad', (e) => !e.hidden)) || latszottHalad;
+    leghosszabb = Math.max(leghosszabb, Date.now() - t);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  const ido = Date.now() - kezd;
+  console.log(`# the 6,000-row input took ${ido} ms in the page; the longest answer while it ran took ${leghosszabb} ms`);
+  assert.ok(latszottHalad, 'no progress indicator was shown');
+  assert.ok(leghosszabb < 1000, `the page did not answer for ${leghosszabb} ms`);
+  assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+
+  // The transcript is megabytes; the document holds a small part of it and the table a screenful.
+  assert.match(await l.p.$eval('#atirat-allapot', (e) => e.textContent), /csak az eleje látszik/);
+  const dokumentum = await l.p.evaluate(() => document.documentElement.outerHTML.length);
+  assert.ok(dokumentum < 2_000_000, `the document holds ${dokumentum} characters`);
+  await l.p.keyboard.press('End');
+  const sorok = await l.p.$$eval('tbody tr[data-sor]', (t) => t.length);
+  assert.ok(sorok > 0 && sorok < 100, `${sorok} rows drawn`);
+  // Scrolling draws the rows that come into view.
+  await l.p.$eval('.tabla-doboz', (e) => { e.scrollTop = 26 * 3000; e.dispatchEvent(new Event('scroll')); });
+  await l.p.waitForFunction(() => document.querySelector('tbody tr[data-sor="3001"]') !== null);
+  const atirat = await letolt(l, '#atirat-le', 'kimenet.txt');
+  assert.ok(atirat.length > 30_000_000, `the full transcript is ${atirat.length} bytes`);
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
+
+test('the page opened from file:// makes no request beyond its own files', async () => {
+  const l = await ujLap(b);
+  const kerések = [];
+  l.p.on('request', (r) => kerések.push(r.url()));
+  await l.p.goto(lapUrl);
+  await itelet(l.p);
+  assert.ok(lapUrl.startsWith('file://'));
+  assert.ok(kerések.length > 0);
+  for (const k of kerések) assert.match(k, /^(file|blob|data):/, k);
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});

@@ -1,0 +1,125 @@
+// The page's engine through the same API the worker uses, under node: every
+// golden case that the console program runs as `veszt be.txt jelentes.txt`
+// must give the same transcript, report and message; and the step log that
+// the viewer replays must rebuild every printed tableau exactly.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { epites, gyoker } from './kozos.mjs';
+
+const require = createRequire(import.meta.url);
+const VesztWasm = require(path.join(epites, 'veszt-motor.js'));
+const VesztMotor = require('../motor.js');
+const { Allapot } = require('../lepesek.js');
+
+const motor = await VesztMotor.betolt(VesztWasm);
+const esetek = path.join(gyoker, 'tests', 'esetek');
+const VARAKOZAS = 'A folytatashoz nyomjon meg egy billentyut . . . \n';
+
+// The cases whose run is the plain one: the input be.txt, no arguments of their own.
+const simaEsetek = fs.readdirSync(esetek).sort()
+  .filter((e) => fs.existsSync(path.join(esetek, e, 'be.txt')) && !fs.existsSync(path.join(esetek, e, 'args')));
+
+function olvas(eset, fajl, alap) {
+  const p = path.join(esetek, eset, fajl);
+  return fs.existsSync(p) ? fs.readFileSync(p) : alap;
+}
+
+test('the golden cases give the console program\'s transcript, report and message', () => {
+  assert.ok(simaEsetek.length >= 20, 'the golden cases were not found');
+  for (const eset of simaEsetek) {
+    const e = motor.futtat(fs.readFileSync(path.join(esetek, eset, 'be.txt')), { nev: 'be.txt', jelentes: 'jelentes.txt' });
+    const vart = olvas(eset, 'ki.txt').toString('latin1');
+    // The page has no wait at the end: the console's transcript without it.
+    assert.equal(Buffer.from(e.atirat).toString('latin1'), vart, eset);
+    assert.deepEqual(Buffer.from(e.jelentes), olvas(eset, 'jelentes.txt', Buffer.alloc(0)), eset);
+    assert.equal(e.uzenet, olvas(eset, 'hiba.txt', Buffer.alloc(0)).toString(), eset);
+    assert.equal(e.kod === 2 ? 1 : 0, Number(olvas(eset, 'kod', '0').toString()), eset);
+  }
+});
+
+// The tableaus as the console prints them after each step, taken from the transcript.
+function lepesTablak(atirat) {
+  const v = [];
+  const re = /\d+\. LEPES UTAN : \n\*, [^\n]*\n((?:r, [^\n]*\n)*)/g;
+  for (let m; (m = re.exec(atirat)) !== null;) v.push(m[1]);
+  return v;
+}
+
+function kiir(a, xmax, ymax) {
+  let s = '';
+  for (let r = 1; r < xmax; ++r) {
+    s += 'r, ';
+    for (let c = 1; c < ymax; ++c) s += a.cella(r, c) + ', ';
+    s += '\n';
+  }
+  return s;
+}
+
+function ellenoriz(be, nev) {
+  const e = motor.futtat(Buffer.from(be), {});
+  assert.ok(e.kod === 0 || e.kod === 1, nev);
+  const tablak = lepesTablak(Buffer.from(e.atirat).toString('latin1'));
+  assert.equal(tablak.length, e.lepesvegek.length, nev);
+  const a = new Allapot(e);
+  // Forward one step at a time, then back, then by jumps: every way the viewer moves.
+  for (let k = 0; k < tablak.length; ++k) {
+    a.ugrik(k);
+    assert.equal(kiir(a, e.xmax, e.ymax), tablak[k], `${nev}: step ${k}`);
+  }
+  for (let k = tablak.length - 1; k >= 0; --k) {
+    a.ugrik(k);
+    assert.equal(kiir(a, e.xmax, e.ymax), tablak[k], `${nev}: back to step ${k}`);
+  }
+  a.ugrik(-1);
+  for (let r = 1; r < e.xmax; ++r)
+    for (let c = 1; c < e.ymax; ++c) assert.equal(a.cella(r, c), e.kezdo[c * e.xmax + r]);
+  if (e.kod === 1) {
+    a.ugrik(tablak.length - 1);
+    for (let c = 1; c < e.ymax; ++c) assert.equal(a.cella(e.nullasor, c), 0, `${nev}: row ${e.nullasor} is all 0`);
+  } else {
+    assert.equal(e.nullasor, 0);
+  }
+  return e;
+}
+
+test('the step log rebuilds every printed tableau, forward and back', () => {
+  for (const eset of simaEsetek) {
+    if (fs.existsSync(path.join(esetek, eset, 'kod'))) continue;
+    ellenoriz(fs.readFileSync(path.join(esetek, eset, 'be.txt')), eset);
+  }
+  // Large groups, where a cell can change twice in one step.
+  let be = '';
+  for (let i = 0; i < 300; ++i) be += `K,A${(i * 7) % 12},A${(i * 5 + 3) % 12}\n`;
+  be += '\nK->A0\n';
+  for (let i = 0; i + 1 < 12; ++i) be += `A${i}->A${i + 1}\n`;
+  const e = ellenoriz(be, 'large groups');
+  assert.ok(e.valtozasok.length > 0);
+});
+
+test('the dependencies and the lines at fault come back as the viewer needs them', () => {
+  const e = motor.futtat(Buffer.from('A,B\nB,C\n\nA,B->C\nB->A\n'), {});
+  assert.deepEqual(e.fuggosegek, [{ bal: [1, 2], jobb: [3] }, { bal: [2], jobb: [1] }]);
+  assert.deepEqual(e.nevek.map((n) => Buffer.from(n).toString()), ['*', 'A', 'B', 'C']);
+
+  const rossz = motor.futtat(Buffer.from('A,B\n\nA->B\nA->X\nB->A\nC->Y,Z\n'), { nev: 'feladat.txt' });
+  assert.equal(rossz.kod, 2);
+  assert.deepEqual(rossz.hibasSorok, [4, 6]);
+  assert.match(rossz.uzenet, /^veszt: a\(z\) feladat\.txt fajl 4\. soraban a\(z\) "X" nev nem attributum/);
+  assert.equal(rossz.uzenet.trim().split('\n').length, 4);  // X; then C, Y and Z
+
+  const nyiltalan = motor.futtat(Buffer.from('A,B\n\nA->B\nAB\n'), {});
+  assert.deepEqual(nyiltalan.hibasSorok, [4]);
+  assert.equal(nyiltalan.jelentes.length, 0);
+});
+
+test('a run after a refusal or a large run starts afresh', () => {
+  motor.futtat(Buffer.from('A,B\n\nA->X\n'), {});
+  const e = motor.futtat(Buffer.from('A,B\nA,C\n\nA->B\n'), { jelentes: 'sajat.txt' });
+  assert.equal(e.kod, 1);
+  assert.equal(e.uzenet, '');
+  assert.deepEqual(e.hibasSorok, []);
+  assert.match(Buffer.from(e.atirat).toString(), /Az eredmeny a\(z\) sajat\.txt fajlban keletkezett\.\n\n$/);
+});
