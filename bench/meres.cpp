@@ -1,17 +1,19 @@
 // Benchmark: how close is a whole run of veszt to the cost of moving its
 // transcript? For each generated input it prints the transcript size, the
-// median time of the program and of `cat` of that transcript (both to
-// /dev/null, measured alternately in one run), their ratio, and the program's
-// peak memory. It reports; it never fails.
+// median CPU time (user and system) of the program and of `cat` of that
+// transcript (both to /dev/null, measured alternately in one run), their
+// ratio, and the program's peak memory. CPU time, not wall time: on a busy disk
+// the report's fsync would dominate the wall clock. Given a second build of the
+// program (the WebAssembly one under node), it times that too, alternately
+// with the others, and prints its ratio to the first. It reports; it never fails.
 //
-// Usage: meres <veszt program> <work folder> [runs]
+// Usage: meres <veszt program> <work folder> [runs] [second program]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -70,12 +72,11 @@ std::string bemenet2(int sorok) {
 std::string bemenet3() { return "A,B\nA,C\n\nA->B\n"; }
 
 struct meres {
-  double mp;
+  double mp;  // CPU seconds, user and system
   long maxrss_kib;
 };
 
 meres futtat(const std::vector<std::string>& arg, const std::string& ki) {
-  auto kezd = std::chrono::steady_clock::now();
   pid_t p = fork();
   if (p == 0) {
     int be = open("/dev/null", O_RDONLY);
@@ -91,8 +92,8 @@ meres futtat(const std::vector<std::string>& arg, const std::string& ki) {
   int allapot;
   rusage ru{};
   wait4(p, &allapot, 0, &ru);
-  double mp = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count();
-  return {mp, ru.ru_maxrss};
+  auto mp = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return {mp(ru.ru_utime) + mp(ru.ru_stime), ru.ru_maxrss};
 }
 
 double median(std::vector<double> v) {
@@ -104,19 +105,24 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: meres <veszt> <work folder> [runs]\n");
+    std::fprintf(stderr, "usage: meres <veszt> <work folder> [runs] [second program]\n");
     return 2;
   }
   const std::string prog = argv[1], mappa = argv[2];
   const int n = argc > 3 ? std::atoi(argv[3]) : 5;
+  const std::string masik = argc > 4 ? argv[4] : "";
   std::filesystem::create_directories(mappa);
   const std::pair<const char*, std::string> bemenetek[] = {
       {"1 long transcript", bemenet1()},
       {"2 large groups", bemenet2(6000)},
-      {"2 doubled (12000)", bemenet2(12000)},
+      {"2 at 12000 rows", bemenet2(12000)},
+      {"2 at 24000 rows", bemenet2(24000)},
+      {"2 at 48000 rows", bemenet2(48000)},
       {"3 classroom", bemenet3()},
   };
-  std::printf("%-20s %12s %10s %10s %7s %10s\n", "input", "transcript", "veszt ms", "cat ms", "ratio", "peak KiB");
+  std::printf("%-20s %12s %10s %10s %7s %10s", "input", "transcript", "veszt ms", "cat ms", "ratio", "peak KiB");
+  if (!masik.empty()) std::printf(" %10s %7s", "second ms", "/veszt");
+  std::printf("\n");
   int sorszam = 0;
   for (const auto& [nev, szoveg] : bemenetek) {
     // Kept after the run, for a profiler.
@@ -126,17 +132,20 @@ int main(int argc, char** argv) {
     std::ofstream(be, std::ios::binary) << szoveg;
     futtat({prog, be, jelentes}, atirat);
     const auto meret = std::filesystem::file_size(atirat);
-    std::vector<double> v, c;
+    std::vector<double> v, c, m2;
     long rss = 0;
     for (int i = 0; i < n; ++i) {
       meres m = futtat({prog, be, jelentes}, "/dev/null");
       v.push_back(m.mp);
       rss = std::max(rss, m.maxrss_kib);
       c.push_back(futtat({"cat", atirat}, "/dev/null").mp);
+      if (!masik.empty()) m2.push_back(futtat({masik, be, jelentes}, "/dev/null").mp);
     }
     const double vm = median(v), cm = median(c);
-    std::printf("%-20s %12ju %10.1f %10.1f %7.2f %10ld\n", nev, static_cast<std::uintmax_t>(meret),
+    std::printf("%-20s %12ju %10.1f %10.1f %7.2f %10ld", nev, static_cast<std::uintmax_t>(meret),
                 vm * 1e3, cm * 1e3, vm / cm, rss);
+    if (!masik.empty()) std::printf(" %10.1f %7.2f", median(m2) * 1e3, median(m2) / vm);
+    std::printf("\n");
     std::fflush(stdout);
   }
 }

@@ -196,3 +196,31 @@ test('the page opened from file:// makes no request beyond its own files', async
   assert.deepEqual(l.gondok, []);
   await l.p.close();
 });
+
+test('the same page served by a plain static web server works the same', async () => {
+  const http = await import('node:http');
+  const { lap } = await import('./kozos.mjs');
+  const tipus = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
+  const szerver = http.createServer((kerdes, valasz) => {
+    const nev = path.normalize(decodeURIComponent(new URL(kerdes.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    const fajl = path.join(lap, nev === '/' ? 'index.html' : nev);
+    if (!fajl.startsWith(lap) || !fs.existsSync(fajl)) { valasz.writeHead(404).end(); return; }
+    valasz.writeHead(200, { 'content-type': tipus[path.extname(fajl)] || 'application/octet-stream' });
+    valasz.end(fs.readFileSync(fajl));
+  });
+  await new Promise((r) => szerver.listen(0, '127.0.0.1', r));
+  const cim = `http://127.0.0.1:${szerver.address().port}/`;
+  try {
+    const l = await ujLap(b);
+    l.p.removeAllListeners('request');  // here the page's own files come over http
+    const idegen = [];
+    l.p.on('request', (r) => { if (!r.url().startsWith(cim) && !/^(blob|data):/.test(r.url())) idegen.push(r.url()); });
+    await l.p.goto(`${cim}#be=${kodolas.kodol(Buffer.from('A,B\nB,C\n\nA->C\n'))}`);
+    assert.equal(await itelet(l.p), 'NEM VESZTESÉGMENTES');
+    assert.deepEqual(idegen, []);
+    assert.deepEqual(l.gondok, []);
+    await l.p.close();
+  } finally {
+    szerver.close();
+  }
+});

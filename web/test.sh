@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The web edition's tests: builds the WebAssembly edition (build-web), runs the
+# golden cases against its console program (node build-web/veszt.js) with the
+# native golden runner, then the engine's API tests under node and the page's
+# tests in headless chromium. Needs emscripten, chromium, node and npm, and the
+# native build (build/) for the golden runner.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+emcmake cmake -S . -B build-web >/dev/null
+cmake --build build-web -j2
+if [ ! -x build/tests/golden_test ]; then
+  cmake -S . -B build >/dev/null && cmake --build build -j2 --target golden_test veszt
+fi
+
+echo "== golden cases against the WebAssembly program under node"
+VESZT_PROGRAM="$PWD/build-web/veszt" build/tests/golden_test --gtest_brief=1
+
+echo "== the engine's API and the page in chromium"
+cd web
+npm ci --no-audit --no-fund
+node --test tests/
