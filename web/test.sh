@@ -20,3 +20,6 @@ echo "== the engine's API and the page in chromium"
 cd web
 npm ci --no-audit --no-fund
 node --test tests/
+
+echo "== the zip holds the page"
+unzip -l build-web/veszt-web-*.zip | grep -q ' web/index.html$'
