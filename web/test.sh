@@ -22,4 +22,4 @@ npm ci --no-audit --no-fund
 node --test tests/
 
 echo "== the zip holds the page"
-unzip -l ../build-web/veszt-web-*.zip | grep -q ' web/index.html$'
+unzip -l ../build-web/veszt-web-*.zip | grep ' web/index.html$' >/dev/null
