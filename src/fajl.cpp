@@ -11,41 +11,43 @@
 
 #include "tabla.h"
 
-#ifdef _WIN32
+#include <algorithm>
+#include <csignal>
+#include <random>
+#include <string_view>
+
 #include <fcntl.h>
-#include <io.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#define close _close
+#define write _write
 #else
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ok(int hibakod) {
+std::string ok_szoveg(int hibakod) {
   switch (hibakod) {
     case ENOENT: return "nincs ilyen fajl vagy mappa";
-    case EACCES: return "nincs hozza jogosultsag";
+    case EACCES:
+    case EPERM: return "nincs hozza jogosultsag";
+    case ENOTDIR: return "az utvonal egyik tagja nem mappa";
     case EISDIR: return "ez egy mappa, nem fajl";
-    case ENOSPC: return "megtelt a lemez";
+    case EROFS: return "csak olvashato fajlrendszer";
+    case ENAMETOOLONG: return "tul hosszu nev";
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return "megtelt a lemez";
+    case EEXIST: return "a fajl mar letezik";
     default: return std::strerror(hibakod);
   }
 }
 
-// Creates a new file for the report in text mode (on Windows every LF becomes
-// CR LF, as a report there should). Never opens a name that exists, so a link
-// planted beside the report cannot redirect the writing.
-std::FILE* uj_fajl(const fs::path& p) {
-#ifdef _WIN32
-  int fd = _wopen(p.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_TEXT, _S_IREAD | _S_IWRITE);
-  return fd < 0 ? nullptr : _fdopen(fd, "w");
-#else
-  int fd = open(p.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-  return fd < 0 ? nullptr : fdopen(fd, "w");
-#endif
-}
+namespace {
 
 bool ugyanaz_e(const std::string& a, const std::string& b) {
   if (a == b) return true;
@@ -66,20 +68,36 @@ bool betolt(std::string& hiba) {
   const std::string fajl = "a(z) " + input + " inputfajl nem olvashato: ";
   std::error_code ec;
   if (fs::is_directory(fs::path(input), ec)) {
-    hiba = fajl + ok(EISDIR);
+    hiba = fajl + ok_szoveg(EISDIR);
     return false;
   }
   errno = 0;
   std::ifstream be(fs::path(input), std::ios::binary);
   if (!be) {
-    hiba = fajl + ok(errno != 0 ? errno : ENOENT);
+    hiba = fajl + ok_szoveg(errno != 0 ? errno : ENOENT);
     return false;
   }
+  // An endless input (/dev/zero, a file that keeps growing) would read until
+  // the system's out-of-memory killer ends the program, and others with it.
+  const std::size_t korlat = bemenet_korlat();
+  const auto tul_nagy = [&](std::uintmax_t legalabb) {
+    hiba = "a(z) " + input + " inputfajl tul nagy: legalabb " + std::to_string(legalabb) +
+           " bajt, ezen a gepen legfeljebb " + std::to_string(korlat) + " bajtos bemenet fer el a memoriaban";
+    return false;
+  };
   std::string s;
+  const std::uintmax_t meret = fs::file_size(fs::path(input), ec);
+  if (!ec && fs::is_regular_file(fs::path(input), ec)) {
+    if (meret > korlat) return tul_nagy(meret);
+    s.reserve(static_cast<std::size_t>(meret));
+  }
   char darab[1 << 16];
-  while (be.read(darab, sizeof darab) || be.gcount() > 0) s.append(darab, be.gcount());
+  while (be.read(darab, sizeof darab) || be.gcount() > 0) {
+    s.append(darab, static_cast<std::size_t>(be.gcount()));
+    if (s.size() > korlat) return tul_nagy(s.size());
+  }
   if (be.bad()) {
-    hiba = fajl + ok(errno != 0 ? errno : EIO);
+    hiba = fajl + ok_szoveg(errno != 0 ? errno : EIO);
     return false;
   }
   if (output.empty()) {
@@ -98,8 +116,7 @@ bool betolt(std::string& hiba) {
 void bemenet(std::string bajtok) {
   cr_elhagy(bajtok);
   tartalom = std::move(bajtok);
-  f.str(tartalom);
-  f.clear();
+  f_beallit(tartalom);
 }
 
 std::string jelentes_szoveg(bool vesztesegmentes) {
@@ -108,58 +125,168 @@ std::string jelentes_szoveg(bool vesztesegmentes) {
   return tartalom + "\n\n" + (vesztesegmentes ? "" : "nem ") + "vesztes\xE9" "gmentes";
 }
 
-bool jelentes(bool vesztesegmentes, std::string& hiba) {
-  const fs::path cel = fs::path(output);
-  const std::string fajl = "a(z) " + output + " outputfajl nem irhato: ";
-  std::error_code ec;
-  const auto allapot = fs::status(cel, ec);
-  if (fs::is_directory(allapot)) {
-    hiba = fajl + ok(EISDIR);
-    return false;
-  }
-  // A device or pipe (/dev/full, /dev/stdout) is written in place: it cannot be
-  // replaced by a file, and must not be.
-  const bool kozvetlen = fs::exists(allapot) && !fs::is_regular_file(allapot);
-  fs::path ideiglenes = cel;
-  std::FILE* ki_fajl = nullptr;
-  errno = 0;
-  if (kozvetlen) {
-    ki_fajl = std::fopen(output.c_str(), "w");
-  } else {
-    for (int i = 0; ki_fajl == nullptr && i < 100; ++i) {
-      ideiglenes = fs::path(cel) += ".veszt-tmp" + (i ? std::to_string(i) : std::string());
-      ki_fajl = uj_fajl(ideiglenes);
-      if (ki_fajl == nullptr && errno != EEXIST) break;
-    }
-  }
-  if (ki_fajl == nullptr) {
-    hiba = fajl + ok(errno != 0 ? errno : EACCES);
-    return false;
-  }
+namespace {
 
-  const std::string s = jelentes_szoveg(vesztesegmentes);
-  errno = 0;
-  bool jo = std::fwrite(s.data(), 1, s.size(), ki_fajl) == s.size() && std::fflush(ki_fajl) == 0;
-#ifndef _WIN32
-  // The new report must be on the disk before it takes the old one's name.
-  if (jo && !kozvetlen) jo = fsync(fileno(ki_fajl)) == 0;
-#endif
-  const int kod = errno != 0 ? errno : EIO;
-  jo = std::fclose(ki_fajl) == 0 && jo;
-  if (!jo) {
-    if (!kozvetlen) fs::remove(ideiglenes, ec);
-    hiba = fajl + ok(kod);
-    return false;
-  }
-  if (!kozvetlen) {
-    fs::rename(ideiglenes, cel, ec);
-    if (ec) {
-      hiba = fajl + ec.message();
-      fs::remove(ideiglenes, ec);
-      return false;
-    }
+// Writes all of s to fd; false with errno set when it cannot.
+bool ir_mind(int fd, std::string_view s) {
+  while (!s.empty()) {
+    const auto n = write(fd, s.data(), static_cast<unsigned>(std::min<std::size_t>(s.size(), 1 << 30)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    s.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+// The report's bytes, in pieces: the input is not copied once more.
+bool ir_jelentes(int fd, bool vesztesegmentes) {
+  return ir_mind(fd, tartalom) &&
+         ir_mind(fd, vesztesegmentes ? "\n\nvesztes\xE9gmentes" : "\n\nnem vesztes\xE9gmentes");
+}
+
+// A report name that is a symbolic link means the file it names, as with a
+// shell's redirection: the link stays, its target gets the report.
+fs::path link_celja(fs::path p) {
+  for (int i = 0; i < 40; ++i) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    const fs::path t = fs::read_symlink(p, ec);
+    if (ec) return p;
+    p = t.is_absolute() ? t : p.parent_path() / t;
+  }
+  return p;  // a loop: opening it will say so
+}
+
+// Truncates the existing file and writes the report into it: for a device or
+// a pipe, and for a file with other hard links, which a new file would cut off.
+// Returns 0 or the error code.
+int helyben(const fs::path& cel, bool vesztesegmentes, bool szinkron) {
+#ifdef _WIN32
+  const int fd = _wopen(cel.c_str(), _O_WRONLY | _O_TRUNC | _O_TEXT);
+#else
+  const int fd = open(cel.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+#endif
+  if (fd < 0) return errno;
+  bool jo = ir_jelentes(fd, vesztesegmentes);
+#ifndef _WIN32
+  if (jo && szinkron) jo = fsync(fd) == 0;
+#else
+  (void)szinkron;
+#endif
+  const int kod = errno;
+  if (close(fd) != 0 && jo) return errno;
+  return jo ? 0 : kod;
+}
+
+#ifndef _WIN32
+// The temporary report's name, for a signal handler: an interrupted run
+// leaves nothing behind.
+char ideiglenes[4096];
+const int jelek[] = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void takarit(int jel) {
+  unlink(ideiglenes);
+  std::signal(jel, SIG_DFL);
+  std::raise(jel);
+}
+#endif
+
+// Writes the report to a new file of a unique short name beside the target,
+// then puts it in the target's place, so that the report appears only complete
+// and an older one survives a failed write. The new report keeps the old one's
+// permission bits, owner and group (as far as the user may set them).
+// Returns 0 or the error code; letrejott tells whether the new file could be made.
+int uj_fajlba(const fs::path& cel, const struct stat* regi, bool vesztesegmentes, bool& letrejott) {
+  const fs::path mappa = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
+#ifdef _WIN32
+  // No mkstemp here: a random name, made exclusively; leftovers never block.
+  std::random_device veletlen;
+  int fd = -1;
+  fs::path ut;
+  for (int i = 0; fd < 0 && i < 100; ++i) {
+    ut = mappa / (".veszt-" + std::to_string(veletlen()));
+    fd = _wopen(ut.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_TEXT, _S_IREAD | _S_IWRITE);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  letrejott = fd >= 0;
+  if (fd < 0) return errno;
+  bool jo = ir_jelentes(fd, vesztesegmentes);
+  const int kod = errno;
+  if (close(fd) != 0) jo = false;
+  std::error_code ec;
+  if (jo) fs::rename(ut, cel, ec);
+  if (!jo || ec) {
+    fs::remove(ut, ec);
+    return jo ? EACCES : kod;
+  }
+  (void)regi;
+  return 0;
+#else
+  const std::string minta = (mappa / ".veszt-XXXXXX").string();
+  if (minta.size() >= sizeof ideiglenes) return ENAMETOOLONG;
+  std::memcpy(ideiglenes, minta.c_str(), minta.size() + 1);
+  for (int j : jelek) std::signal(j, takarit);
+  const int fd = mkstemp(ideiglenes);
+  letrejott = fd >= 0;
+  int kod = fd < 0 ? errno : 0;
+  if (fd >= 0) {
+    if (regi != nullptr) {
+      if (fchown(fd, regi->st_uid, regi->st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), regi->st_gid) != 0) {
+        // Not ours to give away: the report is the user's, as a new file would be.
+      }
+      fchmod(fd, regi->st_mode & 07777);
+    } else {
+      const mode_t maszk = umask(0);
+      umask(maszk);
+      fchmod(fd, 0666 & ~maszk);
+    }
+    const bool jo = ir_jelentes(fd, vesztesegmentes) && fsync(fd) == 0;
+    if (!jo) kod = errno;
+    if (close(fd) != 0 && jo) kod = errno;
+    if (kod == 0 && rename(ideiglenes, cel.c_str()) != 0) kod = errno;
+    if (kod != 0) unlink(ideiglenes);
+  }
+  for (int j : jelek) std::signal(j, SIG_DFL);
+  return kod;
+#endif
+}
+
+// Returns 0 or the error code.
+int jelentes_ir(const fs::path& cel, bool vesztesegmentes) {
+#ifdef _WIN32
+  std::error_code ec;
+  const auto allapot = fs::status(cel, ec);
+  if (fs::is_directory(allapot)) return EISDIR;
+  const bool van = fs::exists(allapot);
+  if (van && !fs::is_regular_file(allapot)) return helyben(cel, vesztesegmentes, false);
+  if (van && _waccess(cel.c_str(), 2) != 0) return errno;
+  bool letrejott = false;
+  return uj_fajlba(cel, nullptr, vesztesegmentes, letrejott);
+#else
+  struct stat st;
+  const bool van = stat(cel.c_str(), &st) == 0;
+  if (!van && errno != ENOENT) return errno;
+  if (van && S_ISDIR(st.st_mode)) return EISDIR;
+  if (van && !S_ISREG(st.st_mode)) return helyben(cel, vesztesegmentes, false);  // /dev/full, a pipe
+  // A report the user may not write is refused, not replaced behind its back.
+  if (van && access(cel.c_str(), W_OK) != 0) return errno;
+  if (van && st.st_nlink > 1) return helyben(cel, vesztesegmentes, true);
+  bool letrejott = false;
+  const int kod = uj_fajlba(cel, van ? &st : nullptr, vesztesegmentes, letrejott);
+  // A folder where no file can be made (as /proc) may still let the file itself
+  // be written; its message is then the true one.
+  if (kod != 0 && van && !letrejott) return helyben(cel, vesztesegmentes, true);
+  return kod;
+#endif
+}
+
+}  // namespace
+
+bool jelentes(bool vesztesegmentes, std::string& hiba) {
+  const int kod = jelentes_ir(link_celja(fs::path(output)), vesztesegmentes);
+  if (kod == 0) return true;
+  hiba = "a(z) " + output + " outputfajl nem irhato: " + ok_szoveg(kod);
+  return false;
 }
 
 std::string uzenet_szoveg(const std::string& uzenet) {

@@ -32,5 +32,12 @@ std::string uzenet_szoveg(const std::string& uzenet);
 // everything the console has been given so far.
 void uzen(const std::string& uzenet);
 
+// Reads one word from standard input as a formatted read would: leading white
+// space skipped, the word up to the next white space, which stays unread.
+// False at the end of input (var.cpp).
+bool szo(std::string& s);
 // Waits for one key press (var.cpp).
 void varj();
+
+// The reason for a system error code, in the console's language.
+std::string ok_szoveg(int hibakod);

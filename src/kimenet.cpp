@@ -17,10 +17,12 @@ std::vector<char> puffer(std::size_t{1} << 20);
 bool hibas = false;
 const bool terminal = isatty(1) != 0;
 
+// Once the console cannot take text (a reader that went away, a full disk),
+// nothing more is sent: the run goes on to its verdict and its report.
 void kiad(const char* p, std::size_t n) {
   if (ki_gyujto != nullptr) {
     ki_gyujto->append(p, n);
-  } else if (n > 0) {
+  } else if (n > 0 && !hibas) {
     if (std::fwrite(p, 1, n, stdout) != n) hibas = true;
     if (std::fflush(stdout) != 0) hibas = true;
   }

@@ -23,4 +23,4 @@ inline void ki(std::string_view s) {
 void ki_urit();
 void ki_lepes_vege();  // end of a step: flushes when standard output is a terminal
 extern std::string* ki_gyujto;
-bool ki_hibas_e();  // did writing standard output fail?
+bool ki_hibas_e();  // did writing standard output fail? Then nothing more is written.

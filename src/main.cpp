@@ -4,6 +4,9 @@
 // Usage: veszt [inputfajl [outputfajl]] | --help | -h | --version
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...).
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -47,9 +50,16 @@ bool nev(int argc, char** argv, int hanyadik, const char* fajl, std::string& cel
   }
   ki(std::string("Adja meg az ") + fajl + " nevet!\n");
   ki_urit();
-  if (std::cin >> cel) return true;
-  hiba = std::string("nem kaptam ") + fajl + " nevet a szabvanyos bemeneten";
-  return false;
+  if (!szo(cel)) {
+    hiba = std::string("nem kaptam ") + fajl + " nevet a szabvanyos bemeneten";
+    return false;
+  }
+  // The system would cut the name at the NUL and write another file than the one named.
+  if (cel.find('\0') != std::string::npos) {
+    hiba = std::string("a megadott ") + fajl + " neveben NUL bajt van; egy fajlnevben nem lehet";
+    return false;
+  }
+  return true;
 }
 
 // Takes the names from the command line; a name that is missing is asked for.
@@ -85,17 +95,25 @@ int futas(int argc, char** argv) {
   return 0;
 }
 
+// Prints the usage or the version; a text that does not get out is a failure.
+int szoveg(const char* s) {
+  errno = 0;
+  const bool jo = std::fputs(s, stdout) >= 0 && std::fflush(stdout) == 0;
+  if (jo) return 0;
+  std::cerr << "veszt: a szoveg nem irhato ki: " << ok_szoveg(errno != 0 ? errno : EIO) << '\n';
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
-    std::cout << sugo;
-    return 0;
-  }
-  if (argc == 2 && !std::strcmp(argv[1], "--version")) {
-    std::cout << "veszt " VESZT_VERZIO "\n";
-    return 0;
-  }
+#ifdef SIGPIPE
+  // A reader that goes away (veszt ... | head) must not cost the report: the
+  // failed write is noticed and the run ends with a message.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+  if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) return szoveg(sugo);
+  if (argc == 2 && !std::strcmp(argv[1], "--version")) return szoveg("veszt " VESZT_VERZIO "\n");
   const char* const keves_memoria = "nincs eleg memoria: a bemenet tablazata tul nagy";
   try {
     return futas(argc, argv);

@@ -9,6 +9,7 @@
 #include "tabla.h"
 
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -18,11 +19,46 @@ int xmax = 0;
 int ymax = 0;
 std::vector<int> rang;
 std::string tartalom;
-std::istringstream f;
+namespace {
+bajtfolyam folyam;
+}
+std::istream f(&folyam);
+
+void f_beallit(const std::string& s) {
+  folyam.beallit(s);
+  f.clear();
+}
 std::string str;
 std::string input;
 std::string output;
 lepesnaplo* naplo = nullptr;
+
+// Memory per input byte at the peak of a run, as measured on the worst shapes
+// (one name of the whole file; a line of many short names): the input, its
+// line, the names, their index and the printed header.
+constexpr std::size_t bemenet_szorzo = 8;
+
+std::size_t memoria() {
+#ifdef _WIN32
+  return 0;  // Windows commits what it gives: a failed allocation is reported in time
+#else
+  std::size_t m = 0;
+  const long lapok = sysconf(_SC_PHYS_PAGES), lap = sysconf(_SC_PAGESIZE);
+  if (lapok > 0 && lap > 0) m = static_cast<std::size_t>(lapok) * static_cast<std::size_t>(lap);
+  for (int fajta : {RLIMIT_AS, RLIMIT_DATA}) {
+    struct rlimit k;
+    if (getrlimit(fajta, &k) == 0 && k.rlim_cur != RLIM_INFINITY &&
+        (m == 0 || k.rlim_cur < m))
+      m = static_cast<std::size_t>(k.rlim_cur);
+  }
+  return m;
+#endif
+}
+
+std::size_t bemenet_korlat() {
+  const std::size_t m = memoria();
+  return m == 0 ? SIZE_MAX : m / bemenet_szorzo;
+}
 
 namespace {
 // The column of every header name: a student's file may hold many thousands of
@@ -61,20 +97,19 @@ void rangsor(int n) {
   }
 }
 
-// Refuses a tableau larger than the machine's memory before it is touched: the
-// allocation itself might succeed and the system kill the program on first use.
+// Refuses a tableau larger than the memory left beside the input before it is
+// touched: the allocation itself might succeed and the system kill the program
+// on first use.
 void befer_e(std::size_t x, std::size_t y) {
-  constexpr std::size_t bajt = 40;  // per cell: the symbol, the chase's links, its text
+  // Per cell, as measured on tall tableaus: the symbol, the chase's links, the
+  // group table, the cached line and its offsets.
+  constexpr std::size_t bajt = 67;
   if (y != 0 && x > SIZE_MAX / bajt / y) throw std::bad_alloc();
   if (x * y > static_cast<std::size_t>(INT32_MAX)) throw std::bad_alloc();
   // A row's line is addressed by 32-bit offsets.
   if (y > UINT32_MAX / hely) throw std::bad_alloc();
-#ifndef _WIN32
-  const long lapok = sysconf(_SC_PHYS_PAGES), lap = sysconf(_SC_PAGESIZE);
-  if (lapok > 0 && lap > 0 &&
-      x * y > static_cast<std::size_t>(lapok) / bajt * static_cast<std::size_t>(lap))
-    throw std::bad_alloc();
-#endif
+  const std::size_t m = memoria(), bemenet = tartalom.size() * bemenet_szorzo;
+  if (m != 0 && (bemenet > m || x * y > (m - bemenet) / bajt)) throw std::bad_alloc();
 }
 }  // namespace
 
@@ -84,8 +119,7 @@ void alaphelyzet() {
   xmax = ymax = 0;
   rang.clear();
   tartalom.clear();
-  f.str("");
-  f.clear();
+  f_beallit(tartalom);
   str.clear();
   oszlop.clear();
   szoveg.clear();

@@ -2,7 +2,8 @@
 // All of it lives for the whole run; each variable says who sets it.
 #pragma once
 
-#include <sstream>
+#include <istream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,15 @@ inline int& cella(int r, int c) {
 // dropped. The verdict and the report's copy are both made from these bytes.
 extern std::string tartalom;
 // The stream over tartalom that feltolt starts and veszt_e continues reading.
-extern std::istringstream f;
+// It reads the bytes where they are: an input of gigabytes is held once.
+struct bajtfolyam : std::streambuf {
+  void beallit(const std::string& s) {
+    char* p = const_cast<char*>(s.data());  // only ever read
+    setg(p, p, p + s.size());
+  }
+};
+extern std::istream f;
+void f_beallit(const std::string& s);  // f reads s from its start
 extern std::string str;  // the line last read from f
 
 extern std::string input;   // the input file name; set by main
@@ -56,6 +65,13 @@ struct lepesnaplo {
   void (*lepes_kesz)(long long lepes) = nullptr;  // told after every step
 };
 extern lepesnaplo* naplo;
+
+// The most memory a run may count on: the machine's physical memory, or less
+// when the process has a limit (ulimit -v); 0 when unknown.
+std::size_t memoria();
+// The largest input that is read: what fits in memory with all a run makes
+// of it (its lines, names and header, several times its size).
+std::size_t bemenet_korlat();
 
 // --- the tableau (tabla.cpp) ---
 void kiir();  // prints the area in use, every cell followed by ", "

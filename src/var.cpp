@@ -1,11 +1,55 @@
-// The wait for a key press that ends every run, so that a console window opened
-// by a double click stays readable.
+// Standard input: the prompted file names and the wait for a key press that
+// ends every run, so that a console window opened by a double click stays
+// readable. Standard input is read a byte at a time, straight from its
+// descriptor: what the program does not use stays for the next program of a
+// pipeline.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "fajl.h"
 #include "tabla.h"
+
+#ifdef _WIN32
+#include <io.h>
+#define read _read
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+int visszatett = -1;  // the white space after a word, not yet read by anyone
+
+int bajt() {
+  if (visszatett >= 0) {
+    const int c = visszatett;
+    visszatett = -1;
+    return c;
+  }
+  unsigned char c;
+  for (;;) {
+    const auto n = read(0, &c, 1);
+    if (n == 1) return c;
+    if (n < 0 && errno == EINTR) continue;
+    return -1;
+  }
+}
+
+bool ures_e(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+}  // namespace
+
+bool szo(std::string& s) {
+  s.clear();
+  int c;
+  do c = bajt();
+  while (c >= 0 && ures_e(c));
+  while (c >= 0 && !ures_e(c)) {
+    s += static_cast<char>(c);
+    c = bajt();
+  }
+  if (c >= 0) visszatett = c;
+  return !s.empty();
+}
 
 #ifdef _WIN32
 
@@ -17,9 +61,7 @@ void varj() {
 #else
 
 #include <csignal>
-#include <cerrno>
 #include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -44,7 +86,8 @@ void billentyu() {
   char c;
   while (read(0, &c, 1) < 0 && errno == EINTR) {
   }
-  tcsetattr(0, TCSANOW, &eredeti);
+  // A key such as an arrow sends several bytes: the rest must not reach the shell.
+  tcsetattr(0, TCSAFLUSH, &eredeti);
   for (int j : jelek) std::signal(j, SIG_DFL);
 }
 
@@ -54,9 +97,10 @@ void varj() {
   ki("A folytatashoz nyomjon meg egy billentyut . . . ");
   ki_urit();
   if (isatty(0)) {
+    visszatett = -1;  // the line end of a typed name is no key press
     billentyu();
   } else {
-    std::cin.get();  // end of input or a closed input ends the wait at once
+    bajt();  // one byte; end of input or a closed input ends the wait at once
   }
   ki("\n");
   ki_urit();

@@ -224,6 +224,19 @@ bool alkalmaz(const fuggoseg& d) {
   return valtozott;
 }
 
+// A side with each column once, in the order of first appearance: a repeated
+// column changes nothing in the test, but would cost its work again each time.
+std::vector<int> egyedi(const std::vector<int>& oldal, std::vector<char>& volt) {
+  std::vector<int> v;
+  for (int c : oldal)
+    if (!volt[static_cast<std::size_t>(c)]) {
+      volt[static_cast<std::size_t>(c)] = 1;
+      v.push_back(c);
+    }
+  for (int c : v) volt[static_cast<std::size_t>(c)] = 0;
+  return v;
+}
+
 bool vegig_nulla_e() {
   for (int r = 1; r < xmax; ++r) {
     int c = 1;
@@ -278,17 +291,24 @@ bool veszt_e(std::string& hiba) {
   beolvas(fuggosegek, hiba);
   if (!hiba.empty()) return false;
 
-  if (naplo != nullptr) naplo->fuggosegek = fuggosegek;
+  if (naplo != nullptr) naplo->fuggosegek = fuggosegek;  // as written, for the viewer
+  std::vector<char> volt(static_cast<std::size_t>(ymax), 0);
+  for (fuggoseg& d : fuggosegek) {
+    d.bal = egyedi(d.bal, volt);
+    d.jobb = egyedi(d.jobb, volt);
+  }
   listak();
   long long lepes = 0;  // numbers every application, across passes
   for (;;) {
     bool valtozott = false;
     for (const fuggoseg& d : fuggosegek) {
       if (alkalmaz(d)) valtozott = true;
-      ki(std::to_string(lepes) + ". LEPES UTAN : \n");
-      kiir();
-      ki("\n");
-      ki_lepes_vege();
+      if (!ki_hibas_e()) {  // no time spent on text for a console that is gone
+        ki(std::to_string(lepes) + ". LEPES UTAN : \n");
+        kiir();
+        ki("\n");
+        ki_lepes_vege();
+      }
       if (naplo != nullptr) {
         naplo->lepesvegek.push_back(static_cast<unsigned>(naplo->valtozasok.size() / 4));
         if (naplo->lepes_kesz != nullptr) naplo->lepes_kesz(lepes);

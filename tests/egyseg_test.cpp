@@ -59,7 +59,7 @@ class Tabla : public ::testing::Test {
   void TearDown() override { ki_gyujto = nullptr; }
   void sema(const std::string& s) {
     tartalom = s;
-    f.str(tartalom);
+    f_beallit(tartalom);
     feltolt();
     ki_urit();
   }

@@ -8,6 +8,13 @@
 #include <filesystem>
 #include <random>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "futtat.h"
 
 namespace fs = std::filesystem;
@@ -94,6 +101,26 @@ TEST_F(Ellenseges, TwentyThousandDependencies) {
   EXPECT_EQ(e.ki.find("\n20000. LEPES UTAN : \n"), std::string::npos);
 }
 
+// A repeated column changes nothing in the test; it must not cost its work again
+// for every repeat (this input took hours when it did).
+TEST_F(Ellenseges, RepeatedNamesOnADependencySide) {
+  std::string bal = "A", jobb = "B";
+  for (int i = 1; i < 400000; ++i) {
+    bal += ",A";
+    jobb += ",B";
+  }
+  futas_eredmeny e = futtat_ra("A,B\nA,C\n\n" + bal + "->" + jobb + "\n");
+  EXPECT_EQ(e.kod, 0);
+  EXPECT_TRUE(vegzodik(e.ki, vesztesegmentes));
+  // The listing still shows every name as written.
+  std::string lista;
+  for (int i = 0; i < 400000; ++i) lista += "1; ";
+  lista += " => ";
+  for (int i = 0; i < 400000; ++i) lista += "2; ";
+  EXPECT_NE(e.ki.find("\n" + lista + "\n"), std::string::npos);
+  EXPECT_NE(e.ki.find("0. LEPES UTAN : \n*, A, B, C, \nr, 0, 0, 1, \nr, 0, 0, 0, \n"), std::string::npos);
+}
+
 TEST_F(Ellenseges, RandomBinaryGarbage) {
   std::mt19937 g(2026);
   for (int i = 0; i < 3; ++i) {
@@ -123,6 +150,74 @@ TEST_F(Ellenseges, OutOfMemoryUnderALimitIsRefused) {
   futas_eredmeny e = futtat_ra(be, "ulimit -v 400000;");
   EXPECT_EQ(e.kod, 1);
   EXPECT_EQ(e.hiba, "veszt: nincs eleg memoria: a bemenet tablazata tul nagy\n");
+}
+
+// The guards must be true: what they let through under a limit really fits.
+// Under 400,000 KiB the input may have up to 51,200,000 bytes and a tableau
+// about five million cells.
+TEST_F(Ellenseges, WhatPassesTheGuardsFitsUnderALimit) {
+  struct eset {
+    const char* nev;
+    std::string be;
+  };
+  std::string sorok;
+  for (int i = 0; i < 1700000; ++i) sorok += "A,B\n";
+  const eset esetek[] = {
+      {"one name of 48 MB", std::string(48000000, 'x') + "\n"},
+      {"1.7 million rows", sorok + "\nA->B\n"},
+  };
+  for (const eset& x : esetek) {
+    SCOPED_TRACE(x.nev);
+    futas_eredmeny e = futtat_ra(x.be, "ulimit -v 400000;");
+    EXPECT_EQ(e.kod, 0) << e.hiba;
+  }
+}
+
+// A run killed while it writes the report leaves no temporary file behind. The
+// input is large enough that writing and syncing its copy takes a while.
+TEST_F(Ellenseges, InterruptedReportLeavesNothingBehind) {
+  kiir_fajl(mappa + "/be.txt", std::string(100000000, 'x') + "\n");
+  for (int jel : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(jel);
+    bool elkapva = false;
+    for (int proba = 0; proba < 5 && !elkapva; ++proba) {
+      const pid_t p = fork();
+      ASSERT_GE(p, 0);
+      if (p == 0) {
+        const int semmi = open("/dev/null", O_RDWR);
+        dup2(semmi, 0);
+        dup2(semmi, 1);
+        if (chdir(mappa.c_str()) != 0) _exit(120);
+        const std::string prog = program();
+        execl(prog.c_str(), "veszt", "be.txt", "jelentes.txt", static_cast<char*>(nullptr));
+        _exit(121);
+      }
+      // Strike once the temporary file (or any other) is there.
+      int allapot = 0;
+      while (waitpid(p, &allapot, WNOHANG) == 0) {
+        for (const auto& x : fs::directory_iterator(mappa))
+          if (x.path().filename() != "be.txt" && !elkapva) {
+            kill(p, jel);
+            elkapva = true;
+          }
+      }
+      fs::remove(mappa + "/jelentes.txt");
+    }
+    if (!elkapva) GTEST_SKIP() << "the report was always written before the signal could be sent";
+    for (const auto& x : fs::directory_iterator(mappa))
+      EXPECT_EQ(x.path().filename().string(), "be.txt") << "left behind";
+  }
+}
+
+// An endless input is refused with its size once it passes what memory holds,
+// not read until the system kills the program.
+TEST_F(Ellenseges, EndlessInputIsRefusedWithItsSize) {
+  futas_eredmeny e = futtat(mappa, "/dev/zero jelentes.txt", nullptr, "ulimit -v 400000;");
+  EXPECT_EQ(e.kod, 1);
+  EXPECT_EQ(e.hiba.rfind("veszt: a(z) /dev/zero inputfajl tul nagy: legalabb ", 0), 0u) << e.hiba;
+  EXPECT_NE(e.hiba.find(" bajt, ezen a gepen legfeljebb 51200000 bajtos bemenet fer el a memoriaban\n"),
+            std::string::npos) << e.hiba;
+  EXPECT_FALSE(fs::exists(mappa + "/jelentes.txt"));
 }
 #endif
 

@@ -71,24 +71,154 @@ TEST_F(Futas, ReportReplacesAnOlderOneWhole) {
   futas_eredmeny e = futtat(mappa, "be.txt jelentes.txt");
   EXPECT_EQ(e.kod, 0);
   EXPECT_EQ(lf(beolvas_fajl(mappa + "/jelentes.txt")), pelda + "\n\nvesztes\xE9gmentes");
-  for (const auto& x : fs::directory_iterator(mappa))
-    EXPECT_EQ(x.path().filename().string().find(".veszt-tmp"), std::string::npos)
-        << "temporary file left behind: " << x.path();
+  for (const auto& x : fs::directory_iterator(mappa)) {
+    const std::string nev = x.path().filename().string();
+    EXPECT_TRUE(nev == "be.txt" || nev == "jelentes.txt") << "left behind: " << nev;
+  }
 }
 
 #ifndef _WIN32
-// The temporary report is a new file: a link planted under its name in a
-// shared folder must not send the report into another file.
-TEST_F(Futas, PlantedLinkBesideTheReportIsNotFollowed) {
+// The temporary report is a new file of a unique name: links planted beside
+// the report in a shared folder, or files left by earlier runs that were
+// killed, neither redirect the writing nor block it.
+TEST_F(Futas, PlantedLinksAndLeftoversBesideTheReportAreHarmless) {
   kiir_fajl(mappa + "/aldozat.txt", "ne ird felul\n");
   fs::create_symlink("uj.txt", mappa + "/jelentes.txt.veszt-tmp");  // dangling: would create uj.txt
-  fs::create_symlink("aldozat.txt", mappa + "/jelentes.txt.veszt-tmp1");
+  for (int i = 0; i < 150; ++i) {
+    fs::create_symlink("aldozat.txt", mappa + "/.veszt-" + std::to_string(100000 + i));
+    kiir_fajl(mappa + "/jelentes.txt.veszt-tmp" + std::to_string(i + 1), "regi\n");
+  }
   futas_eredmeny e = futtat(mappa, "be.txt jelentes.txt");
   EXPECT_EQ(e.kod, 0) << e.hiba;
   EXPECT_EQ(beolvas_fajl(mappa + "/aldozat.txt"), "ne ird felul\n");
   EXPECT_FALSE(fs::exists(mappa + "/uj.txt"));
   EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt"), pelda + "\n\nvesztes\xE9gmentes");
   EXPECT_TRUE(fs::is_symlink(mappa + "/jelentes.txt.veszt-tmp"));
+}
+
+// --- a report file that exists already ---
+
+struct stat allapot(const std::string& p) {
+  struct stat st {};
+  EXPECT_EQ(lstat(p.c_str(), &st), 0) << p;
+  return st;
+}
+
+const std::string jelentes_pelda = pelda + "\n\nvesztes\xE9gmentes";
+
+TEST_F(Futas, ReportNamedByASymbolicLinkGoesToItsTarget) {
+  kiir_fajl(mappa + "/cel.txt", "regi\n");
+  fs::create_symlink("cel.txt", mappa + "/jelentes.txt");
+  fs::create_symlink("nincs_meg.txt", mappa + "/fuggo.txt");  // dangling: the target is made
+  for (const char* nev : {"jelentes.txt", "fuggo.txt"}) {
+    SCOPED_TRACE(nev);
+    futas_eredmeny e = futtat(mappa, std::string("be.txt ") + nev);
+    EXPECT_EQ(e.kod, 0) << e.hiba;
+    EXPECT_TRUE(fs::is_symlink(mappa + "/" + nev)) << "the link was replaced";
+    EXPECT_EQ(beolvas_fajl(mappa + "/" + nev), jelentes_pelda);
+  }
+  EXPECT_EQ(beolvas_fajl(mappa + "/cel.txt"), jelentes_pelda);
+  EXPECT_EQ(beolvas_fajl(mappa + "/nincs_meg.txt"), jelentes_pelda);
+}
+
+TEST_F(Futas, ReplacedReportKeepsItsPermissions) {
+  kiir_fajl(mappa + "/titkos.txt", "regi\n");
+  ASSERT_EQ(chmod((mappa + "/titkos.txt").c_str(), 0600), 0);
+  kiir_fajl(mappa + "/kozos.txt", "regi\n");
+  ASSERT_EQ(chmod((mappa + "/kozos.txt").c_str(), 0664), 0);
+  for (const char* nev : {"titkos.txt", "kozos.txt"}) {
+    futas_eredmeny e = futtat(mappa, std::string("be.txt ") + nev);
+    EXPECT_EQ(e.kod, 0) << e.hiba;
+  }
+  EXPECT_EQ(allapot(mappa + "/titkos.txt").st_mode & 07777, 0600u);
+  EXPECT_EQ(allapot(mappa + "/kozos.txt").st_mode & 07777, 0664u);
+  // A new report gets what the user's umask gives any new file.
+  const mode_t maszk = umask(0);
+  umask(maszk);
+  futas_eredmeny e = futtat(mappa, "be.txt uj.txt");
+  EXPECT_EQ(allapot(mappa + "/uj.txt").st_mode & 07777, 0666u & ~maszk);
+}
+
+// A report the user may not write is refused, as an unwritable folder is, even
+// where the folder would let it be replaced.
+TEST_F(Futas, ReportTheUserMayNotWriteIsRefused) {
+  std::string elotag;
+  if (geteuid() == 0) {
+    if (std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+    elotag = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  }
+  fs::permissions(mappa, fs::perms::all);
+  kiir_fajl(mappa + "/csak_olvashato.txt", "regi\n");
+  ASSERT_EQ(chmod((mappa + "/csak_olvashato.txt").c_str(), 0444), 0);
+  kiir_fajl(mappa + "/masee.txt", "regi\n");  // someone else's, 0644
+  if (geteuid() != 0) GTEST_SKIP() << "needs a file of another user";
+  for (const char* nev : {"csak_olvashato.txt", "masee.txt"}) {
+    SCOPED_TRACE(nev);
+    futas_eredmeny e = futtat(mappa, std::string("be.txt ") + nev, nullptr, elotag);
+    EXPECT_EQ(e.kod, 1);
+    EXPECT_EQ(e.hiba, std::string("veszt: a(z) ") + nev + " outputfajl nem irhato: nincs hozza jogosultsag\n");
+    EXPECT_EQ(beolvas_fajl(mappa + "/" + nev), "regi\n");
+  }
+}
+
+TEST_F(Futas, ReportWithOtherHardLinksIsWrittenInPlace) {
+  kiir_fajl(mappa + "/jelentes.txt", "regi\n");
+  fs::create_hard_link(mappa + "/jelentes.txt", mappa + "/masik_nev.txt");
+  const ino_t inode = allapot(mappa + "/jelentes.txt").st_ino;
+  futas_eredmeny e = futtat(mappa, "be.txt jelentes.txt");
+  EXPECT_EQ(e.kod, 0) << e.hiba;
+  EXPECT_EQ(allapot(mappa + "/jelentes.txt").st_ino, inode);
+  EXPECT_EQ(beolvas_fajl(mappa + "/masik_nev.txt"), jelentes_pelda);
+}
+
+// The longest name a folder takes is a valid report name: the temporary file
+// beside it must not need a longer one.
+TEST_F(Futas, ReportNameOfTheLongestLengthWorks) {
+  const std::string nev(255, 'j');
+  futas_eredmeny e = futtat(mappa, "be.txt " + nev);
+  EXPECT_EQ(e.kod, 0) << e.hiba;
+  EXPECT_EQ(beolvas_fajl(mappa + "/" + nev), jelentes_pelda);
+}
+
+// --- standard output and standard input ---
+
+// Runs a shell command line in the folder; returns its exit status.
+int shell(const std::string& mappa, const std::string& parancs) {
+  const std::string teljes = "cd '" + mappa + "' && V='" + program() + "' && " + parancs;
+  const int allapot = std::system(("bash -c \"" + teljes + "\"").c_str());
+  return WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
+}
+
+// A reader that goes away (| head) costs the console text, never the report.
+TEST_F(Futas, ClosedPipeOnTheConsoleStillGivesTheReport) {
+  std::string be;
+  for (int i = 0; i < 20000; ++i) be += "K,A" + std::to_string(i % 30) + "\n";
+  be += "\n";
+  for (int i = 0; i + 1 < 30; ++i) be += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+  be += "K->A0\n";
+  kiir_fajl(mappa + "/nagy.txt", be);
+  shell(mappa, "( \\$V nagy.txt jelentes.txt </dev/null 2>hiba; echo \\$? >kod ) | head -c 100 >/dev/null");
+  EXPECT_EQ(beolvas_fajl(mappa + "/kod"), "1\n");
+  EXPECT_EQ(beolvas_fajl(mappa + "/hiba"), "veszt: a konzolra irt szoveg nem jutott ki teljesen\n");
+  EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt"), be + "\n\nvesztes\xE9gmentes");
+}
+
+TEST_F(Futas, HelpAndVersionToAFullDiskFail) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  for (const char* kapcsolo : {"--help", "--version"}) {
+    SCOPED_TRACE(kapcsolo);
+    EXPECT_EQ(shell(mappa, std::string("\\$V ") + kapcsolo + " >/dev/full 2>hiba"), 1);
+    EXPECT_EQ(beolvas_fajl(mappa + "/hiba"), "veszt: a szoveg nem irhato ki: megtelt a lemez\n");
+  }
+}
+
+// The wait takes one byte of a pipe; the rest is for whoever reads next.
+TEST_F(Futas, WaitTakesOneByteOfAPipe) {
+  EXPECT_EQ(shell(mappa, "printf 'x0123456789\\\\n' | { \\$V be.txt jelentes.txt >/dev/null; cat >maradek; }"), 0);
+  EXPECT_EQ(beolvas_fajl(mappa + "/maradek"), "0123456789\n");
+  // Prompted names: the line end after the second name is the key press.
+  EXPECT_EQ(shell(mappa, "printf 'be.txt\\\\njelentes.txt\\\\nmaradek' | { \\$V >/dev/null; cat >maradek; }"), 0);
+  EXPECT_EQ(beolvas_fajl(mappa + "/maradek"), "maradek");
 }
 
 TEST_F(Futas, ReportOnAFullDeviceIsAFailure) {
@@ -152,7 +282,8 @@ class Terminal : public Futas {
       dup2(sz, 1);
       dup2(sz, 2);
       if (chdir(mappa.c_str()) != 0) _exit(120);
-      execl(VESZT_PROGRAM, "veszt", "be.txt", "jelentes.txt", static_cast<char*>(nullptr));
+      const std::string prog = program();
+      execl(prog.c_str(), "veszt", "be.txt", "jelentes.txt", static_cast<char*>(nullptr));
       _exit(121);
     }
     szolga = open(szolga_nev.c_str(), O_RDWR | O_NOCTTY);
@@ -218,6 +349,25 @@ TEST_F(Terminal, OneKeyEndsTheWaitWithoutEnter) {
   EXPECT_FALSE(nyers_e()) << "the terminal mode was not restored";
   EXPECT_EQ(olvasott.find("x", olvasott.find("billentyut")), std::string::npos)
       << "the key was echoed";
+}
+
+// An arrow key sends ESC [ A: the bytes after the first must not be left for the shell.
+TEST_F(Terminal, KeyOfSeveralBytesLeavesNothingBehind) {
+  ASSERT_TRUE(var_szovegre("A folytatashoz nyomjon meg egy billentyut . . . ")) << olvasott;
+  ASSERT_TRUE(var_nyersre());
+  ASSERT_EQ(write(mester, "\x1b[A", 3), 3);
+  int allapot = var_vegere();
+  ASSERT_NE(allapot, -1);
+  EXPECT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0);
+  // What is pending shows only outside line mode: read it as the shell would.
+  termios t{};
+  tcgetattr(szolga, &t);
+  t.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+  t.c_cc[VMIN] = 0;
+  t.c_cc[VTIME] = 0;
+  tcsetattr(szolga, TCSANOW, &t);
+  char buf[16];
+  EXPECT_EQ(read(szolga, buf, sizeof buf), 0) << "bytes of the key were left on the terminal";
 }
 
 TEST_F(Terminal, InterruptedWaitRestoresTheTerminal) {

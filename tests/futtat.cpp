@@ -62,7 +62,7 @@ std::string uj_mappa(const std::string& nev) {
 
 // The program under test: the build's own, or another build of it named by
 // VESZT_PROGRAM (the WebAssembly one under node, for example).
-static std::string program() {
+std::string program() {
   const char* p = std::getenv("VESZT_PROGRAM");
   return p != nullptr && *p != '\0' ? p : VESZT_PROGRAM;
 }

@@ -15,6 +15,9 @@ struct futas_eredmeny {
 futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,
                       const std::string* bemenet = nullptr, const std::string& elotag = "");
 
+// The path of the program under test.
+std::string program();
+
 std::string beolvas_fajl(const std::string& utvonal);
 void kiir_fajl(const std::string& utvonal, const std::string& tartalom);
 // A fresh empty folder under the system's temporary folder.

@@ -140,7 +140,7 @@ referencia_eredmeny program(const std::string& bemenet) {
   alaphelyzet();
   ki_gyujto = &atirat;
   tartalom = bemenet;
-  f.str(tartalom);
+  f_beallit(tartalom);
   feltolt();
   ki("\n");
   bool v = veszt_e(hiba);
