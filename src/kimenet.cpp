@@ -1,5 +1,6 @@
 #include "kimenet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -7,13 +8,18 @@
 #include <io.h>
 #define isatty _isatty
 #else
+#include <sys/uio.h>
 #include <unistd.h>
+#include <cerrno>
+#include <climits>
 #endif
 
 std::string* ki_gyujto = nullptr;
 
 namespace {
-std::vector<char> puffer(std::size_t{1} << 20);
+// Not zero-filled: every byte is written before it is read.
+constexpr std::size_t puffer_meret = std::size_t{1} << 20;
+char* const puffer = new char[puffer_meret];
 bool hibas = false;
 const bool terminal = isatty(1) != 0;
 
@@ -29,22 +35,59 @@ void kiad(const char* p, std::size_t n) {
 }
 }  // namespace
 
-char* ki_p = puffer.data();
-char* ki_vege = puffer.data() + puffer.size();
+char* ki_p = puffer;
+char* ki_vege = puffer + puffer_meret;
 
 void ki_urit() {
-  kiad(puffer.data(), static_cast<std::size_t>(ki_p - puffer.data()));
-  ki_p = puffer.data();
+  kiad(puffer, static_cast<std::size_t>(ki_p - puffer));
+  ki_p = puffer;
 }
 
 void ki_hosszu(std::string_view s) {
   ki_urit();
-  if (s.size() > puffer.size()) {
+  if (s.size() > puffer_meret) {
     kiad(s.data(), s.size());
   } else {
     std::memcpy(ki_p, s.data(), s.size());
     ki_p += s.size();
   }
+}
+
+void ki_darabok(const darab* d, std::size_t n, std::size_t osszes) {
+#ifndef _WIN32
+  // Below a few buffers' worth a copy costs less than the system calls.
+  if (ki_gyujto == nullptr && osszes >= puffer_meret / 4) {
+    ki_urit();
+    if (hibas) return;
+    static std::vector<iovec> v;
+    v.resize(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = {const_cast<char*>(d[i].p), d[i].n};
+    iovec* p = v.data();
+    std::size_t maradt = n;
+    while (maradt > 0) {
+      const int db = static_cast<int>(std::min<std::size_t>(maradt, IOV_MAX));
+      ssize_t irt = writev(1, p, db);
+      if (irt < 0 && errno == EINTR) continue;
+      if (irt < 0) {
+        hibas = true;
+        return;
+      }
+      // A partial write: skip what went out, go on with the rest.
+      while (maradt > 0 && static_cast<std::size_t>(irt) >= p->iov_len) {
+        irt -= static_cast<ssize_t>(p->iov_len);
+        ++p;
+        --maradt;
+      }
+      if (maradt > 0) {
+        p->iov_base = static_cast<char*>(p->iov_base) + irt;
+        p->iov_len -= static_cast<std::size_t>(irt);
+      }
+    }
+    return;
+  }
+#endif
+  (void)osszes;
+  for (std::size_t i = 0; i < n; ++i) ki(std::string_view(d[i].p, d[i].n));
 }
 
 // A student watching a long run on a terminal should see it move.

@@ -18,6 +18,15 @@ inline void ki(std::string_view s) {
   ki_p += s.size();
 }
 
+// A piece of text that stays where it is until ki_darabok returns.
+struct darab {
+  const char* p;
+  std::size_t n;
+};
+// Appends n pieces of osszes bytes in all. A large tableau's cached lines go to
+// the console as they are, without a copy into the buffer.
+void ki_darabok(const darab* d, std::size_t n, std::size_t osszes);
+
 // Writes the buffered text out: to standard output, or to ki_gyujto when set
 // (tests, fuzzing).
 void ki_urit();

@@ -155,7 +155,10 @@ void cella_valtozott(int r, int c, int regi, int uj) {
 }
 
 void kiir() {
-  ki(fejsor);
+  static std::vector<darab> darabok;
+  darabok.resize(static_cast<std::size_t>(xmax));
+  darabok[0] = {fejsor.data(), fejsor.size()};
+  std::size_t osszes = fejsor.size();
   // Locals, not the globals: every store into the line may alias a global.
   const char* const szov = szoveg.data();
   const unsigned char* const hosz = hossz.data();
@@ -179,8 +182,10 @@ void kiir() {
       piszkos[r] = 0;
     }
     foltok[r] = 0;
-    ki(std::string_view(sor, sorhossz[r]));
+    darabok[static_cast<std::size_t>(r)] = {sor, sorhossz[r]};
+    osszes += sorhossz[r];
   }
+  ki_darabok(darabok.data(), darabok.size(), osszes);
 }
 
 int keres(const std::string& nev) {

@@ -3,7 +3,9 @@
 // (stdin), and what the program must produce: the console transcript (ki.txt,
 // without the closing wait), the report (jelentes.txt; absent: no report may
 // appear), standard error (hiba.txt; absent: empty) and the exit status (kod;
-// absent: 0). A folder with a file named nincs_szunet expects no wait.
+// absent: 0). A folder with a file named nincs_szunet expects no wait; one
+// with csak_posix holds a system's reason as POSIX gives it, and is skipped on
+// Windows, whose reasons differ.
 //
 // To regenerate the expected files after an intended change, run
 //   VESZT_FRISSIT=1 ctest --test-dir build -R golden
@@ -36,6 +38,9 @@ class Golden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, TranscriptReportAndStatus) {
   const fs::path eset = fs::path(VESZT_ESETEK) / GetParam();
+#ifdef _WIN32
+  if (fs::exists(eset / "csak_posix")) GTEST_SKIP() << "a POSIX system's reason";
+#endif
   const std::string mappa = uj_mappa("golden-" + GetParam());
   if (fs::exists(eset / "be.txt")) fs::copy_file(eset / "be.txt", fs::path(mappa) / "be.txt");
 
