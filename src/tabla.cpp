@@ -9,12 +9,13 @@
 #include "tabla.h"
 
 #ifndef _WIN32
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
 
 std::vector<std::string> fejlec;
-std::vector<int> tabla;
+nagy_tomb<int> tabla;
 int xmax = 0;
 int ymax = 0;
 std::vector<int> rang;
@@ -55,6 +56,43 @@ std::size_t memoria() {
 #endif
 }
 
+namespace {
+constexpr std::size_t nagy_lap_meret = std::size_t{2} << 20;
+constexpr std::size_t nagy_hatar = std::size_t{1} << 20;  // below this, plain new
+std::size_t kerekit(std::size_t bajt) { return (bajt + nagy_lap_meret - 1) & ~(nagy_lap_meret - 1); }
+}  // namespace
+
+void* nagy_foglal(std::size_t bajt) {
+#if defined(MADV_HUGEPAGE)
+  if (bajt >= nagy_hatar) {
+    // Twice the alignment more than needed, then the ends trimmed: the block
+    // starts and ends on a 2 MiB boundary.
+    const std::size_t meret = kerekit(bajt);
+    if (meret < bajt || meret + nagy_lap_meret < meret) throw std::bad_alloc();
+    void* p = mmap(nullptr, meret + nagy_lap_meret, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    const auto eleje = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t igazitott = (eleje + nagy_lap_meret - 1) & ~(std::uintptr_t{nagy_lap_meret} - 1);
+    if (igazitott > eleje) munmap(p, igazitott - eleje);
+    const std::uintptr_t vege = eleje + meret + nagy_lap_meret;
+    if (vege > igazitott + meret) munmap(reinterpret_cast<void*>(igazitott + meret), vege - igazitott - meret);
+    madvise(reinterpret_cast<void*>(igazitott), meret, MADV_HUGEPAGE);  // advice only: failure is harmless
+    return reinterpret_cast<void*>(igazitott);
+  }
+#endif
+  return ::operator new(bajt);
+}
+
+void nagy_felszabadit(void* p, std::size_t bajt) {
+#if defined(MADV_HUGEPAGE)
+  if (bajt >= nagy_hatar) {
+    munmap(p, kerekit(bajt));
+    return;
+  }
+#endif
+  ::operator delete(p);
+}
+
 std::size_t bemenet_korlat() {
   const std::size_t m = memoria();
   return m == 0 ? SIZE_MAX : m / bemenet_szorzo;
@@ -73,9 +111,9 @@ std::vector<char> szoveg;         // the text "k, " of symbol k at k * hely
 std::vector<unsigned char> hossz; // its length
 std::string fejsor;
 std::size_t sorhely = 0;          // the room for one row's line
-std::vector<char> sorok;          // row r's line at r * sorhely
+nagy_tomb<char> sorok;            // row r's line at r * sorhely
 std::vector<std::size_t> sorhossz;
-std::vector<std::uint32_t> kezdet;  // where cell (r, c)'s text starts in row r's line
+nagy_tomb<std::uint32_t> kezdet;    // where cell (r, c)'s text starts in row r's line
 std::vector<char> piszkos;          // the line must be made anew
 std::vector<unsigned char> foltok;  // cells patched into the line since its last printout
 constexpr unsigned char folt_korlat = 4;  // beyond this a row is made anew: no quadratic row
@@ -198,9 +236,11 @@ int keres(const std::string& nev) {
 // the first time it is seen.
 void feltolt() {
   fejlec.assign(1, "*");
-  std::vector<std::vector<int>> oszlopai;  // the columns each schema line names
+  // The columns each schema line names, all lines in one array: line k's are
+  // oszlopai[vegek[k-1] .. vegek[k]).
+  std::vector<int> oszlopai;
+  std::vector<std::size_t> vegek;
   while (std::getline(f, str) && !str.empty()) {
-    std::vector<int> sor;
     std::size_t eleje = 0;
     for (;;) {
       std::size_t vesszo = str.find(',', eleje);
@@ -208,13 +248,13 @@ void feltolt() {
                                                                        : vesszo - eleje);
       auto [it, uj] = oszlop.try_emplace(nev, static_cast<int>(fejlec.size()));
       if (uj) fejlec.push_back(std::move(nev));
-      sor.push_back(it->second);
+      oszlopai.push_back(it->second);
       if (vesszo == std::string::npos) break;
       eleje = vesszo + 1;
     }
-    oszlopai.push_back(std::move(sor));
+    vegek.push_back(oszlopai.size());
   }
-  const std::size_t x = oszlopai.size() + 1, y = fejlec.size();
+  const std::size_t x = vegek.size() + 1, y = fejlec.size();
   befer_e(x, y);
   xmax = static_cast<int>(x);
   ymax = static_cast<int>(y);
@@ -222,10 +262,10 @@ void feltolt() {
   // A data row starts with its own number everywhere and "0" where its line
   // names the attribute.
   tabla.assign(x * y, 0);
-  for (int r = 1; r < xmax; ++r) {
-    for (int c = 1; c < ymax; ++c) cella(r, c) = r;
-    for (int c : oszlopai[static_cast<std::size_t>(r) - 1]) cella(r, c) = 0;
-  }
+  for (int c = 1; c < ymax; ++c)  // column by column, as the cells lie in memory
+    for (int r = 1; r < xmax; ++r) cella(r, c) = r;
+  for (std::size_t k = 0, i = 0; k < vegek.size(); ++k)
+    for (; i < vegek[k]; ++i) cella(static_cast<int>(k) + 1, oszlopai[i]) = 0;
 
   rangsor(xmax - 1);
   szoveg.assign(x * hely, 0);

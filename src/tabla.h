@@ -10,6 +10,28 @@
 
 #include "kimenet.h"
 
+// The allocator of the tableau's large arrays. They are touched end to end at
+// once, and where the system hands out memory 4 KiB at a time the page faults
+// alone cost several times the whole test (44 MB: 160 ms in 4 KiB pages, 4 ms
+// in 2 MiB ones): large blocks come as whole huge pages where Linux has them.
+void* nagy_foglal(std::size_t bajt);
+void nagy_felszabadit(void* p, std::size_t bajt);
+template <class T>
+struct nagy_lap {
+  using value_type = T;
+  nagy_lap() = default;
+  template <class U>
+  nagy_lap(const nagy_lap<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(nagy_foglal(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { nagy_felszabadit(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const nagy_lap<U>&) const { return true; }
+  template <class U>
+  bool operator!=(const nagy_lap<U>&) const { return false; }
+};
+template <class T>
+using nagy_tomb = std::vector<T, nagy_lap<T>>;
+
 // The tableau. Row 0 is the header ("*" and the attribute names in order of
 // first appearance), column 0 the row labels ("r"); both are only printed. Rows
 // 1 to xmax-1 are the data rows, one per schema line, and each of their
@@ -17,7 +39,7 @@
 // distinguished symbol "0", k > 0 the symbol of data row k. Built by feltolt,
 // changed only by the chase through csere.
 extern std::vector<std::string> fejlec;  // row 0: "*" and the names; ymax entries
-extern std::vector<int> tabla;           // row r, column c at c * xmax + r
+extern nagy_tomb<int> tabla;             // row r, column c at c * xmax + r
 extern int xmax;  // rows in use, header included; set by feltolt
 extern int ymax;  // columns in use, label column included; set by feltolt
 // Symbols are ordered byte-wise by their decimal texts, so "10" comes before

@@ -83,8 +83,8 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
 // For each column, the rows holding each symbol, as linked lists: a replacement
 // visits only the rows it changes, not the whole column. Both are kept column
 // by column, like the cells.
-std::vector<int> fej;  // fej[c * xmax + s]: a row holding symbol s in column c, or 0
-std::vector<int> kov;  // kov[c * xmax + r]: the next row with the same symbol, or 0
+nagy_tomb<int> fej;  // fej[c * xmax + s]: a row holding symbol s in column c, or 0
+nagy_tomb<int> kov;  // kov[c * xmax + r]: the next row with the same symbol, or 0
 
 std::size_t cim(int c, int a) {
   return static_cast<std::size_t>(c) * static_cast<std::size_t>(xmax) + static_cast<std::size_t>(a);
@@ -132,7 +132,7 @@ struct csoportok {
     int csoport;
     unsigned belyeg;
   };
-  std::vector<rekesz> tabla;
+  nagy_tomb<rekesz> tabla;
   unsigned belyeg = 0;
 };
 csoportok cs;

@@ -66,7 +66,7 @@ int nullasor() {
 int vizsgal(std::string bajtok) {
   bemenet(std::move(bajtok));
   feltolt();
-  e.kezdo = tabla;
+  e.kezdo.assign(tabla.begin(), tabla.end());
   ki("\n");
   std::string hiba;
   const bool eredmeny = veszt_e(hiba);
