@@ -17,13 +17,13 @@ void bemenet(std::string bajtok);
 // on Windows reads like the LF of the same file saved elsewhere.
 void cr_elhagy(std::string& s);
 
-// Writes the report: the copy of the input and the verdict. The file appears
-// only complete; an older report survives a failed write. Returns false with a
-// message in hiba.
-bool jelentes(bool vesztesegmentes, std::string& hiba);
+// Writes the report: the copy of the input, the verdict and, when there is one,
+// an empty line and the analysis. The file appears only complete; an older
+// report survives a failed write. Returns false with a message in hiba.
+bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hiba);
 
 // The report's bytes for the input bytes in tartalom.
-std::string jelentes_szoveg(bool vesztesegmentes);
+std::string jelentes_szoveg(bool vesztesegmentes, const std::string& elemzes = "");
 
 // Each line of uzenet as "veszt: <line>" and a line end.
 std::string uzenet_szoveg(const std::string& uzenet);

@@ -1,7 +1,7 @@
 // veszt: is the decomposition of a relation schema lossless for a set of
 // functional dependencies? Decides it by the tableau test, printing every step.
 //
-// Usage: veszt [inputfajl [outputfajl]] | --help | -h | --version
+// Usage: veszt [--elemzes | -e] [inputfajl [outputfajl]] | --help | -h | --version
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...).
 #include <cerrno>
@@ -12,13 +12,14 @@
 #include <new>
 #include <stdexcept>
 
+#include "elemzes.h"
 #include "fajl.h"
 #include "tabla.h"
 
 namespace {
 
 const char* const sugo =
-    "Hasznalat: veszt [inputfajl [outputfajl]]\n"
+    "Hasznalat: veszt [--elemzes | -e] [inputfajl [outputfajl]]\n"
     "           veszt --help | -h | --version\n"
     "\n"
     "A veszt a tablazatos modszerrel (chase) eldonti, hogy egy relacioseman\n"
@@ -35,6 +36,18 @@ const char* const sugo =
     "    A,C\n"
     "\n"
     "    A->B\n"
+    "\n"
+    "--elemzes, -e: az eredmeny utan (a konzolon es a jelentesben) a feladat\n"
+    "  tobbi resze is, soronkent egy tennyel:\n"
+    "    FUGGOSEGORZES: IGEN vagy NEM, es soronkent az el nem ert fuggosegek\n"
+    "      (  nem kovetkezik a vetuletekbol: A->C)\n"
+    "    KULCSOK: a teljes sema kulcsai ({A,B}, {A,D}), kevesebb attributum elol;\n"
+    "      100 felett (  es meg N kulcs)\n"
+    "    ELSODLEGES ATTRIBUTUMOK: A, B, D\n"
+    "    MINIMALIS FEDES: A->B; B->C\n"
+    "    RESZSEMAK: soronkent (  1. {A,B}: BCNF) a legmagasabb teljesitett\n"
+    "      normalforma (BCNF, 3NF, 2NF, 1NF), es az elso nem teljesitettre egy\n"
+    "      serto fuggoseg az okaval; 20 attributum felett: nem dontott.\n"
     "\n"
     "Kilepesi kod:\n"
     "  0  a program eredmenyre jutott (vesztesegmentes vagy nem),\n"
@@ -73,18 +86,25 @@ int leall(const std::string& hiba) {
   return 1;
 }
 
-int futas(int argc, char** argv) {
+// argv holds the file names only: the option, when given, is taken off before.
+int futas(int argc, char** argv, bool elemzessel) {
   std::string hiba;
   if (!nevek(argc, argv, hiba) || !betolt(hiba)) return leall(hiba);
 
   feltolt();
   ki("\n");
-  bool eredmeny = veszt_e(hiba);
+  std::vector<fuggoseg> fuggosegek;
+  bool eredmeny = veszt_e(hiba, elemzessel ? &fuggosegek : nullptr);
   if (!hiba.empty()) return leall(hiba);
 
   ki(eredmeny ? "VESZTESEGMENTES\n" : "NEM VESZTESEGMENTES\n");
+  std::string tobbi;  // the rest of the exercise, on request
+  if (elemzessel) {
+    tobbi = elemzes(fuggosegek);
+    ki("\n" + tobbi);
+  }
   // The console names the report only once it exists.
-  if (!jelentes(eredmeny, hiba)) return leall(hiba);
+  if (!jelentes(eredmeny, tobbi, hiba)) return leall(hiba);
   ki("\nAz eredmeny a(z) " + output + " fajlban keletkezett.\n\n");
 
   varj();
@@ -115,8 +135,15 @@ int main(int argc, char** argv) {
   if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) return szoveg(sugo);
   if (argc == 2 && !std::strcmp(argv[1], "--version")) return szoveg("veszt " VESZT_VERZIO "\n");
   const char* const keves_memoria = "nincs eleg memoria: a bemenet tablazata tul nagy";
+  // The option stands before the file names; the rest see the names only.
+  const bool elemzessel = argc >= 2 && (!std::strcmp(argv[1], "--elemzes") || !std::strcmp(argv[1], "-e"));
+  if (elemzessel) {
+    argv[1] = argv[0];
+    ++argv;
+    --argc;
+  }
   try {
-    return futas(argc, argv);
+    return futas(argc, argv, elemzessel);
   } catch (const std::bad_alloc&) {
     return leall(keves_memoria);
   } catch (const std::length_error&) {  // a size beyond what a container can hold

@@ -19,6 +19,8 @@ nagy_tomb<int> tabla;
 int xmax = 0;
 int ymax = 0;
 std::vector<int> rang;
+std::vector<int> semaoszlopok;
+std::vector<std::size_t> semavegek;
 std::string tartalom;
 namespace {
 bajtfolyam folyam;
@@ -156,6 +158,8 @@ void alaphelyzet() {
   tabla.clear();
   xmax = ymax = 0;
   rang.clear();
+  semaoszlopok.clear();
+  semavegek.clear();
   tartalom.clear();
   f_beallit(tartalom);
   str.clear();
@@ -236,10 +240,10 @@ int keres(const std::string& nev) {
 // the first time it is seen.
 void feltolt() {
   fejlec.assign(1, "*");
-  // The columns each schema line names, all lines in one array: line k's are
-  // oszlopai[vegek[k-1] .. vegek[k]).
-  std::vector<int> oszlopai;
-  std::vector<std::size_t> vegek;
+  std::vector<int>& oszlopai = semaoszlopok;
+  std::vector<std::size_t>& vegek = semavegek;
+  oszlopai.clear();
+  vegek.clear();
   while (std::getline(f, str) && !str.empty()) {
     std::size_t eleje = 0;
     for (;;) {

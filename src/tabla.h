@@ -42,6 +42,10 @@ extern std::vector<std::string> fejlec;  // row 0: "*" and the names; ymax entri
 extern nagy_tomb<int> tabla;             // row r, column c at c * xmax + r
 extern int xmax;  // rows in use, header included; set by feltolt
 extern int ymax;  // columns in use, label column included; set by feltolt
+// The sub-schemas as read: schema line k (from 0) names the columns
+// semaoszlopok[k ? semavegek[k-1] : 0 .. semavegek[k]), repeats included. Set by feltolt.
+extern std::vector<int> semaoszlopok;
+extern std::vector<std::size_t> semavegek;
 // Symbols are ordered byte-wise by their decimal texts, so "10" comes before
 // "2": rang[k] is symbol k's place in that order. Set by feltolt.
 extern std::vector<int> rang;
@@ -111,8 +115,9 @@ bool elemez(const std::string& sor, std::vector<std::string>& bal,
             std::vector<std::string>& jobb);
 // Reads and lists the dependencies, then runs the chase; true when lossless.
 // A dependency section that cannot be used leaves its message in hiba (one line
-// per fault) and returns false without running the chase.
-bool veszt_e(std::string& hiba);
+// per fault) and returns false without running the chase. When olvasott is
+// given, it receives the dependencies as written (the analysis needs them).
+bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott = nullptr);
 
 // Empties every piece of shared state, so that one process can run many inputs.
 void alaphelyzet();

@@ -286,10 +286,11 @@ bool elemez(const std::string& sor, std::vector<std::string>& bal,
   return true;
 }
 
-bool veszt_e(std::string& hiba) {
+bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
   std::vector<fuggoseg> fuggosegek;
   beolvas(fuggosegek, hiba);
   if (!hiba.empty()) return false;
+  if (olvasott != nullptr) *olvasott = fuggosegek;
 
   if (naplo != nullptr) naplo->fuggosegek = fuggosegek;  // as written, for the viewer
   std::vector<char> volt(static_cast<std::size_t>(ymax), 0);
