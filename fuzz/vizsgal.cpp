@@ -7,7 +7,8 @@
 // - after every step each symbol of a column already stood in that column, and
 //   no cell's symbol moves up in byte order;
 // - the number of steps is a multiple of the number of dependencies;
-// - on small tableaus, the transcript equals the plain reference's.
+// - on small tableaus, the transcript equals the plain reference's;
+// - on schemas of up to 8 attributes, the analysis (--elemzes) equals brute force.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "elemzes_referencia.h"
 #include "fajl.h"
 #include "referencia.h"
 #include "tabla.h"
@@ -192,6 +194,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   if (n <= 64 && m <= 64) {
     const referencia_eredmeny r = referencia(be);
     if (r.atirat != e.atirat || r.vesztesegmentes != e.vesztesegmentes) hiba("the transcript differs from the reference");
+  }
+  // The analysis (--elemzes) on small schemas: against brute force over every subset.
+  if (m <= 8) {
+    std::vector<fuggoseg> fuggosegek;
+    for (const auto& [bal, jobb] : fd) fuggosegek.push_back({bal, jobb});
+    const std::string elteres = elemzes_osszevet(m, fuggosegek, reszsemak());
+    if (!elteres.empty()) {
+      std::fprintf(stderr, "analysis: %s\n", elteres.c_str());
+      hiba("the analysis differs from brute force");
+    }
   }
   return 0;
 }
