@@ -4,6 +4,7 @@
 #include "elemzes.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -72,6 +73,22 @@ halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
   return z;
 }
 
+std::size_t lezaro::hasito::operator()(const halmaz& h) const {
+  std::size_t x = 0x9E3779B97F4A7C15ull;
+  for (std::uint64_t w : h) x = (x ^ w) * 0xFF51AFD7ED558CCDull;
+  return x;
+}
+
+const halmaz& lezaro::tarolt(const halmaz& x) {
+  auto it = tar.find(x);
+  if (it != tar.end()) return it->second;
+  if (tar.size() >= tar_korlat) {
+    utolso = (*this)(x);
+    return utolso;
+  }
+  return tar.emplace(x, (*this)(x)).first->second;
+}
+
 kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::size_t korlat) {
   lezaro lez(oszlopok, fuggosegek);
   const halmaz u = mind(oszlopok);
@@ -118,8 +135,6 @@ kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, 
 std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
                             const std::vector<std::vector<int>>& reszsemak) {
   lezaro lez(oszlopok, fuggosegek);
-  std::vector<halmaz> r;
-  for (const auto& s : reszsemak) r.push_back(halmazzal(oszlopok, s));
   std::vector<bool> v;
   for (const fuggoseg& d : fuggosegek) {
     halmaz z = halmazzal(oszlopok, d.bal);
@@ -129,7 +144,7 @@ std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosege
     std::vector<std::size_t> latott(reszsemak.size(), 0);
     for (bool valtozott = true; valtozott && !resze(y, z);) {
       valtozott = false;
-      for (std::size_t i = 0; i < reszsemak.size(); ++i) {
+      for (std::size_t i = 0; i < reszsemak.size() && !resze(y, z); ++i) {
         std::size_t db = 0;
         for (int c : reszsemak[i]) db += van(z, c);
         if (db == latott[i]) continue;
@@ -137,7 +152,7 @@ std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosege
         halmaz be = ures(oszlopok);
         for (int c : reszsemak[i])
           if (van(z, c)) tesz(be, c);
-        const halmaz ki = lez(be);
+        const halmaz& ki = lez.tarolt(be);
         for (int c : reszsemak[i])
           if (van(ki, c) && !van(z, c)) {
             tesz(z, c);
@@ -192,11 +207,15 @@ std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>&
 }
 
 normalforma normalformaja(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const std::vector<int>& reszsema) {
+  lezaro lez(oszlopok, fuggosegek);
+  return normalformaja(oszlopok, lez, reszsema);
+}
+
+normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& reszsema) {
   normalforma e;
   const std::vector<int> s = kulonbozo(reszsema);
   const int k = static_cast<int>(s.size());
   if (k > szeles_hatar) return e;
-  lezaro lez(oszlopok, fuggosegek);
   const std::uint32_t teljes = k == 32 ? ~0u : (1u << k) - 1;
   const std::size_t db = std::size_t{1} << k;
   // The projection: what each subset X of the sub-schema determines inside it.
@@ -205,7 +224,7 @@ normalforma normalformaja(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
     halmaz x = ures(oszlopok);
     for (int i = 0; i < k; ++i)
       if (m >> i & 1) tesz(x, s[static_cast<std::size_t>(i)]);
-    const halmaz z = lez(x);
+    const halmaz& z = lez.tarolt(x);
     std::uint32_t l = 0;
     for (int i = 0; i < k; ++i)
       if (van(z, s[static_cast<std::size_t>(i)])) l |= 1u << i;
@@ -339,9 +358,10 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek) {
 
   s += "RESZSEMAK:\n";
   static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};
+  lezaro lez(n, fuggosegek);
   for (std::size_t i = 0; i < semak.size(); ++i) {
     s += "  " + std::to_string(i + 1) + ". " + halmaz_szoveg(semak[i]) + ": ";
-    const normalforma nf = normalformaja(n, fuggosegek, semak[i]);
+    const normalforma nf = normalformaja(n, lez, semak[i]);
     if (nf.szint == 0) {
       s += "nem dontott: " + std::to_string(semak[i].size()) + " attributum, a pontos vizsgalat " +
            std::to_string(szeles_hatar) + " attributumig keszul\n";

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tabla.h"
@@ -19,8 +20,17 @@ class lezaro {
   lezaro(int oszlopok, const std::vector<fuggoseg>& fuggosegek);
   // X+; the dependencies marked in kihagy (if given) are left out.
   halmaz operator()(const halmaz& x, const std::vector<char>* kihagy = nullptr);
+  // X+ remembered: many sub-schemas ask for the same sets (a key they share).
+  // Valid until the next call.
+  const halmaz& tarolt(const halmaz& x);
 
  private:
+  struct hasito {
+    std::size_t operator()(const halmaz& h) const;
+  };
+  static constexpr std::size_t tar_korlat = 1 << 16;
+  std::unordered_map<halmaz, halmaz, hasito> tar;
+  halmaz utolso;
   std::vector<std::vector<int>> bal, jobb;  // each dependency's distinct columns
   std::vector<std::vector<int>> hol;        // for each column, the dependencies whose left side holds it
   std::vector<int> hiany;
@@ -58,6 +68,8 @@ struct normalforma {
   // key (2NF); a is not prime (2NF and 3NF).
 };
 normalforma normalformaja(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const std::vector<int>& reszsema);
+// The same with the closures of a lezaro made once for many sub-schemas.
+normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& reszsema);
 
 // The sub-schemas of the schema section, each column once, in header order.
 std::vector<std::vector<int>> reszsemak();

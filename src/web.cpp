@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "elemzes.h"
 #include "fajl.h"
 #include "tabla.h"
 
@@ -18,6 +19,7 @@ struct eredmeny {
   std::string jelentes;  // the report's bytes, as the console program writes them on Linux
   std::string uzenet;    // standard error: "veszt: ..." lines of a refusal
   std::string fejlec;    // the header names, each after its length as 4 bytes, little-endian
+  std::string elemzes;   // the analysis lines (--elemzes), when asked for
   std::vector<int> kezdo;       // the initial tableau, column by column (c * xmax + r)
   std::vector<int> fuggosegek;  // per dependency: the count of bal, bal, the count of jobb, jobb
   lepesnaplo lepesek;
@@ -63,21 +65,24 @@ int nullasor() {
 }
 
 // 1 lossless, 0 not lossless, 2 refused (the message is in e.uzenet).
-int vizsgal(std::string bajtok) {
+int vizsgal(std::string bajtok, int elemzessel) {
   bemenet(std::move(bajtok));
   feltolt();
   e.kezdo.assign(tabla.begin(), tabla.end());
   ki("\n");
   std::string hiba;
-  const bool eredmeny = veszt_e(hiba);
+  std::vector<fuggoseg> fuggosegek;
+  const bool eredmeny = veszt_e(hiba, elemzessel != 0 ? &fuggosegek : nullptr);
   tablazat_adatai();
   if (!hiba.empty()) {
     e.uzenet = uzenet_szoveg(hiba);
     return 2;
   }
   ki(eredmeny ? "VESZTESEGMENTES\n" : "NEM VESZTESEGMENTES\n");
+  if (elemzessel != 0) e.elemzes = elemzes(fuggosegek);
+  if (elemzessel == 2) ki("\n" + e.elemzes);
   ki("\nAz eredmeny a(z) " + output + " fajlban keletkezett.\n\n");
-  e.jelentes = jelentes_szoveg(eredmeny);
+  e.jelentes = jelentes_szoveg(eredmeny, elemzessel == 2 ? e.elemzes : std::string());
   if (eredmeny) e.nullasor = nullasor();
   return eredmeny ? 1 : 0;
 }
@@ -87,9 +92,12 @@ int vizsgal(std::string bajtok) {
 extern "C" {
 
 // Runs the test on n input bytes; nev is the input's name for messages, jelentes
-// the report's name for the transcript. Returns 1 lossless, 0 not lossless,
-// 2 refused (a bad dependency line or unknown names), 3 out of memory.
-EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const char* jelentes) {
+// the report's name for the transcript. elemzessel: 0 no analysis, 1 the
+// analysis for the page only, 2 also in the transcript and the report, as the
+// option --elemzes does.
+// Returns 1 lossless, 0 not lossless, 2 refused (a bad dependency line or
+// unknown names), 3 out of memory.
+EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const char* jelentes, int elemzessel) {
   e = eredmeny();
   alaphelyzet();
   input = nev;
@@ -99,7 +107,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
   ki_gyujto = &e.atirat;
   int kod;
   try {
-    kod = vizsgal(std::string(be, static_cast<std::size_t>(n)));
+    kod = vizsgal(std::string(be, static_cast<std::size_t>(n)), elemzessel);
   } catch (const std::bad_alloc&) {
     kod = 3;
   } catch (const std::length_error&) {
@@ -116,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
 
 // The results of the last run, by number: 0 transcript, 1 report, 2 message,
 // 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
-// old, new), 7 step ends, 8 lines at fault. veszt_adat gives where the bytes
+// old, new), 7 step ends, 8 lines at fault, 9 the analysis. veszt_adat gives where the bytes
 // are, veszt_meret how many there are.
 EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
   switch (mi) {
@@ -129,6 +137,7 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 6: return e.lepesek.valtozasok.data();
     case 7: return e.lepesek.lepesvegek.data();
     case 8: return e.lepesek.hibas_sorok.data();
+    case 9: return e.elemzes.data();
     default: return nullptr;
   }
 }
@@ -145,6 +154,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 6: return bajt(e.lepesek.valtozasok);
     case 7: return bajt(e.lepesek.lepesvegek);
     case 8: return bajt(e.lepesek.hibas_sorok);
+    case 9: return bajt(e.elemzes);
     default: return 0;
   }
 }

@@ -3,14 +3,16 @@
 // page's worker and, under node, by the tests.
 //
 //   const motor = await VesztMotor.betolt(VesztWasm);
-//   const e = motor.futtat(bajtok, { nev: 'be.txt', jelentes: 'jelentes.txt' });
+//   const e = motor.futtat(bajtok, { nev: 'be.txt', jelentes: 'jelentes.txt', elemzes: 'lapon' });
 //
+// elemzes: 'nem' (the plain run), 'lapon' (the analysis in e.elemzes only),
+// 'kimenetben' (also in the transcript and the report, as --elemzes).
 // e.kod: 1 lossless, 0 not lossless, 2 refused, 3 out of memory.
 (function (gyoker) {
   'use strict';
 
   const ADAT = { atirat: 0, jelentes: 1, uzenet: 2, fejlec: 3, kezdo: 4, fuggosegek: 5,
-                 valtozasok: 6, lepesvegek: 7, hibasSorok: 8 };
+                 valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9 };
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -51,14 +53,14 @@
   }
 
   function futtat(m, be, beallitas) {
-    const { nev = 'bemenet.txt', jelentes = 'jelentes.txt', lepesJelzes = null } = beallitas || {};
+    const { nev = 'bemenet.txt', jelentes = 'jelentes.txt', elemzes = 'nem', lepesJelzes = null } = beallitas || {};
     const p = m._malloc(Math.max(be.length, 1));
     m.HEAPU8.set(be, p);
     const pn = cstring(m, nev), pj = cstring(m, jelentes);
     m.lepesJelzes = lepesJelzes;
     let kod;
     try {
-      kod = m._veszt_fut(p, be.length, pn, pj);
+      kod = m._veszt_fut(p, be.length, pn, pj, { nem: 0, lapon: 1, kimenetben: 2 }[elemzes] || 0);
     } finally {
       m.lepesJelzes = null;
       m._free(p);
@@ -78,6 +80,7 @@
       valtozasok: egeszek(m, ADAT.valtozasok),
       lepesvegek: new Uint32Array(bajtok(m, ADAT.lepesvegek).buffer),
       hibasSorok: Array.from(egeszek(m, ADAT.hibasSorok)),
+      elemzes: new TextDecoder().decode(bajtok(m, ADAT.elemzes)),
       nullasor: m._veszt_nullasor(),
     };
   }

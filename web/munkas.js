@@ -2,7 +2,7 @@
 // input never freezes the page. Its code arrives as one Blob with the engine
 // (VesztWasm) and its wrapper (VesztMotor) before it.
 //
-// Messages in:  { bajtok: Uint8Array, nev, jelentes }
+// Messages in:  { bajtok: Uint8Array, nev, jelentes, elemzes }
 // Messages out: { tipus: 'halad', lepes }        now and then during a run
 //               { tipus: 'kesz', eredmeny }      the wrapper's result
 //               { tipus: 'hiba', uzenet }        the engine itself failed
@@ -11,7 +11,7 @@
 let motor = null;
 
 self.onmessage = async (esemeny) => {
-  const { bajtok, nev, jelentes } = esemeny.data;
+  const { bajtok, nev, jelentes, elemzes } = esemeny.data;
   try {
     if (motor === null) motor = VesztMotor.betolt(VesztWasm);
     const m = await motor;
@@ -22,7 +22,7 @@ self.onmessage = async (esemeny) => {
       utolso = most;
       self.postMessage({ tipus: 'halad', lepes });
     };
-    const e = m.futtat(bajtok, { nev, jelentes, lepesJelzes });
+    const e = m.futtat(bajtok, { nev, jelentes, elemzes, lepesJelzes });
     const atadott = [e.atirat, e.jelentes, e.kezdo, e.valtozasok, e.lepesvegek].map((t) => t.buffer);
     self.postMessage({ tipus: 'kesz', eredmeny: e }, atadott);
   } catch (hiba) {

@@ -100,7 +100,8 @@
     $('itelet').className = 'itelet fut';
     $('itelet').textContent = 'Számol…';
     if (!munkas) munkas = ujMunkas();
-    munkas.postMessage({ bajtok: bemenetBajtok(), nev: bemenetNev, jelentes: jelentesNev() });
+    munkas.postMessage({ bajtok: bemenetBajtok(), nev: bemenetNev, jelentes: jelentesNev(),
+                         elemzes: $('elemzessel').checked ? 'kimenetben' : 'lapon' });
   }
 
   function kesz(e, baj) {
@@ -130,6 +131,8 @@
     $('itelet').textContent = szoveg;
     hibak(e);
     atirat(e);
+    $('elemzes').textContent = e ? e.elemzes : '';
+    $('elemzes-resz').hidden = !(e && e.elemzes);
     $('jelentes-le').disabled = !(e && e.jelentes.length);
     if (e && (e.kod === 0 || e.kod === 1)) {
       const n = new self.VesztLepesek.Nezo($('lepesek'), e);
@@ -203,6 +206,7 @@
   $('atirat-masol').addEventListener('click', () =>
     eredmeny && masol(new TextDecoder().decode(eredmeny.atirat), $('atirat-allapot')));
   $('futtat').addEventListener('click', futtat);
+  $('elemzessel').addEventListener('change', futtat);
 
   // --- the exercise link ---
 

@@ -109,6 +109,23 @@ test('a refused input shows the program\'s message and marks the faulty line; th
   await l.p.close();
 });
 
+test('the analysis panel answers the rest of the exercise; the option puts it in the transcript and report', async () => {
+  const l = await ujLap(b);
+  await l.p.goto(lapUrl);
+  await itelet(l.p);
+  const elemzes = await l.p.$eval('#elemzes', (e) => e.textContent);
+  assert.match(elemzes, /^FUGGOSEGORZES: IGEN\nKULCSOK: \{Neptun,Targykod\}\n/);
+  assert.match(elemzes, /  1\. \{Neptun,Nev,Szak\}: BCNF\n/);
+  assert.equal(await l.p.$eval('#elemzes-resz', (e) => e.hidden), false);
+  assert.doesNotMatch(await l.p.$eval('#atirat', (e) => e.textContent), /FUGGOSEGORZES/);
+  await l.p.click('#elemzessel');  // a change runs again
+  await l.p.waitForFunction(() => /FUGGOSEGORZES/.test(document.getElementById('atirat').textContent));
+  const jelentes = await letolt(l, '#jelentes-le', 'jelentes.txt');
+  assert.deepEqual(jelentes, Buffer.concat([pelda, Buffer.from('\n\nvesztes\xe9gmentes\n\n', 'latin1'), Buffer.from(elemzes)]));
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
+
 test('keyboard: arrows, Home and End move between steps, not while typing', async () => {
   const l = await ujLap(b);
   await l.p.goto(lapUrl);

@@ -18,9 +18,12 @@ const motor = await VesztMotor.betolt(VesztWasm);
 const esetek = path.join(gyoker, 'tests', 'esetek');
 const VARAKOZAS = 'A folytatashoz nyomjon meg egy billentyut . . . \n';
 
-// The cases whose run is the plain one: the input be.txt, no arguments of their own.
-const simaEsetek = fs.readdirSync(esetek).sort()
-  .filter((e) => fs.existsSync(path.join(esetek, e, 'be.txt')) && !fs.existsSync(path.join(esetek, e, 'args')));
+// The cases whose run is the plain one: the input be.txt, no arguments of their
+// own; and those run with the analysis (-e be.txt jelentes.txt).
+const argumentumai = (e) => (fs.existsSync(path.join(esetek, e, 'args')) ? fs.readFileSync(path.join(esetek, e, 'args'), 'utf8').trim() : null);
+const vanBemenet = (e) => fs.existsSync(path.join(esetek, e, 'be.txt'));
+const simaEsetek = fs.readdirSync(esetek).sort().filter((e) => vanBemenet(e) && argumentumai(e) === null);
+const elemzoEsetek = fs.readdirSync(esetek).sort().filter((e) => vanBemenet(e) && argumentumai(e) === '-e be.txt jelentes.txt');
 
 function olvas(eset, fajl, alap) {
   const p = path.join(esetek, eset, fajl);
@@ -28,9 +31,10 @@ function olvas(eset, fajl, alap) {
 }
 
 test('the golden cases give the console program\'s transcript, report and message', () => {
-  assert.ok(simaEsetek.length >= 20, 'the golden cases were not found');
-  for (const eset of simaEsetek) {
-    const e = motor.futtat(fs.readFileSync(path.join(esetek, eset, 'be.txt')), { nev: 'be.txt', jelentes: 'jelentes.txt' });
+  assert.ok(simaEsetek.length >= 20 && elemzoEsetek.length >= 4, 'the golden cases were not found');
+  for (const eset of [...simaEsetek, ...elemzoEsetek]) {
+    const elemzes = elemzoEsetek.includes(eset) ? 'kimenetben' : 'nem';
+    const e = motor.futtat(fs.readFileSync(path.join(esetek, eset, 'be.txt')), { nev: 'be.txt', jelentes: 'jelentes.txt', elemzes });
     const vart = olvas(eset, 'ki.txt').toString('latin1');
     // The page has no wait at the end: the console's transcript without it.
     assert.equal(Buffer.from(e.atirat).toString('latin1'), vart, eset);
@@ -113,6 +117,19 @@ test('the dependencies and the lines at fault come back as the viewer needs them
   const nyiltalan = motor.futtat(Buffer.from('A,B\n\nA->B\nAB\n'), {});
   assert.deepEqual(nyiltalan.hibasSorok, [4]);
   assert.equal(nyiltalan.jelentes.length, 0);
+});
+
+test('the analysis for the page alone leaves the transcript and the report plain', () => {
+  const be = fs.readFileSync(path.join(esetek, 'elemzes_vesztesegmentes_nem_orzo', 'be.txt'));
+  const sima = motor.futtat(be, { nev: 'be.txt' });
+  const lapon = motor.futtat(be, { nev: 'be.txt', elemzes: 'lapon' });
+  const kimenetben = motor.futtat(be, { nev: 'be.txt', elemzes: 'kimenetben' });
+  assert.equal(sima.elemzes, '');
+  assert.match(lapon.elemzes, /^FUGGOSEGORZES: NEM\n  nem kovetkezik a vetuletekbol: s_ID,dept_name->i_ID\n/);
+  assert.equal(lapon.elemzes, kimenetben.elemzes);
+  assert.deepEqual(lapon.atirat, sima.atirat);
+  assert.deepEqual(lapon.jelentes, sima.jelentes);
+  assert.ok(Buffer.from(kimenetben.atirat).toString().includes('VESZTESEGMENTES\n\n' + lapon.elemzes + '\nAz eredmeny'));
 });
 
 test('a run after a refusal or a large run starts afresh', () => {
