@@ -74,9 +74,9 @@ halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
 }
 
 std::size_t lezaro::hasito::operator()(const halmaz& h) const {
-  std::size_t x = 0x9E3779B97F4A7C15ull;
+  std::uint64_t x = 0x9E3779B97F4A7C15ull;
   for (std::uint64_t w : h) x = (x ^ w) * 0xFF51AFD7ED558CCDull;
-  return x;
+  return static_cast<std::size_t>(x ^ (x >> 32));
 }
 
 const halmaz& lezaro::tarolt(const halmaz& x) {
