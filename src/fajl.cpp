@@ -43,6 +43,7 @@ std::string ok_szoveg(int hibakod) {
 #endif
       return "megtelt a lemez";
     case EEXIST: return "a fajl mar letezik";
+    case EIO: return "be- vagy kimeneti hiba";
     default: return std::strerror(hibakod);
   }
 }
