@@ -25,7 +25,8 @@ const beir = (p, szoveg) => p.$eval('#be', (e, s) => { e.value = s; e.dispatchEv
 
 // Nothing went wrong on the way: no console error, no exception, no request out.
 async function vege(l) {
-  await vege(l);
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
 }
 
 const lepesAdatok = (p) => p.$eval('.lepes-adatok', (e) => e.textContent.replace(/\s+/g, ' ').trim());
