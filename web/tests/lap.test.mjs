@@ -16,7 +16,9 @@ const attekintes = path.join(gyoker, 'tests', 'esetek', 'attekintes');
 
 // The page with its bundled example run, as a student first sees it.
 async function peldaval() {
-  const l = await peldaval();
+  const l = await ujLap(b);
+  await l.p.goto(lapUrl);
+  await itelet(l.p);
   return l;
 }
 
