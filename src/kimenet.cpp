@@ -56,7 +56,7 @@ void ki_hosszu(std::string_view s) {
 void ki_darabok(const darab* d, std::size_t n, std::size_t osszes) {
 #ifndef _WIN32
   // Below a few buffers' worth a copy costs less than the system calls.
-  if (ki_gyujto == nullptr && osszes >= puffer_meret / 4) {
+  if (ki_gyujto == nullptr && osszes >= puffer_meret / 64) {
     ki_urit();
     if (hibas) return;
     static std::vector<iovec> v;

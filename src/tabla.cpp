@@ -61,14 +61,16 @@ std::size_t memoria() {
 namespace {
 constexpr std::size_t nagy_lap_meret = std::size_t{2} << 20;
 constexpr std::size_t nagy_hatar = std::size_t{1} << 20;  // below this, plain new
-std::size_t kerekit(std::size_t bajt) { return (bajt + nagy_lap_meret - 1) & ~(nagy_lap_meret - 1); }
+// Whole small pages: the block is no larger than asked, so the peak memory
+// stays what the arrays need; only its whole 2 MiB stretches get huge pages.
+std::size_t kerekit(std::size_t bajt) { return (bajt + 4095) & ~std::size_t{4095}; }
 }  // namespace
 
 void* nagy_foglal(std::size_t bajt) {
 #if defined(MADV_HUGEPAGE)
   if (bajt >= nagy_hatar) {
-    // Twice the alignment more than needed, then the ends trimmed: the block
-    // starts and ends on a 2 MiB boundary.
+    // Mapped with room to spare, then trimmed so that the block starts on a
+    // 2 MiB boundary.
     const std::size_t meret = kerekit(bajt);
     if (meret < bajt || meret + nagy_lap_meret < meret) throw std::bad_alloc();
     void* p = mmap(nullptr, meret + nagy_lap_meret, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
