@@ -58,21 +58,36 @@ std::size_t memoria() {
 #endif
 }
 
+// Under AddressSanitizer the arrays come from new, where overruns are caught;
+// WebAssembly has no pages to map.
+#if defined(__SANITIZE_ADDRESS__)
+#define VESZT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESZT_ASAN 1
+#endif
+#endif
+#if defined(MADV_HUGEPAGE) && !defined(VESZT_ASAN) && !defined(__EMSCRIPTEN__)
+#define VESZT_NAGY_LAPOK 1
+#endif
+
+#if defined(VESZT_NAGY_LAPOK)
 namespace {
 constexpr std::size_t nagy_lap_meret = std::size_t{2} << 20;
 constexpr std::size_t nagy_hatar = std::size_t{64} << 10;  // below this, plain new
 // Whole small pages: the block is no larger than asked, so the peak memory
 // stays what the arrays need; only its whole 2 MiB stretches get huge pages.
 std::size_t kerekit(std::size_t bajt) { return (bajt + 4095) & ~std::size_t{4095}; }
-#if defined(MADV_POPULATE_WRITE)
+#if defined(VESZT_NAGY_LAPOK) && defined(MADV_POPULATE_WRITE)
 constexpr int elore_ir = MADV_POPULATE_WRITE;
-#elif defined(MADV_HUGEPAGE)
+#elif defined(VESZT_NAGY_LAPOK)
 constexpr int elore_ir = 23;  // its value since Linux 5.14; older kernels refuse it
 #endif
 }  // namespace
+#endif
 
 void* nagy_foglal(std::size_t bajt) {
-#if defined(MADV_HUGEPAGE)
+#if defined(VESZT_NAGY_LAPOK)
   if (bajt >= nagy_hatar) {
     // Mapped with room to spare, then trimmed so that the block starts on a
     // 2 MiB boundary.
@@ -97,11 +112,13 @@ void* nagy_foglal(std::size_t bajt) {
 }
 
 void nagy_felszabadit(void* p, std::size_t bajt) {
-#if defined(MADV_HUGEPAGE)
+#if defined(VESZT_NAGY_LAPOK)
   if (bajt >= nagy_hatar) {
     munmap(p, kerekit(bajt));
     return;
   }
+#else
+  (void)bajt;
 #endif
   ::operator delete(p);
 }
