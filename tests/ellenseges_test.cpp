@@ -16,6 +16,7 @@
 #endif
 
 #include "futtat.h"
+#include "referencia.h"
 
 namespace fs = std::filesystem;
 
@@ -119,6 +120,26 @@ TEST_F(Ellenseges, RepeatedNamesOnADependencySide) {
   for (int i = 0; i < 400000; ++i) lista += "2; ";
   EXPECT_NE(e.ki.find("\n" + lista + "\n"), std::string::npos);
   EXPECT_NE(e.ki.find("0. LEPES UTAN : \n*, A, B, C, \nr, 0, 0, 1, \nr, 0, 0, 0, \n"), std::string::npos);
+}
+
+// A large tableau goes to the console as its cached lines, without a copy
+// (writev), and through a pipe in pieces: the bytes must be the plain
+// reference's all the same.
+TEST_F(Ellenseges, LargeTableauThroughFileAndPipeIsTheReferenceTranscript) {
+  std::mt19937 g(7);
+  std::string be;
+  for (int i = 0; i < 1500; ++i)
+    be += "K,A" + std::to_string(g() % 12) + (g() % 2 ? ",A" + std::to_string(g() % 12) : "") + "\n";
+  be += "\nK->A0\n";
+  for (int i = 0; i + 1 < 12; ++i) be += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+  const referencia_eredmeny vart = referencia(be);
+  futas_eredmeny e = futtat_ra(be);
+  EXPECT_EQ(e.kod, 0);
+  ASSERT_GT(vart.atirat.size(), 1000000u);
+  EXPECT_EQ(e.ki.substr(0, vart.atirat.size()), vart.atirat);
+  EXPECT_EQ(std::system(("cd '" + mappa + "' && '" + program() +
+                         "' be.txt jelentes.txt </dev/null | cat > cso.txt").c_str()), 0);
+  EXPECT_EQ(atirat(beolvas_fajl(mappa + "/cso.txt")).substr(0, vart.atirat.size()), vart.atirat);
 }
 
 TEST_F(Ellenseges, RandomBinaryGarbage) {
