@@ -54,7 +54,7 @@ void ki_hosszu(std::string_view s) {
 }
 
 void ki_darabok(const darab* d, std::size_t n, std::size_t osszes) {
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // emscripten would write each piece on its own
   // Below a few buffers' worth a copy costs less than the system calls.
   if (ki_gyujto == nullptr && osszes >= puffer_meret / 64) {
     ki_urit();
