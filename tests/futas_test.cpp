@@ -132,6 +132,15 @@ TEST_F(Futas, ReplacedReportKeepsItsPermissions) {
   }
   EXPECT_EQ(allapot(mappa + "/titkos.txt").st_mode & 07777, 0600u);
   EXPECT_EQ(allapot(mappa + "/kozos.txt").st_mode & 07777, 0664u);
+  // Root may give the new report the old one's owner and group.
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown((mappa + "/kozos.txt").c_str(), 65534, 65534), 0);
+    futas_eredmeny e = futtat(mappa, "be.txt kozos.txt");
+    EXPECT_EQ(e.kod, 0) << e.hiba;
+    EXPECT_EQ(allapot(mappa + "/kozos.txt").st_uid, 65534u);
+    EXPECT_EQ(allapot(mappa + "/kozos.txt").st_gid, 65534u);
+    EXPECT_EQ(beolvas_fajl(mappa + "/kozos.txt"), jelentes_pelda);
+  }
   // A new report gets what the user's umask gives any new file.
   const mode_t maszk = umask(0);
   umask(maszk);
