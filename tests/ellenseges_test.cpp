@@ -137,9 +137,11 @@ TEST_F(Ellenseges, LargeTableauThroughFileAndPipeIsTheReferenceTranscript) {
   EXPECT_EQ(e.kod, 0);
   ASSERT_GT(vart.atirat.size(), 1000000u);
   EXPECT_EQ(e.ki.substr(0, vart.atirat.size()), vart.atirat);
+#ifndef _WIN32
   EXPECT_EQ(std::system(("cd '" + mappa + "' && '" + program() +
                          "' be.txt jelentes.txt </dev/null | cat > cso.txt").c_str()), 0);
   EXPECT_EQ(atirat(beolvas_fajl(mappa + "/cso.txt")).substr(0, vart.atirat.size()), vart.atirat);
+#endif
 }
 
 TEST_F(Ellenseges, RandomBinaryGarbage) {
