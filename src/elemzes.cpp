@@ -54,7 +54,10 @@ lezaro::lezaro(int oszlopok, const std::vector<fuggoseg>& fuggosegek)
 
 halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
   halmaz z = x;
-  sor = elemei(x);
+  sor.clear();  // the columns still to look at; its room is kept from call to call
+  for (std::size_t i = 0; i < x.size(); ++i)
+    for (std::uint64_t w = x[i]; w != 0; w &= w - 1)
+      sor.push_back(static_cast<int>(i * 64 + static_cast<std::size_t>(__builtin_ctzll(w))));
   auto hozzaad = [&](std::size_t i) {
     if (kihagy != nullptr && (*kihagy)[i]) return;
     for (int a : jobb[i])
@@ -80,13 +83,20 @@ std::size_t lezaro::hasito::operator()(const halmaz& h) const {
 }
 
 const halmaz& lezaro::tarolt(const halmaz& x) {
-  auto it = tar.find(x);
-  if (it != tar.end()) return it->second;
-  if (tar.size() >= tar_korlat) {
-    utolso = (*this)(x);
-    return utolso;
+  // Remembering pays only when sets come again: after a few thousand asks
+  // with few repeats, closures are just computed.
+  const bool megeri = kerdes < 4096 || talalat * 4 >= kerdes;
+  if (megeri) {
+    ++kerdes;
+    auto it = tar.find(x);
+    if (it != tar.end()) {
+      ++talalat;
+      return it->second;
+    }
+    if (tar.size() < tar_korlat) return tar.emplace(x, (*this)(x)).first->second;
   }
-  return tar.emplace(x, (*this)(x)).first->second;
+  utolso = (*this)(x);
+  return utolso;
 }
 
 kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::size_t korlat) {
@@ -220,10 +230,14 @@ normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& res
   const std::size_t db = std::size_t{1} << k;
   // The projection: what each subset X of the sub-schema determines inside it.
   std::vector<std::uint32_t> lez_s(db);
+  halmaz x = ures(oszlopok);
   for (std::uint32_t m = 0; m < db; ++m) {
-    halmaz x = ures(oszlopok);
-    for (int i = 0; i < k; ++i)
-      if (m >> i & 1) tesz(x, s[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < k; ++i) {
+      if (m >> i & 1)
+        tesz(x, s[static_cast<std::size_t>(i)]);
+      else
+        vesz(x, s[static_cast<std::size_t>(i)]);
+    }
     const halmaz& z = lez.tarolt(x);
     std::uint32_t l = 0;
     for (int i = 0; i < k; ++i)

@@ -30,6 +30,7 @@ class lezaro {
   };
   static constexpr std::size_t tar_korlat = 1 << 16;
   std::unordered_map<halmaz, halmaz, hasito> tar;
+  std::size_t kerdes = 0, talalat = 0;
   halmaz utolso;
   std::vector<std::vector<int>> bal, jobb;  // each dependency's distinct columns
   std::vector<std::vector<int>> hol;        // for each column, the dependencies whose left side holds it
