@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 emcmake cmake -S . -B build-web >/dev/null
 cmake --build build-web -j2
 if [ ! -x build/tests/golden_test ]; then
-  cmake -S . -B build >/dev/null && cmake --build build -j2 --target golden_test veszt
+  cmake -S . -B build -DBUILD_TESTING=ON >/dev/null && cmake --build build -j2 --target golden_test veszt
 fi
 
 echo "== golden cases against the WebAssembly program under node"
