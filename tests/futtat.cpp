@@ -94,6 +94,10 @@ futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,
   int allapot = std::system(parancs.c_str());
   futas_eredmeny e;
 #ifdef _WIN32
+  // Under wine the command processor now and then does not start at all (seen
+  // once in about twenty suite runs: no output file, not even an empty one).
+  // That is the test bench failing, not the program: run it once more.
+  if (!fs::exists(ki)) allapot = std::system(parancs.c_str());
   e.kod = allapot;
 #else
   e.kod = WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
