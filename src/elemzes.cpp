@@ -22,11 +22,14 @@ halmaz halmazzal(int n, const std::vector<int>& oszlopok) {
   for (int c : oszlopok) tesz(h, c);
   return h;
 }
-std::vector<int> elemei(const halmaz& h) {
-  std::vector<int> v;
+void elemei_ide(const halmaz& h, std::vector<int>& v) {
   for (std::size_t i = 0; i < h.size(); ++i)
     for (std::uint64_t w = h[i]; w != 0; w &= w - 1)
       v.push_back(static_cast<int>(i * 64 + static_cast<std::size_t>(__builtin_ctzll(w))));
+}
+std::vector<int> elemei(const halmaz& h) {
+  std::vector<int> v;
+  elemei_ide(h, v);
   return v;
 }
 std::vector<int> kulonbozo(const std::vector<int>& v) {
@@ -55,9 +58,7 @@ lezaro::lezaro(int oszlopok, const std::vector<fuggoseg>& fuggosegek)
 halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
   halmaz z = x;
   sor.clear();  // the columns still to look at; its room is kept from call to call
-  for (std::size_t i = 0; i < x.size(); ++i)
-    for (std::uint64_t w = x[i]; w != 0; w &= w - 1)
-      sor.push_back(static_cast<int>(i * 64 + static_cast<std::size_t>(__builtin_ctzll(w))));
+  elemei_ide(x, sor);
   auto hozzaad = [&](std::size_t i) {
     if (kihagy != nullptr && (*kihagy)[i]) return;
     for (int a : jobb[i])
@@ -226,7 +227,7 @@ normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& res
   const std::vector<int> s = kulonbozo(reszsema);
   const int k = static_cast<int>(s.size());
   if (k > szeles_hatar) return e;
-  const std::uint32_t teljes = k == 32 ? ~0u : (1u << k) - 1;
+  const std::uint32_t teljes = (1u << k) - 1;
   const std::size_t db = std::size_t{1} << k;
   // The projection: what each subset X of the sub-schema determines inside it.
   std::vector<std::uint32_t> lez_s(db);

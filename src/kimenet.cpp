@@ -55,7 +55,7 @@ void ki_hosszu(std::string_view s) {
 
 void ki_darabok(const darab* d, std::size_t n, std::size_t osszes) {
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // emscripten would write each piece on its own
-  // Below a few buffers' worth a copy costs less than the system calls.
+  // Below 16 KiB a copy into the buffer costs less than the system calls.
   if (ki_gyujto == nullptr && osszes >= puffer_meret / 64) {
     ki_urit();
     if (hibas) return;

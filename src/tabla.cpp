@@ -78,9 +78,9 @@ constexpr std::size_t nagy_hatar = std::size_t{64} << 10;  // below this, plain 
 // Whole small pages: the block is no larger than asked, so the peak memory
 // stays what the arrays need; only its whole 2 MiB stretches get huge pages.
 std::size_t kerekit(std::size_t bajt) { return (bajt + 4095) & ~std::size_t{4095}; }
-#if defined(VESZT_NAGY_LAPOK) && defined(MADV_POPULATE_WRITE)
+#if defined(MADV_POPULATE_WRITE)
 constexpr int elore_ir = MADV_POPULATE_WRITE;
-#elif defined(VESZT_NAGY_LAPOK)
+#else
 constexpr int elore_ir = 23;  // its value since Linux 5.14; older kernels refuse it
 #endif
 }  // namespace
@@ -268,10 +268,8 @@ int keres(const std::string& nev) {
 // the first time it is seen.
 void feltolt() {
   fejlec.assign(1, "*");
-  std::vector<int>& oszlopai = semaoszlopok;
-  std::vector<std::size_t>& vegek = semavegek;
-  oszlopai.clear();
-  vegek.clear();
+  semaoszlopok.clear();
+  semavegek.clear();
   while (std::getline(f, str) && !str.empty()) {
     std::size_t eleje = 0;
     for (;;) {
@@ -280,13 +278,13 @@ void feltolt() {
                                                                        : vesszo - eleje);
       auto [it, uj] = oszlop.try_emplace(nev, static_cast<int>(fejlec.size()));
       if (uj) fejlec.push_back(std::move(nev));
-      oszlopai.push_back(it->second);
+      semaoszlopok.push_back(it->second);
       if (vesszo == std::string::npos) break;
       eleje = vesszo + 1;
     }
-    vegek.push_back(oszlopai.size());
+    semavegek.push_back(semaoszlopok.size());
   }
-  const std::size_t x = vegek.size() + 1, y = fejlec.size();
+  const std::size_t x = semavegek.size() + 1, y = fejlec.size();
   befer_e(x, y);
   xmax = static_cast<int>(x);
   ymax = static_cast<int>(y);
@@ -296,8 +294,8 @@ void feltolt() {
   tabla.assign(x * y, 0);
   for (int c = 1; c < ymax; ++c)  // column by column, as the cells lie in memory
     for (int r = 1; r < xmax; ++r) cella(r, c) = r;
-  for (std::size_t k = 0, i = 0; k < vegek.size(); ++k)
-    for (; i < vegek[k]; ++i) cella(static_cast<int>(k) + 1, oszlopai[i]) = 0;
+  for (std::size_t k = 0, i = 0; k < semavegek.size(); ++k)
+    for (; i < semavegek[k]; ++i) cella(static_cast<int>(k) + 1, semaoszlopok[i]) = 0;
 
   rangsor(xmax - 1);
   szoveg.assign(x * hely, 0);

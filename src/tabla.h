@@ -82,11 +82,10 @@ struct fuggoseg {
   std::vector<int> jobb;
 };
 
-// What the step viewer of the web page needs beyond the transcript: the
-// dependencies as read, every cell each step changed, the lines at fault. Kept
-// only while naplo is set; the console program leaves it unset.
+// What the step viewer of the web page needs beyond the transcript: every cell
+// each step changed, the lines at fault. Kept only while naplo is set; the
+// console program leaves it unset.
 struct lepesnaplo {
-  std::vector<fuggoseg> fuggosegek;
   std::vector<int> valtozasok;       // row, column, old symbol, new symbol per change
   std::vector<unsigned> lepesvegek;  // after step k, valtozasok holds lepesvegek[k] changes
   std::vector<long> hibas_sorok;     // the file lines that a refusal names
@@ -118,8 +117,11 @@ bool elemez(const std::string& sor, std::vector<std::string>& bal,
 // Reads and lists the dependencies, then runs the chase; true when lossless.
 // A dependency section that cannot be used leaves its message in hiba (one line
 // per fault) and returns false without running the chase. When olvasott is
-// given, it receives the dependencies as written (the analysis needs them).
+// given, it receives the dependencies as written (the analysis and the web
+// page's step viewer need them).
 bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott = nullptr);
+// The first data row that holds "0" in every attribute column, or 0.
+int nullas_sor();
 
 // Empties every piece of shared state, so that one process can run many inputs.
 void alaphelyzet();

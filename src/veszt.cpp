@@ -237,16 +237,16 @@ std::vector<int> egyedi(const std::vector<int>& oldal, std::vector<char>& volt) 
   return v;
 }
 
-bool vegig_nulla_e() {
+}  // namespace
+
+int nullas_sor() {
   for (int r = 1; r < xmax; ++r) {
     int c = 1;
     while (c < ymax && cella(r, c) == 0) ++c;
-    if (c == ymax) return true;
+    if (c == ymax) return r;
   }
-  return false;
+  return 0;
 }
-
-}  // namespace
 
 bool elemez(const std::string& sor, std::vector<std::string>& bal,
             std::vector<std::string>& jobb) {
@@ -292,7 +292,6 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
   if (!hiba.empty()) return false;
   if (olvasott != nullptr) *olvasott = fuggosegek;
 
-  if (naplo != nullptr) naplo->fuggosegek = fuggosegek;  // as written, for the viewer
   std::vector<char> volt(static_cast<std::size_t>(ymax), 0);
   for (fuggoseg& d : fuggosegek) {
     d.bal = egyedi(d.bal, volt);
@@ -317,7 +316,7 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
       ++lepes;
     }
     // Only a whole pass ends the test, even if a row became all "0" midway.
-    if (vegig_nulla_e()) return true;
+    if (nullas_sor() != 0) return true;
     if (!valtozott) return false;
   }
 }

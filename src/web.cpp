@@ -40,28 +40,19 @@ void hossz_elol(std::string& s, std::size_t n) {
 }
 
 // What the step viewer needs besides the changes: the names, the start, the rules.
-void tablazat_adatai() {
+void tablazat_adatai(const std::vector<fuggoseg>& fuggosegek) {
   e.xmax = xmax;
   e.ymax = ymax;
   for (const std::string& nev : fejlec) {
     hossz_elol(e.fejlec, nev.size());
     e.fejlec += nev;
   }
-  for (const fuggoseg& d : e.lepesek.fuggosegek) {
+  for (const fuggoseg& d : fuggosegek) {
     for (const auto* oldal : {&d.bal, &d.jobb}) {
       e.fuggosegek.push_back(static_cast<int>(oldal->size()));
       e.fuggosegek.insert(e.fuggosegek.end(), oldal->begin(), oldal->end());
     }
   }
-}
-
-int nullasor() {
-  for (int r = 1; r < xmax; ++r) {
-    int c = 1;
-    while (c < ymax && cella(r, c) == 0) ++c;
-    if (c == ymax) return r;
-  }
-  return 0;
 }
 
 // 1 lossless, 0 not lossless, 2 refused (the message is in e.uzenet).
@@ -72,8 +63,8 @@ int vizsgal(std::string bajtok, int elemzessel) {
   ki("\n");
   std::string hiba;
   std::vector<fuggoseg> fuggosegek;
-  const bool eredmeny = veszt_e(hiba, elemzessel != 0 ? &fuggosegek : nullptr);
-  tablazat_adatai();
+  const bool eredmeny = veszt_e(hiba, &fuggosegek);
+  tablazat_adatai(fuggosegek);
   if (!hiba.empty()) {
     e.uzenet = uzenet_szoveg(hiba);
     return 2;
@@ -83,7 +74,7 @@ int vizsgal(std::string bajtok, int elemzessel) {
   if (elemzessel == 2) ki("\n" + e.elemzes);
   ki("\nAz eredmeny a(z) " + output + " fajlban keletkezett.\n\n");
   e.jelentes = jelentes_szoveg(eredmeny, elemzessel == 2 ? e.elemzes : std::string());
-  if (eredmeny) e.nullasor = nullasor();
+  if (eredmeny) e.nullasor = nullas_sor();
   return eredmeny ? 1 : 0;
 }
 
