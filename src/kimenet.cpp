@@ -53,6 +53,11 @@ void ki_hosszu(std::string_view s) {
   }
 }
 
+char* ki_hely_urit(std::size_t n) {
+  ki_urit();
+  return n <= puffer_meret ? ki_p : nullptr;
+}
+
 void ki_darabok(const darab* d, std::size_t n, std::size_t osszes) {
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // emscripten would write each piece on its own
   // Below 16 KiB a copy into the buffer costs less than the system calls.

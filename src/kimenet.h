@@ -10,12 +10,21 @@
 extern char* ki_p;
 extern char* ki_vege;
 void ki_hosszu(std::string_view s);  // for text that does not fit in the room left
+char* ki_hely_urit(std::size_t n);   // ki_hely when the room left is too small
 
 // Appends s to the console text.
 inline void ki(std::string_view s) {
   if (s.size() > static_cast<std::size_t>(ki_vege - ki_p)) return ki_hosszu(s);
   std::memcpy(ki_p, s.data(), s.size());
   ki_p += s.size();
+}
+
+// Room for n bytes at ki_p, made by writing out the buffer when needed, or
+// nullptr when n is more than the buffer ever holds. The caller moves ki_p past
+// what it wrote.
+inline char* ki_hely(std::size_t n) {
+  if (n > static_cast<std::size_t>(ki_vege - ki_p)) return ki_hely_urit(n);
+  return ki_p;
 }
 
 // A piece of text that stays where it is until ki_darabok returns.

@@ -133,20 +133,21 @@ namespace {
 // names, and a scan of the header per name would make reading quadratic.
 std::unordered_map<std::string, int> oszlop;
 
-// A long run prints the same rows step after step: each row's line is made once
-// and made again only after one of its cells changed. Texts sit in fixed-size
-// slots so that a cell is copied as one 16-byte block.
+// Every printout shows every row, and a row's line is made from its cells: a
+// cell's text "k, " is copied from a table of fixed-size slots as one 16-byte
+// block. When few rows changed since the last printout, the lines of the
+// others are kept from before and handed to the console as they are.
 constexpr std::size_t hely = 16;  // a slot; "2147483647, " fits with room to spare
 std::vector<char> szoveg;         // the text "k, " of symbol k at k * hely
 std::vector<unsigned char> hossz; // its length
 std::string fejsor;
 std::size_t sorhely = 0;          // the room for one row's line
-nagy_tomb<char> sorok;            // row r's line at r * sorhely
+nagy_tomb<char> sorok;            // row r's kept line at r * sorhely; made when first needed
 std::vector<std::size_t> sorhossz;
-nagy_tomb<std::uint32_t> kezdet;    // where cell (r, c)'s text starts in row r's line
-std::vector<char> piszkos;          // the line must be made anew
-std::vector<unsigned char> foltok;  // cells patched into the line since its last printout
-constexpr unsigned char folt_korlat = 4;  // beyond this a row is made anew: no quadratic row
+std::vector<char> elavult;        // the kept line no longer shows the row
+std::vector<char> valtozott;      // the row changed since the last printout
+int valtozott_db = 0;             // how many did
+bool elozo_csendes = false;       // the last printout had few changed rows
 
 // Symbols in byte order of their decimal texts: 0, then 1, 10, 100, ..., 11,
 // ..., 2, 20, ...; a walk of the decimal tree lists them in that order in
@@ -198,64 +199,85 @@ void alaphelyzet() {
   sorhely = 0;
   sorok.clear();
   sorhossz.clear();
-  kezdet.clear();
-  piszkos.clear();
-  foltok.clear();
+  elavult.clear();
+  valtozott.clear();
+  valtozott_db = 0;
+  elozo_csendes = false;
 }
 
-// A changed cell is patched into its row's line: the text after it moves, and
-// the line need not be made again from all its cells.
-void cella_valtozott(int r, int c, int regi, int uj) {
-  if (piszkos[r]) return;
-  if (++foltok[r] > folt_korlat) {
-    piszkos[r] = 1;
-    return;
-  }
-  char* const sor = &sorok[r * sorhely];
-  std::uint32_t* const k = &kezdet[static_cast<std::size_t>(r) * static_cast<std::size_t>(ymax)];
-  const std::size_t eleje = k[c], rh = hossz[regi], uh = hossz[uj];
-  if (rh != uh) {
-    std::memmove(sor + eleje + uh, sor + eleje + rh, sorhossz[r] - eleje - rh);
-    const std::uint32_t d = static_cast<std::uint32_t>(uh - rh);  // wraps when negative
-    const int y = ymax;  // a local: the stores below may alias the global
-    for (int cc = c + 1; cc < y; ++cc) k[cc] += d;
-    sorhossz[r] = sorhossz[r] + uh - rh;
-  }
-  std::memcpy(sor + eleje, &szoveg[uj * hely], uh);
+void sor_valtozott(int r) {
+  if (valtozott[r]) return;
+  valtozott[r] = 1;
+  ++valtozott_db;
 }
 
-void kiir() {
+namespace {
+// Writes row r's line at p and returns its end. The last cell's block may
+// reach up to hely bytes past the end.
+char* sort_ir(int r, char* p) {
+  const char* const szov = szoveg.data();
+  const unsigned char* const hosz = hossz.data();
+  const std::size_t x = static_cast<std::size_t>(xmax), y = static_cast<std::size_t>(ymax);
+  const int* cellak = &tabla[static_cast<std::size_t>(r)];
+  std::memcpy(p, "r, ", 3);
+  p += 3;
+  for (std::size_t c = 1; c < y; ++c) {
+    const int s = cellak[c * x];
+    std::memcpy(p, szov + s * hely, hely);
+    p += hosz[s];
+  }
+  *p++ = '\n';
+  return p;
+}
+
+// Every line made anew, straight into the console's buffer.
+void kiir_ujra() {
+  for (int r = 1; r < xmax; ++r) {
+    if (char* p = ki_hely(sorhely)) {
+      ki_p = sort_ir(r, p);
+    } else {  // a line longer than the whole buffer
+      static std::vector<char> sor;
+      sor.resize(sorhely);
+      ki(std::string_view(sor.data(), static_cast<std::size_t>(sort_ir(r, sor.data()) - sor.data())));
+    }
+    elavult[r] |= valtozott[r];
+    valtozott[r] = 0;
+  }
+}
+
+// The kept lines, those of changed rows made anew.
+void kiir_tarolt() {
+  if (sorok.empty()) sorok.resize(static_cast<std::size_t>(xmax) * sorhely);
   static std::vector<darab> darabok;
   darabok.resize(static_cast<std::size_t>(xmax));
   darabok[0] = {fejsor.data(), fejsor.size()};
   std::size_t osszes = fejsor.size();
-  // Locals, not the globals: every store into the line may alias a global.
-  const char* const szov = szoveg.data();
-  const unsigned char* const hosz = hossz.data();
-  const std::size_t y = static_cast<std::size_t>(ymax);
   for (int r = 1; r < xmax; ++r) {
     char* sor = &sorok[r * sorhely];
-    if (piszkos[r]) {
-      const int* cellak = &tabla[static_cast<std::size_t>(r)];
-      const std::size_t x = static_cast<std::size_t>(xmax);
-      std::uint32_t* k = &kezdet[r * y];
-      std::memcpy(sor, "r, ", 3);
-      char* p = sor + 3;
-      for (std::size_t c = 1; c < y; ++c) {
-        const int s = cellak[c * x];
-        k[c] = static_cast<std::uint32_t>(p - sor);
-        std::memcpy(p, szov + s * hely, hely);
-        p += hosz[s];
-      }
-      *p++ = '\n';
-      sorhossz[r] = static_cast<std::size_t>(p - sor);
-      piszkos[r] = 0;
+    if (elavult[r] || valtozott[r]) {
+      sorhossz[r] = static_cast<std::size_t>(sort_ir(r, sor) - sor);
+      elavult[r] = valtozott[r] = 0;
     }
-    foltok[r] = 0;
     darabok[static_cast<std::size_t>(r)] = {sor, sorhossz[r]};
     osszes += sorhossz[r];
   }
   ki_darabok(darabok.data(), darabok.size(), osszes);
+}
+}  // namespace
+
+void kiir() {
+  // Keeping lines pays only when they are printed again unchanged, and making
+  // a kept line costs what printing it directly does: lines are kept only once
+  // two printouts in a row changed at most half of the rows.
+  const bool csendes = 2 * static_cast<long long>(valtozott_db) <= xmax - 1;
+  if (csendes && elozo_csendes) {
+    kiir_tarolt();
+  } else {
+    ki(fejsor);
+    kiir_ujra();
+  }
+  elozo_csendes = csendes;
+  valtozott_db = 0;
 }
 
 int keres(const std::string& nev) {
@@ -291,9 +313,12 @@ void feltolt() {
 
   // A data row starts with its own number everywhere and "0" where its line
   // names the attribute.
-  tabla.assign(x * y, 0);
-  for (int c = 1; c < ymax; ++c)  // column by column, as the cells lie in memory
-    for (int r = 1; r < xmax; ++r) cella(r, c) = r;
+  // Row 0 and column 0 hold "0": the chase counts row 0 as a row of "0"s.
+  tabla.resize(x * y);
+  for (int c = 0; c < ymax; ++c) {  // column by column, as the cells lie in memory
+    cella(0, c) = 0;
+    for (int r = 1; r < xmax; ++r) cella(r, c) = c == 0 ? 0 : r;
+  }
   for (std::size_t k = 0, i = 0; k < semavegek.size(); ++k)
     for (; i < semavegek[k]; ++i) cella(static_cast<int>(k) + 1, semaoszlopok[i]) = 0;
 
@@ -310,11 +335,13 @@ void feltolt() {
   fejsor += '\n';
   // The last cell's 16-byte copy may reach past the line's end.
   sorhely = 3 + (y - 1) * (hossz[x - 1]) + 1 + hely;
-  sorok.assign(x * sorhely, 0);
+  sorok.clear();
   sorhossz.assign(x, 0);
-  kezdet.assign(x * y, 0);
-  piszkos.assign(x, 1);
-  foltok.assign(x, 0);
+  // Nothing is kept yet, and to the first printout every row is new.
+  elavult.assign(x, 1);
+  valtozott.assign(x, 1);
+  valtozott_db = xmax - 1;
+  elozo_csendes = false;
 
   ki("KEZDETI TABLAZAT: \n");
   kiir();

@@ -6,6 +6,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kimenet.h"
@@ -26,6 +27,16 @@ struct nagy_lap {
   nagy_lap(const nagy_lap<U>&) {}
   T* allocate(std::size_t n) { return static_cast<T*>(nagy_foglal(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) { nagy_felszabadit(p, n * sizeof(T)); }
+  // resize leaves the elements unset: every array is written whole right
+  // after, and zeroing it first would touch all of its memory once more.
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
   template <class U>
   bool operator==(const nagy_lap<U>&) const { return true; }
   template <class U>
@@ -102,8 +113,8 @@ std::size_t bemenet_korlat();
 
 // --- the tableau (tabla.cpp) ---
 void kiir();  // prints the area in use, every cell followed by ", "
-// Cell (r, c) has changed from symbol regi to uj: its row prints differently.
-void cella_valtozott(int r, int c, int regi, int uj);
+// A cell of row r has changed: its row prints differently.
+void sor_valtozott(int r);
 // The least attribute column whose header equals nev byte for byte, or -1.
 int keres(const std::string& nev);
 // Reads the schema section from f, builds the initial tableau and prints it.

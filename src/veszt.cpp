@@ -80,41 +80,43 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
   ki("\n");
 }
 
-// For each column, the rows holding each symbol, as linked lists: a replacement
-// visits only the rows it changes, not the whole column. Both are kept column
-// by column, like the cells.
-nagy_tomb<int> fej;  // fej[c * xmax + s]: a row holding symbol s in column c, or 0
-nagy_tomb<int> kov;  // kov[c * xmax + r]: the next row with the same symbol, or 0
+// For each column, the rows holding each symbol, as a ring: a replacement
+// visits only the rows it changes, not the whole column. The ring of symbol s
+// always passes through row s: a data row starts with its own number, and a
+// symbol leaves a column only by a replacement that takes all of it. Row 0,
+// all "0", carries the ring of "0".
+nagy_tomb<int> kov;  // kov[c * xmax + r]: the next row with the same symbol as row r
 
-std::size_t cim(int c, int a) {
-  return static_cast<std::size_t>(c) * static_cast<std::size_t>(xmax) + static_cast<std::size_t>(a);
+std::size_t cim(int c, int r) {
+  return static_cast<std::size_t>(c) * static_cast<std::size_t>(xmax) + static_cast<std::size_t>(r);
 }
 
 void listak() {
-  fej.assign(tabla.size(), 0);
-  kov.assign(tabla.size(), 0);
-  for (int c = 1; c < ymax; ++c)
-    for (int r = xmax - 1; r >= 1; --r) {
-      kov[cim(c, r)] = fej[cim(c, cella(r, c))];
-      fej[cim(c, cella(r, c))] = r;
+  kov.resize(tabla.size());
+  for (int c = 1; c < ymax; ++c) {
+    int nullas = 0;  // the last row with "0" so far
+    for (int r = 1; r < xmax; ++r) {
+      if (cella(r, c) == 0) {
+        kov[cim(c, nullas)] = r;
+        nullas = r;
+      } else {
+        kov[cim(c, r)] = r;
+      }
     }
+    kov[cim(c, nullas)] = 0;
+  }
 }
 
-// Replaces symbol s by m in every data row of column c.
+// Replaces symbol s (not "0") by m in every data row of column c.
 void csere(int c, int s, int m) {
-  if (naplo != nullptr)
-    for (int r = fej[cim(c, s)]; r != 0; r = kov[cim(c, r)])
-      naplo->valtozasok.insert(naplo->valtozasok.end(), {r, c, s, m});
-  int utolso = 0;
-  for (int r = fej[cim(c, s)]; r != 0; r = kov[cim(c, r)]) {
+  int r = s;
+  do {
+    if (naplo != nullptr) naplo->valtozasok.insert(naplo->valtozasok.end(), {r, c, s, m});
     cella(r, c) = m;
-    cella_valtozott(r, c, s, m);
-    utolso = r;
-  }
-  if (utolso == 0) return;
-  kov[cim(c, utolso)] = fej[cim(c, m)];
-  fej[cim(c, m)] = fej[cim(c, s)];
-  fej[cim(c, s)] = 0;
+    sor_valtozott(r);
+    r = kov[cim(c, r)];
+  } while (r != s);
+  std::swap(kov[cim(c, s)], kov[cim(c, m)]);  // the two rings become one
 }
 
 // The groups of one step: rows that agree on every column of bal, found by
