@@ -232,7 +232,10 @@ char* sort_ir(int r, char* p) {
 
 // Every line made anew, straight into the console's buffer.
 void kiir_ujra() {
+  const std::size_t x = static_cast<std::size_t>(xmax);
   for (int r = 1; r < xmax; ++r) {
+    if ((r & 15) == 0)
+      for (int c = 1; c < ymax; ++c) __builtin_prefetch(&tabla[c * x + static_cast<std::size_t>(r)] + 64);
     if (char* p = ki_hely(sorhely)) {
       ki_p = sort_ir(r, p);
     } else {  // a line longer than the whole buffer

@@ -3,6 +3,7 @@
 // agree on with the tuple being joined, a row number marks an unknown value. Each
 // functional dependency X->Y equates the Y symbols of rows that agree on X. The
 // decomposition is lossless exactly when some row becomes all "0".
+#include <algorithm>
 #include <cstdint>
 
 #include "tabla.h"
@@ -202,26 +203,79 @@ void csoportosit(const std::vector<int>& bal) {
   for (int r = 1; r <= n; ++r) csoportja(r, bal);
 }
 
+// Makes the rows of one group agree on every column of jobb: each symbol
+// they hold there is replaced by their least one, throughout the column.
+// sorai(f) calls f on every row of the group; elso is one of them.
+template <class Sorai>
+bool egysegesit(int elso, const Sorai& sorai, const std::vector<int>& jobb) {
+  bool valtozott = false;
+  for (int c : jobb) {
+    // Byte-wise order: "0" is the least, and "10" comes before "2".
+    int m = cella(elso, c);
+    sorai([&](int r) {
+      if (rang[cella(r, c)] < rang[m]) m = cella(r, c);
+    });
+    sorai([&](int r) {
+      const int s = cella(r, c);
+      if (s == m) return;
+      csere(c, s, m);
+      valtozott = true;
+    });
+  }
+  return valtozott;
+}
+
+// The symbols of a column whose group the step has already met.
+std::vector<unsigned> latott;
+unsigned lepesbelyeg = 0;
+
+// X->Y where X is one column that Y does not name: the rows that agree on X
+// are the ring of one of its symbols, and the step leaves that column as it
+// is, so no grouping is needed. Groups are taken in order of their first row.
+bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
+  latott.resize(static_cast<std::size_t>(xmax));
+  if (++lepesbelyeg == 0) {  // the stamp wrapped: forget every old one
+    std::fill(latott.begin(), latott.end(), 0u);
+    lepesbelyeg = 1;
+  }
+  bool valtozott = false;
+  for (int r = 1; r < xmax; ++r) {
+    const int s = cella(r, x);
+    if (latott[static_cast<std::size_t>(s)] == lepesbelyeg) continue;
+    latott[static_cast<std::size_t>(s)] = lepesbelyeg;
+    // The ring of "0" passes through row 0, which is not a data row.
+    const int elso = s != 0 ? s : kov[cim(x, 0)];
+    int masodik = kov[cim(x, elso)];
+    if (masodik == 0) masodik = kov[cim(x, 0)];
+    if (masodik == elso) continue;  // a group of one row
+    auto sorai = [&](auto f) {
+      int q = elso;
+      do {
+        f(q);
+        q = kov[cim(x, q)];
+        if (q == 0) q = kov[cim(x, 0)];
+      } while (q != elso);
+    };
+    if (egysegesit(elso, sorai, jobb)) valtozott = true;
+  }
+  return valtozott;
+}
+
 // Applies X->Y once: groups the rows that agree on X (all groups from the
 // tableau as it stands before the step), then in each group replaces every
 // symbol of a Y column by the group's least one, throughout the column.
 bool alkalmaz(const fuggoseg& d) {
+  if (d.bal.size() == 1 && std::find(d.jobb.begin(), d.jobb.end(), d.bal[0]) == d.jobb.end())
+    return alkalmaz_gyurukkel(d.bal[0], d.jobb);
   csoportosit(d.bal);
   bool valtozott = false;
   for (std::size_t g = 0; g < cs.elso.size(); ++g) {
-    if (cs.tovabb[cs.elso[g]] == 0) continue;  // a group of one row
-    for (int c : d.jobb) {
-      // Byte-wise order: "0" is the least, and "10" comes before "2".
-      int m = cella(cs.elso[g], c);
-      for (int r = cs.elso[g]; r != 0; r = cs.tovabb[r])
-        if (rang[cella(r, c)] < rang[m]) m = cella(r, c);
-      for (int r = cs.elso[g]; r != 0; r = cs.tovabb[r]) {
-        const int s = cella(r, c);
-        if (s == m) continue;
-        csere(c, s, m);
-        valtozott = true;
-      }
-    }
+    const int elso = cs.elso[g];
+    if (cs.tovabb[elso] == 0) continue;  // a group of one row
+    auto sorai = [&](auto f) {
+      for (int r = elso; r != 0; r = cs.tovabb[r]) f(r);
+    };
+    if (egysegesit(elso, sorai, d.jobb)) valtozott = true;
   }
   return valtozott;
 }
