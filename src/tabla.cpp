@@ -1,6 +1,8 @@
 // The tableau of the lossless-join test: its shared state, the schema reader that
 // builds it (feltolt), the lookup of an attribute's column (keres) and its
 // printout (kiir).
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -269,7 +271,10 @@ void kiir_ujra() {
 
 // The kept lines, those of changed rows made anew.
 void kiir_tarolt() {
-  if (sorok.empty()) sorok.resize(static_cast<std::size_t>(xmax) * sorhely);
+  if (sorok.empty()) {
+    sorok.resize(static_cast<std::size_t>(xmax) * sorhely);
+    sorhossz.assign(static_cast<std::size_t>(xmax), 0);
+  }
   static std::vector<darab> darabok;
   darabok.resize(static_cast<std::size_t>(xmax));
   darabok[0] = {fejsor.data(), fejsor.size()};
@@ -314,6 +319,18 @@ void feltolt() {
   fejlec.assign(1, "*");
   semaoszlopok.clear();
   semavegek.clear();
+  {
+    // Counted first, so that the lists are made once, at their size: a
+    // growing list would copy itself into ever new memory.
+    std::size_t sorok = 0, vesszok = 0;
+    for (std::string_view be = folyam.maradek(); !be.empty() && be[0] != '\n'; ++sorok) {
+      const std::string_view sor = be.substr(0, be.find('\n'));
+      vesszok += static_cast<std::size_t>(std::count(sor.begin(), sor.end(), ','));
+      be.remove_prefix(std::min(be.size(), sor.size() + 1));
+    }
+    semavegek.reserve(sorok);
+    semaoszlopok.reserve(sorok + vesszok);
+  }
   while (std::getline(f, str) && !str.empty()) {
     std::size_t eleje = 0;
     for (;;) {
@@ -337,27 +354,31 @@ void feltolt() {
   // names the attribute.
   // Row 0 and column 0 hold "0": the chase counts row 0 as a row of "0"s.
   tabla.resize(x * y);
-  for (int c = 0; c < ymax; ++c) {  // column by column, as the cells lie in memory
-    cella(0, c) = 0;
-    for (int r = 1; r < xmax; ++r) cella(r, c) = c == 0 ? 0 : r;
+  for (std::size_t c = 0; c < y; ++c) {  // column by column, as the cells lie in memory
+    int* const oszlop_cellai = &tabla[c * x];
+    oszlop_cellai[0] = 0;
+    for (std::size_t r = 1; r < x; ++r) oszlop_cellai[r] = c == 0 ? 0 : static_cast<int>(r);
   }
   for (std::size_t k = 0, i = 0; k < semavegek.size(); ++k)
     for (; i < semavegek[k]; ++i) cella(static_cast<int>(k) + 1, semaoszlopok[i]) = 0;
 
   rangsor(xmax - 1);
-  szoveg.assign(x * hely, 0);
-  hossz.assign(x, 0);
-  szavak.clear();
-  if (x <= 100000) szavak.assign(x, 0);
+  // One of the two tables of texts, as sort_ir reads them.
+  const bool rovid = x <= 100000;
+  szavak.assign(rovid ? x : 0, 0);
+  szoveg.assign(rovid ? 0 : x * hely, 0);
+  hossz.resize(x);
   for (std::size_t k = 0; k < x; ++k) {
-    const std::string t = std::to_string(k) + ", ";
-    t.copy(&szoveg[k * hely], t.size());
-    hossz[k] = static_cast<unsigned char>(t.size());
-    if (!szavak.empty()) {
-      unsigned char b[8] = {};
-      t.copy(reinterpret_cast<char*>(b), t.size());
-      b[7] = hossz[k];
-      std::memcpy(&szavak[k], b, sizeof b);
+    char t[hely] = {};
+    char* vege = std::to_chars(t, t + hely, k).ptr;
+    *vege++ = ',';
+    *vege++ = ' ';
+    hossz[k] = static_cast<unsigned char>(vege - t);
+    if (rovid) {
+      t[7] = static_cast<char>(hossz[k]);
+      std::memcpy(&szavak[k], t, sizeof szavak[k]);
+    } else {
+      std::memcpy(&szoveg[k * hely], t, hely);
     }
   }
   fejsor.clear();
@@ -366,7 +387,7 @@ void feltolt() {
   // The last cell's 16-byte copy may reach past the line's end.
   sorhely = 3 + (y - 1) * (hossz[x - 1]) + 1 + hely;
   sorok.clear();
-  sorhossz.assign(x, 0);
+  sorhossz.clear();
   // Nothing is kept yet, and to the first printout every row is new.
   elavult.assign(x, 1);
   valtozott.assign(x, 1);

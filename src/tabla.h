@@ -79,6 +79,9 @@ struct bajtfolyam : std::streambuf {
     char* p = const_cast<char*>(s.data());  // only ever read
     setg(p, p, p + s.size());
   }
+  std::string_view maradek() const {  // the bytes not read yet
+    return {gptr(), static_cast<std::size_t>(egptr() - gptr())};
+  }
 };
 extern std::istream f;
 void f_beallit(const std::string& s);  // f reads s from its start
