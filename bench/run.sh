@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds veszt in Release and runs the benchmark. Usage: bench/run.sh [runs] [web]
+# Builds veszt in Release and runs the benchmark. Usage: bench/run.sh [runs] [web | PROGRAM]
 # With "web", the WebAssembly build (build-web, made with emscripten) is timed
-# under node beside the native program.
+# under node beside the native program; with the path of another veszt (an
+# older build, say), that one is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
@@ -10,5 +11,7 @@ masik=()
 if [ "${2:-}" = web ]; then
   emcmake cmake -S . -B build-web >/dev/null && cmake --build build-web -j2 --target veszt >/dev/null
   masik=("$PWD/build-web/veszt")
+elif [ -n "${2:-}" ]; then
+  masik=("$(realpath "$2")")
 fi
 build-release/meres build-release/veszt "${TMPDIR:-/tmp}/veszt-meres" "${1:-5}" "${masik[@]}"
