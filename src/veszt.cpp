@@ -205,21 +205,26 @@ void csoportosit(const std::vector<int>& bal) {
 
 // Makes the rows of one group agree on every column of jobb: each symbol
 // they hold there is replaced by their least one, throughout the column.
-// sorai(f) calls f on every row of the group; elso is one of them.
+// sorai(f) calls f on the rows of the group while f returns true; elso is one
+// of them.
 template <class Sorai>
 bool egysegesit(int elso, const Sorai& sorai, const std::vector<int>& jobb) {
   bool valtozott = false;
   for (int c : jobb) {
-    // Byte-wise order: "0" is the least, and "10" comes before "2".
+    // Byte-wise order: "0" is the least, and "10" comes before "2". Nothing
+    // comes before "0", so the search ends at the first one.
     int m = cella(elso, c);
     sorai([&](int r) {
       if (rang[cella(r, c)] < rang[m]) m = cella(r, c);
+      return m != 0;
     });
     sorai([&](int r) {
       const int s = cella(r, c);
-      if (s == m) return;
-      csere(c, s, m);
-      valtozott = true;
+      if (s != m) {
+        csere(c, s, m);
+        valtozott = true;
+      }
+      return true;
     });
   }
   return valtozott;
@@ -251,7 +256,7 @@ bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
     auto sorai = [&](auto f) {
       int q = elso;
       do {
-        f(q);
+        if (!f(q)) return;
         q = kov[cim(x, q)];
         if (q == 0) q = kov[cim(x, 0)];
       } while (q != elso);
@@ -273,7 +278,8 @@ bool alkalmaz(const fuggoseg& d) {
     const int elso = cs.elso[g];
     if (cs.tovabb[elso] == 0) continue;  // a group of one row
     auto sorai = [&](auto f) {
-      for (int r = elso; r != 0; r = cs.tovabb[r]) f(r);
+      for (int r = elso; r != 0; r = cs.tovabb[r])
+        if (!f(r)) return;
     };
     if (egysegesit(elso, sorai, d.jobb)) valtozott = true;
   }
