@@ -17,8 +17,10 @@
 std::string* ki_gyujto = nullptr;
 
 namespace {
-// Not zero-filled: every byte is written before it is read.
-constexpr std::size_t puffer_meret = std::size_t{1} << 20;
+// Not zero-filled: every byte is written before it is read. 128 KiB, like
+// cat's: a larger buffer saves write calls, but its first filling costs more
+// in page faults than they do (1 MiB made the 6,000-row run 5 % slower).
+constexpr std::size_t puffer_meret = std::size_t{1} << 17;
 char* const puffer = new char[puffer_meret];
 bool hibas = false;
 const bool terminal = isatty(1) != 0;
@@ -61,7 +63,7 @@ char* ki_hely_urit(std::size_t n) {
 void ki_darabok(const darab* d, std::size_t n, std::size_t osszes) {
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // emscripten would write each piece on its own
   // Below 16 KiB a copy into the buffer costs less than the system calls.
-  if (ki_gyujto == nullptr && osszes >= puffer_meret / 64) {
+  if (ki_gyujto == nullptr && osszes >= (std::size_t{16} << 10)) {
     ki_urit();
     if (hibas) return;
     static std::vector<iovec> v;
