@@ -81,15 +81,30 @@ TEST_F(Ellenseges, TwoHundredThousandNamesOnOneLine) {
   EXPECT_NE(e.ki.find(", 2, 0, \n\nVESZTESEGMENTES"), std::string::npos);
 }
 
+// Up to symbol 99999 a cell's text is printed from one 64-bit word, from
+// 100000 on from a 16-byte slot: both sides of the border.
 TEST_F(Ellenseges, HundredThousandSchemaLines) {
-  std::string be;
-  for (int i = 0; i < 100000; ++i) be += i % 2 ? "B,C\n" : "A,B\n";
-  futas_eredmeny e = futtat_ra(be + "\nB->C\nB->A\n");
-  EXPECT_EQ(e.kod, 0);
-  EXPECT_TRUE(vegzodik(e.ki, vesztesegmentes));
-  EXPECT_NE(e.ki.find("r, 100000, 0, 0, \n"), std::string::npos);  // the last row before the chase
-  EXPECT_NE(e.ki.find("1. LEPES UTAN : "), std::string::npos);
-  EXPECT_EQ(e.ki.find("2. LEPES UTAN : "), std::string::npos);
+  const struct {
+    int sorok;
+    const char* utolso;  // the last row before the chase
+    const char* lepes0;  // the last rows after B->C
+  } esetek[] = {
+      {99999, "r, 0, 0, 99999, \n", "r, 0, 0, 0, \nr, 99998, 0, 0, \nr, 0, 0, 0, \n\n1. LEPES"},
+      {100000, "r, 100000, 0, 0, \n", "r, 99998, 0, 0, \nr, 0, 0, 0, \nr, 100000, 0, 0, \n\n1. LEPES"},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.sorok);
+    std::string be;
+    for (int i = 0; i < eset.sorok; ++i) be += i % 2 ? "B,C\n" : "A,B\n";
+    futas_eredmeny e = futtat_ra(be + "\nB->C\nB->A\n");
+    EXPECT_EQ(e.kod, 0);
+    EXPECT_TRUE(vegzodik(e.ki, vesztesegmentes));
+    const std::size_t kezdeti = e.ki.find(eset.utolso), lepes0 = e.ki.find("0. LEPES UTAN : ");
+    EXPECT_LT(kezdeti, lepes0);
+    EXPECT_NE(e.ki.find(eset.lepes0, lepes0), std::string::npos);
+    EXPECT_NE(e.ki.find("1. LEPES UTAN : "), std::string::npos);
+    EXPECT_EQ(e.ki.find("2. LEPES UTAN : "), std::string::npos);
+  }
 }
 
 TEST_F(Ellenseges, TwentyThousandDependencies) {
