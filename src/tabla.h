@@ -15,8 +15,7 @@
 // once, and where the system hands out memory 4 KiB at a time the page faults
 // alone cost several times the whole test (44 MB: 160 ms in 4 KiB pages, 4 ms
 // in 2 MiB ones): large blocks start on a 2 MiB boundary and ask Linux for
-// huge pages, which their whole 2 MiB stretches get. They are not rounded up:
-// the peak memory stays what the arrays need.
+// huge pages; from 512 KiB on they are rounded up to whole ones.
 void* nagy_foglal(std::size_t bajt);
 void nagy_felszabadit(void* p, std::size_t bajt);
 template <class T>
