@@ -148,8 +148,8 @@ constexpr std::size_t hely = 16;  // a slot; "2147483647, " fits with room to sp
 std::vector<char> szoveg;         // the text "k, " of symbol k at k * hely
 std::vector<unsigned char> hossz; // its length
 // Below symbol 100000 a text takes at most 7 bytes, and with its length in the
-// eighth byte a cell costs one load and one store: a fifth less time on a
-// tall tableau than a 16-byte slot and a separate length. Filled only then.
+// eighth byte a cell costs one load and one store, not two loads and a 16-byte
+// store (3 % of the 48,000-row run). Filled only then.
 std::vector<std::uint64_t> szavak;
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
 constexpr int hossz_bit = 0;   // where the eighth byte lies in the word
