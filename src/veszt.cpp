@@ -244,7 +244,10 @@ bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
     lepesbelyeg = 1;
   }
   bool valtozott = false;
-  for (int r = 1; r < xmax; ++r) {
+  // The walk stops once every row has been in a group it met: often the
+  // first group is the whole tableau.
+  int maradt = xmax - 1;
+  for (int r = 1; r < xmax && maradt > 0; ++r) {
     const int s = cella(r, x);
     if (latott[static_cast<std::size_t>(s)] == lepesbelyeg) continue;
     latott[static_cast<std::size_t>(s)] = lepesbelyeg;
@@ -252,16 +255,23 @@ bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
     const int elso = s != 0 ? s : kov[cim(x, 0)];
     int masodik = kov[cim(x, elso)];
     if (masodik == 0) masodik = kov[cim(x, 0)];
-    if (masodik == elso) continue;  // a group of one row
+    if (masodik == elso) {  // a group of one row
+      --maradt;
+      continue;
+    }
+    int meret = 0;  // the group's rows, as the last whole walk counted them
     auto sorai = [&](auto f) {
-      int q = elso;
+      int q = elso, n = 0;
       do {
         if (!f(q)) return;
+        ++n;
         q = kov[cim(x, q)];
         if (q == 0) q = kov[cim(x, 0)];
       } while (q != elso);
+      meret = n;
     };
     if (egysegesit(elso, sorai, jobb)) valtozott = true;
+    maradt -= meret;
   }
   return valtozott;
 }
