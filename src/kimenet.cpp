@@ -19,7 +19,7 @@ std::string* ki_gyujto = nullptr;
 namespace {
 // Not zero-filled: every byte is written before it is read. 128 KiB, like
 // cat's: a larger buffer saves write calls, but its first filling costs more
-// in page faults than they do (1 MiB made the 6,000-row run 5 % slower).
+// in page faults than they do (1 MiB made the 6,000-row run 8 % slower).
 constexpr std::size_t puffer_meret = std::size_t{1} << 17;
 char* const puffer = new char[puffer_meret];
 bool hibas = false;
