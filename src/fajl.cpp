@@ -295,6 +295,12 @@ bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hib
   return false;
 }
 
+std::string itelet_sor(bool vesztesegmentes) {
+  return vesztesegmentes ? "VESZTESEGMENTES\n" : "NEM VESZTESEGMENTES\n";
+}
+
+std::string keletkezett_sor() { return "\nAz eredmeny a(z) " + output + " fajlban keletkezett.\n\n"; }
+
 std::string uzenet_szoveg(const std::string& uzenet) {
   std::string s;
   std::size_t eleje = 0;

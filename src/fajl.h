@@ -25,6 +25,11 @@ bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hib
 // The report's bytes for the input bytes in tartalom.
 std::string jelentes_szoveg(bool vesztesegmentes, const std::string& elemzes = "");
 
+// The console's verdict line, and its line that names the report (output)
+// once the report is written; the page's engine prints them too.
+std::string itelet_sor(bool vesztesegmentes);
+std::string keletkezett_sor();
+
 // Each line of uzenet as "veszt: <line>" and a line end.
 std::string uzenet_szoveg(const std::string& uzenet);
 

@@ -32,7 +32,7 @@ struct darab {
   const char* p;
   std::size_t n;
 };
-// Appends n pieces of osszes bytes in all. A large tableau's cached lines go to
+// Appends n pieces of osszes bytes in all. A large tableau's kept lines go to
 // the console as they are, without a copy into the buffer.
 void ki_darabok(const darab* d, std::size_t n, std::size_t osszes);
 

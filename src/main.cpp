@@ -97,7 +97,7 @@ int futas(int argc, char** argv, bool elemzessel) {
   bool eredmeny = veszt_e(hiba, elemzessel ? &fuggosegek : nullptr);
   if (!hiba.empty()) return leall(hiba);
 
-  ki(eredmeny ? "VESZTESEGMENTES\n" : "NEM VESZTESEGMENTES\n");
+  ki(itelet_sor(eredmeny));
   std::string tobbi;  // the rest of the exercise, on request
   if (elemzessel) {
     tobbi = elemzes(fuggosegek);
@@ -105,7 +105,7 @@ int futas(int argc, char** argv, bool elemzessel) {
   }
   // The console names the report only once it exists.
   if (!jelentes(eredmeny, tobbi, hiba)) return leall(hiba);
-  ki("\nAz eredmeny a(z) " + output + " fajlban keletkezett.\n\n");
+  ki(keletkezett_sor());
 
   varj();
   if (ki_hibas_e()) {

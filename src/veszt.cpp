@@ -230,6 +230,13 @@ bool egysegesit(int elso, const Sorai& sorai, const std::vector<int>& jobb) {
   return valtozott;
 }
 
+// The next data row after r in its ring in column c: the ring of "0" passes
+// through row 0, which is not one.
+int utana(int c, int r) {
+  const int q = kov[cim(c, r)];
+  return q != 0 ? q : kov[cim(c, 0)];
+}
+
 // The symbols of a column whose group the step has already met.
 std::vector<unsigned> latott;
 unsigned lepesbelyeg = 0;
@@ -251,11 +258,8 @@ bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
     const int s = cella(r, x);
     if (latott[static_cast<std::size_t>(s)] == lepesbelyeg) continue;
     latott[static_cast<std::size_t>(s)] = lepesbelyeg;
-    // The ring of "0" passes through row 0, which is not a data row.
-    const int elso = s != 0 ? s : kov[cim(x, 0)];
-    int masodik = kov[cim(x, elso)];
-    if (masodik == 0) masodik = kov[cim(x, 0)];
-    if (masodik == elso) {  // a group of one row
+    const int elso = s != 0 ? s : utana(x, 0);
+    if (utana(x, elso) == elso) {  // a group of one row
       --maradt;
       continue;
     }
@@ -265,8 +269,7 @@ bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
       do {
         if (!f(q)) return;
         ++n;
-        q = kov[cim(x, q)];
-        if (q == 0) q = kov[cim(x, 0)];
+        q = utana(x, q);
       } while (q != elso);
       meret = n;
     };

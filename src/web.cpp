@@ -69,10 +69,10 @@ int vizsgal(std::string bajtok, int elemzessel) {
     e.uzenet = uzenet_szoveg(hiba);
     return 2;
   }
-  ki(eredmeny ? "VESZTESEGMENTES\n" : "NEM VESZTESEGMENTES\n");
+  ki(itelet_sor(eredmeny));
   if (elemzessel != 0) e.elemzes = elemzes(fuggosegek);
   if (elemzessel == 2) ki("\n" + e.elemzes);
-  ki("\nAz eredmeny a(z) " + output + " fajlban keletkezett.\n\n");
+  ki(keletkezett_sor());
   e.jelentes = jelentes_szoveg(eredmeny, elemzessel == 2 ? e.elemzes : std::string());
   if (eredmeny) e.nullasor = nullas_sor();
   return eredmeny ? 1 : 0;

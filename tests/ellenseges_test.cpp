@@ -225,10 +225,7 @@ TEST_F(Ellenseges, InterruptedReportLeavesNothingBehind) {
         const int semmi = open("/dev/null", O_RDWR);
         dup2(semmi, 0);
         dup2(semmi, 1);
-        if (chdir(mappa.c_str()) != 0) _exit(120);
-        const std::string prog = program();
-        execl(prog.c_str(), "veszt", "be.txt", "jelentes.txt", static_cast<char*>(nullptr));
-        _exit(121);
+        gyerekben_fut(mappa);
       }
       // Strike once the temporary file (or any other) is there.
       int allapot = 0;

@@ -290,10 +290,7 @@ class Terminal : public Futas {
       dup2(sz, 0);
       dup2(sz, 1);
       dup2(sz, 2);
-      if (chdir(mappa.c_str()) != 0) _exit(120);
-      const std::string prog = program();
-      execl(prog.c_str(), "veszt", "be.txt", "jelentes.txt", static_cast<char*>(nullptr));
-      _exit(121);
+      gyerekben_fut(mappa);
     }
     szolga = open(szolga_nev.c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(szolga, 0);

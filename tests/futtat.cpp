@@ -8,6 +8,7 @@
 
 #ifndef _WIN32
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -66,6 +67,15 @@ std::string program() {
   const char* p = std::getenv("VESZT_PROGRAM");
   return p != nullptr && *p != '\0' ? p : VESZT_PROGRAM;
 }
+
+#ifndef _WIN32
+void gyerekben_fut(const std::string& mappa) {
+  if (chdir(mappa.c_str()) != 0) _exit(120);
+  const std::string prog = program();
+  execl(prog.c_str(), "veszt", "be.txt", "jelentes.txt", static_cast<char*>(nullptr));
+  _exit(121);
+}
+#endif
 
 futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,
                       const std::string* bemenet, const std::string& elotag) {

@@ -18,6 +18,12 @@ futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,
 // The path of the program under test.
 std::string program();
 
+#ifndef _WIN32
+// In a child made by fork, with its standard streams set: runs the program on
+// be.txt and jelentes.txt in folder mappa. Never returns.
+[[noreturn]] void gyerekben_fut(const std::string& mappa);
+#endif
+
 std::string beolvas_fajl(const std::string& utvonal);
 void kiir_fajl(const std::string& utvonal, const std::string& tartalom);
 // A fresh empty folder under the system's temporary folder.
