@@ -232,22 +232,37 @@ namespace {
 // Writes row r's line at p and returns its end. The last cell's block may
 // reach up to hely bytes past the end.
 char* sort_ir(int r, char* p) {
-  const std::size_t x = static_cast<std::size_t>(xmax), y = static_cast<std::size_t>(ymax);
-  const int* cellak = &tabla[static_cast<std::size_t>(r)];
+  const std::size_t y = static_cast<std::size_t>(ymax);
+  const int* cellak = &cella(r, 0);
   std::memcpy(p, "r, ", 3);
   p += 3;
   if (!szavak.empty()) {
     const std::uint64_t* const szo = szavak.data();
-    for (std::size_t c = 1; c < y; ++c) {
-      const std::uint64_t w = szo[cellak[c * x]];
+    auto hossza = [](std::uint64_t w) { return static_cast<std::size_t>((w >> hossz_bit) & 0xFF); };
+    std::size_t c = 1;
+    // Four cells at a time: where each goes follows from the lengths before
+    // it within the four, and only their sum waits on the previous four (the
+    // loop alone is a fifth faster than one cell at a time).
+    for (; c + 4 <= y; c += 4) {
+      const std::uint64_t a = szo[cellak[c]], b = szo[cellak[c + 1]],
+                          d = szo[cellak[c + 2]], e = szo[cellak[c + 3]];
+      const std::size_t la = hossza(a), lb = hossza(b), ld = hossza(d);
+      std::memcpy(p, &a, sizeof a);
+      std::memcpy(p + la, &b, sizeof b);
+      std::memcpy(p + la + lb, &d, sizeof d);
+      std::memcpy(p + la + lb + ld, &e, sizeof e);
+      p += la + lb + ld + hossza(e);
+    }
+    for (; c < y; ++c) {
+      const std::uint64_t w = szo[cellak[c]];
       std::memcpy(p, &w, sizeof w);
-      p += (w >> hossz_bit) & 0xFF;
+      p += hossza(w);
     }
   } else {
     const char* const szov = szoveg.data();
     const unsigned char* const hosz = hossz.data();
     for (std::size_t c = 1; c < y; ++c) {
-      const int s = cellak[c * x];
+      const int s = cellak[c];
       std::memcpy(p, szov + s * hely, hely);
       p += hosz[s];
     }
@@ -258,14 +273,7 @@ char* sort_ir(int r, char* p) {
 
 // Every line made anew, straight into the console's buffer.
 void kiir_ujra() {
-  const std::size_t x = static_cast<std::size_t>(xmax);
   for (int r = 1; r < xmax; ++r) {
-    // A row's cells lie a column apart, and the processor follows only a few
-    // such streams by itself: asked for the cells 64 rows ahead, column by
-    // column, a tall tableau prints a tenth faster.
-    if (r % 16 == 0 && r + 64 < xmax)
-      for (std::size_t c = 1; c < static_cast<std::size_t>(ymax); ++c)
-        __builtin_prefetch(&tabla[c * x + static_cast<std::size_t>(r + 64)]);
     if (char* p = ki_hely(sorhely)) {
       ki_p = sort_ir(r, p);
     } else {  // a line longer than the whole buffer
@@ -363,10 +371,10 @@ void feltolt() {
   // names the attribute.
   // Row 0 and column 0 hold "0": the chase counts row 0 as a row of "0"s.
   tabla.resize(x * y);
-  for (std::size_t c = 0; c < y; ++c) {  // column by column, as the cells lie in memory
-    int* const oszlop_cellai = &tabla[c * x];
-    oszlop_cellai[0] = 0;
-    for (std::size_t r = 1; r < x; ++r) oszlop_cellai[r] = c == 0 ? 0 : static_cast<int>(r);
+  for (std::size_t r = 0; r < x; ++r) {
+    int* const sor = &tabla[r * y];
+    sor[0] = 0;
+    std::fill(sor + 1, sor + y, static_cast<int>(r));
   }
   for (std::size_t k = 0, i = 0; k < semavegek.size(); ++k)
     for (; i < semavegek[k]; ++i) cella(static_cast<int>(k) + 1, semaoszlopok[i]) = 0;

@@ -51,7 +51,7 @@ using nagy_tomb = std::vector<T, nagy_lap<T>>;
 // distinguished symbol "0", k > 0 the symbol of data row k. Built by feltolt,
 // changed only by the chase through csere.
 extern std::vector<std::string> fejlec;  // row 0: "*" and the names; ymax entries
-extern nagy_tomb<int> tabla;             // row r, column c at c * xmax + r
+extern nagy_tomb<int> tabla;             // row r, column c at r * ymax + c
 extern int xmax;  // rows in use, header included; set by feltolt
 extern int ymax;  // columns in use, label column included; set by feltolt
 // The sub-schemas as read: schema line k (from 0) names the columns
@@ -62,10 +62,11 @@ extern std::vector<std::size_t> semavegek;
 // "2": rang[k] is symbol k's place in that order. Set by feltolt.
 extern std::vector<int> rang;
 
-// Column by column: the chase reads and changes one column of many rows at a time.
+// Row by row: every printout reads the whole tableau in that order, and more
+// often than the chase reads any column.
 inline int& cella(int r, int c) {
-  return tabla[static_cast<std::size_t>(c) * static_cast<std::size_t>(xmax) +
-               static_cast<std::size_t>(r)];
+  return tabla[static_cast<std::size_t>(r) * static_cast<std::size_t>(ymax) +
+               static_cast<std::size_t>(c)];
 }
 
 // The input file's bytes, read once by betolt with every CR that precedes an LF

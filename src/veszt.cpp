@@ -94,18 +94,18 @@ std::size_t cim(int c, int r) {
 
 void listak() {
   kov.resize(tabla.size());
-  for (int c = 1; c < ymax; ++c) {
-    int nullas = 0;  // the last row with "0" so far
-    for (int r = 1; r < xmax; ++r) {
+  std::vector<int> nullas(static_cast<std::size_t>(ymax), 0);  // per column, the last row with "0" so far
+  for (int r = 1; r < xmax; ++r) {
+    for (int c = 1; c < ymax; ++c) {
       if (cella(r, c) == 0) {
-        kov[cim(c, nullas)] = r;
-        nullas = r;
+        kov[cim(c, nullas[c])] = r;
+        nullas[c] = r;
       } else {
         kov[cim(c, r)] = r;
       }
     }
-    kov[cim(c, nullas)] = 0;
   }
+  for (int c = 1; c < ymax; ++c) kov[cim(c, nullas[c])] = 0;
 }
 
 // Replaces symbol s (not "0") by m in every data row of column c.
@@ -191,14 +191,14 @@ void csoportosit(const std::vector<int>& bal) {
   cs.utolso.clear();
   cs.lanc.clear();
   cs.tovabb.assign(static_cast<std::size_t>(xmax), 0);
-  // The hashes column by column, as the cells lie in memory.
-  cs.hash.assign(static_cast<std::size_t>(xmax), 0x9E3779B97F4A7C15ull);
-  for (int c : bal) {
-    const int* oszlop = &cella(0, c);
-    for (int r = 1; r <= n; ++r) {
-      std::uint64_t h = (cs.hash[r] ^ static_cast<std::uint64_t>(oszlop[r])) * 0xFF51AFD7ED558CCDull;
-      cs.hash[r] = h ^ (h >> 32);
+  cs.hash.resize(static_cast<std::size_t>(xmax));
+  for (int r = 1; r <= n; ++r) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (int c : bal) {
+      h = (h ^ static_cast<std::uint64_t>(cella(r, c))) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 32;
     }
+    cs.hash[r] = h;
   }
   for (int r = 1; r <= n; ++r) csoportja(r, bal);
 }

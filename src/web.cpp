@@ -59,7 +59,10 @@ void tablazat_adatai(const std::vector<fuggoseg>& fuggosegek) {
 int vizsgal(std::string bajtok, int elemzessel) {
   bemenet(std::move(bajtok));
   feltolt();
-  e.kezdo.assign(tabla.begin(), tabla.end());
+  e.kezdo.clear();
+  e.kezdo.reserve(tabla.size());
+  for (int c = 0; c < ymax; ++c)
+    for (int r = 0; r < xmax; ++r) e.kezdo.push_back(cella(r, c));
   ki("\n");
   std::string hiba;
   std::vector<fuggoseg> fuggosegek;
