@@ -11,7 +11,6 @@
 #include "tabla.h"
 
 #ifndef _WIN32
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -20,9 +19,9 @@ std::vector<std::string> fejlec;
 nagy_tomb<int> tabla;
 int xmax = 0;
 int ymax = 0;
-std::vector<int> rang;
-std::vector<int> semaoszlopok;
-std::vector<std::size_t> semavegek;
+nagy_tomb<int> rang;
+nagy_tomb<int> semaoszlopok;
+nagy_tomb<std::size_t> semavegek;
 std::string tartalom;
 namespace {
 bajtfolyam folyam;
@@ -60,76 +59,6 @@ std::size_t memoria() {
 #endif
 }
 
-// Under AddressSanitizer the arrays come from new, where overruns are caught;
-// WebAssembly has no pages to map.
-#if defined(__SANITIZE_ADDRESS__)
-#define VESZT_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VESZT_ASAN 1
-#endif
-#endif
-#if defined(MADV_HUGEPAGE) && !defined(VESZT_ASAN) && !defined(__EMSCRIPTEN__)
-#define VESZT_NAGY_LAPOK 1
-#endif
-
-#if defined(VESZT_NAGY_LAPOK)
-namespace {
-constexpr std::size_t nagy_lap_meret = std::size_t{2} << 20;
-constexpr std::size_t nagy_hatar = std::size_t{64} << 10;  // below this, plain new
-// From 512 KiB on, a block is rounded up to whole huge pages: one 2 MiB page
-// is cleared faster than its 4 KiB pages are brought in, even the few that a
-// block of 512 KiB needs (the 6,000-row run is 15 % faster). Below that, whole
-// small pages, as the memory a huge page would waste is more than it saves.
-std::size_t kerekit(std::size_t bajt) {
-  const std::size_t lap = bajt >= (std::size_t{512} << 10) ? nagy_lap_meret : 4096;
-  return (bajt + lap - 1) & ~(lap - 1);
-}
-#if defined(MADV_POPULATE_WRITE)
-constexpr int elore_ir = MADV_POPULATE_WRITE;
-#else
-constexpr int elore_ir = 23;  // its value since Linux 5.14; older kernels refuse it
-#endif
-}  // namespace
-#endif
-
-void* nagy_foglal(std::size_t bajt) {
-#if defined(VESZT_NAGY_LAPOK)
-  if (bajt >= nagy_hatar) {
-    // Mapped with room to spare, then trimmed so that the block starts on a
-    // 2 MiB boundary.
-    const std::size_t meret = kerekit(bajt);
-    if (meret < bajt || meret + nagy_lap_meret < meret) throw std::bad_alloc();
-    void* p = mmap(nullptr, meret + nagy_lap_meret, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    const auto eleje = reinterpret_cast<std::uintptr_t>(p);
-    const std::uintptr_t igazitott = (eleje + nagy_lap_meret - 1) & ~(std::uintptr_t{nagy_lap_meret} - 1);
-    if (igazitott > eleje) munmap(p, igazitott - eleje);
-    const std::uintptr_t vege = eleje + meret + nagy_lap_meret;
-    if (vege > igazitott + meret) munmap(reinterpret_cast<void*>(igazitott + meret), vege - igazitott - meret);
-    // Advice only, and failure is harmless. The pages are about to be written
-    // end to end: made present in one call, they cost half of what a fault
-    // for each would (Linux 5.14 and later).
-    madvise(reinterpret_cast<void*>(igazitott), meret, MADV_HUGEPAGE);
-    madvise(reinterpret_cast<void*>(igazitott), meret, elore_ir);
-    return reinterpret_cast<void*>(igazitott);
-  }
-#endif
-  return ::operator new(bajt);
-}
-
-void nagy_felszabadit(void* p, std::size_t bajt) {
-#if defined(VESZT_NAGY_LAPOK)
-  if (bajt >= nagy_hatar) {
-    munmap(p, kerekit(bajt));
-    return;
-  }
-#else
-  (void)bajt;
-#endif
-  ::operator delete(p);
-}
-
 std::size_t bemenet_korlat() {
   const std::size_t m = memoria();
   return m == 0 ? SIZE_MAX : m / bemenet_szorzo;
@@ -145,12 +74,12 @@ std::unordered_map<std::string, int> oszlop;
 // When few rows changed since the last printout, the lines of the others are
 // kept from before and handed to the console as they are.
 constexpr std::size_t hely = 16;  // a slot; "2147483647, " fits with room to spare
-std::vector<char> szoveg;         // the text "k, " of symbol k at k * hely
-std::vector<unsigned char> hossz; // its length
+nagy_tomb<char> szoveg;          // the text "k, " of symbol k at k * hely
+nagy_tomb<unsigned char> hossz; // its length
 // Below symbol 100000 a text takes at most 7 bytes, and with its length in the
 // eighth byte a cell costs one load and one store, not two loads and a 16-byte
 // store (3 % of the 48,000-row run). Filled only then.
-std::vector<std::uint64_t> szavak;
+nagy_tomb<std::uint64_t> szavak;
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
 constexpr int hossz_bit = 0;   // where the eighth byte lies in the word
 #else
@@ -159,9 +88,9 @@ constexpr int hossz_bit = 56;
 std::string fejsor;
 std::size_t sorhely = 0;          // the room for one row's line
 nagy_tomb<char> sorok;            // row r's kept line at r * sorhely; made when first needed
-std::vector<std::size_t> sorhossz;
-std::vector<char> elavult;        // the kept line no longer shows the row
-std::vector<char> valtozott;      // the row changed since the last printout
+nagy_tomb<std::size_t> sorhossz;
+nagy_tomb<char> elavult;         // the kept line no longer shows the row
+nagy_tomb<char> valtozott;       // the row changed since the last printout
 int valtozott_db = 0;             // how many did
 bool elozo_csendes = false;       // the last printout had few changed rows
 

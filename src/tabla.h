@@ -6,43 +6,11 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "kimenet.h"
+#include "lapok.h"
 
-// The allocator of the tableau's large arrays. They are touched end to end at
-// once, and where the system hands out memory 4 KiB at a time the page faults
-// alone cost several times the whole test (44 MB: 160 ms in 4 KiB pages, 4 ms
-// in 2 MiB ones): large blocks start on a 2 MiB boundary and ask Linux for
-// huge pages; from 512 KiB on they are rounded up to whole ones.
-void* nagy_foglal(std::size_t bajt);
-void nagy_felszabadit(void* p, std::size_t bajt);
-template <class T>
-struct nagy_lap {
-  using value_type = T;
-  nagy_lap() = default;
-  template <class U>
-  nagy_lap(const nagy_lap<U>&) {}
-  T* allocate(std::size_t n) { return static_cast<T*>(nagy_foglal(n * sizeof(T))); }
-  void deallocate(T* p, std::size_t n) { nagy_felszabadit(p, n * sizeof(T)); }
-  // resize leaves the elements unset: every array is written whole right
-  // after, and zeroing it first would touch all of its memory once more.
-  template <class U>
-  void construct(U* p) noexcept {
-    ::new (static_cast<void*>(p)) U;
-  }
-  template <class U, class... A>
-  void construct(U* p, A&&... a) {
-    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-  }
-  template <class U>
-  bool operator==(const nagy_lap<U>&) const { return true; }
-  template <class U>
-  bool operator!=(const nagy_lap<U>&) const { return false; }
-};
-template <class T>
-using nagy_tomb = std::vector<T, nagy_lap<T>>;
 
 // The tableau. Row 0 is the header ("*" and the attribute names in order of
 // first appearance), column 0 the row labels ("r"); both are only printed. Rows
@@ -56,11 +24,11 @@ extern int xmax;  // rows in use, header included; set by feltolt
 extern int ymax;  // columns in use, label column included; set by feltolt
 // The sub-schemas as read: schema line k (from 0) names the columns
 // semaoszlopok[k ? semavegek[k-1] : 0 .. semavegek[k]), repeats included. Set by feltolt.
-extern std::vector<int> semaoszlopok;
-extern std::vector<std::size_t> semavegek;
+extern nagy_tomb<int> semaoszlopok;
+extern nagy_tomb<std::size_t> semavegek;
 // Symbols are ordered byte-wise by their decimal texts, so "10" comes before
 // "2": rang[k] is symbol k's place in that order. Set by feltolt.
-extern std::vector<int> rang;
+extern nagy_tomb<int> rang;
 
 // Row by row: every printout reads the whole tableau in that order, and more
 // often than the chase reads any column.

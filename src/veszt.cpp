@@ -125,11 +125,11 @@ void csere(int c, int s, int m) {
 // (each step has a stamp of its own). Groups are numbered in order of their
 // first row; each group's rows are linked in ascending order.
 struct csoportok {
-  std::vector<int> elso;    // the first row of each group
-  std::vector<int> utolso;  // its last row so far
-  std::vector<int> lanc;    // the next group with the same hash, or -1
-  std::vector<int> tovabb;  // the next row of the same group, or 0
-  std::vector<std::uint64_t> hash;  // each row's hash
+  nagy_tomb<int> elso;    // the first row of each group
+  nagy_tomb<int> utolso;  // its last row so far
+  nagy_tomb<int> lanc;    // the next group with the same hash, or -1
+  nagy_tomb<int> tovabb;  // the next row of the same group, or 0
+  nagy_tomb<std::uint64_t> hash;  // each row's hash
   struct rekesz {
     std::uint64_t hash;
     int csoport;
@@ -238,14 +238,14 @@ int utana(int c, int r) {
 }
 
 // The symbols of a column whose group the step has already met.
-std::vector<unsigned> latott;
+nagy_tomb<unsigned> latott;
 unsigned lepesbelyeg = 0;
 
 // X->Y where X is one column that Y does not name: the rows that agree on X
 // are the ring of one of its symbols, and the step leaves that column as it
 // is, so no grouping is needed. Groups are taken in order of their first row.
 bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
-  latott.resize(static_cast<std::size_t>(xmax));
+  latott.resize(static_cast<std::size_t>(xmax), 0u);
   if (++lepesbelyeg == 0) {  // the stamp wrapped: forget every old one
     std::fill(latott.begin(), latott.end(), 0u);
     lepesbelyeg = 1;
