@@ -92,6 +92,11 @@ nagy_tomb<std::size_t> sorhossz;
 nagy_tomb<char> elavult;         // the kept line no longer shows the row
 nagy_tomb<char> valtozott;       // the row changed since the last printout
 int valtozott_db = 0;             // how many did
+// The last printout made directly, whole, and its length while it still
+// shows the tableau (0 when it does not): a step that changes nothing prints
+// it again as it is.
+nagy_tomb<char> kep;
+std::size_t kep_hossz = 0;
 bool elozo_csendes = false;       // the last printout had few changed rows
 
 // Symbols in byte order of their decimal texts: 0, then 1, 10, 100, ..., 11,
@@ -149,7 +154,14 @@ void alaphelyzet() {
   valtozott.clear();
   valtozott_db = 0;
   elozo_csendes = false;
+  kep.clear();
+  kep_hossz = 0;
 }
+
+// From 2 MiB on: the store takes whole huge pages, and a smaller one would
+// cost a third more memory at 6,000 rows for 2 % of speed (at 48,000 rows it
+// saves an eighth of the run).
+std::size_t kep_also_hatar = std::size_t{2} << 20;
 
 void sor_valtozott(int r) {
   if (valtozott[r]) return;
@@ -200,18 +212,45 @@ char* sort_ir(int r, char* p) {
   return p;
 }
 
-// Every line made anew, straight into the console's buffer.
+// Every line made anew: into the whole printout's store while it has room,
+// the rest straight into the console's buffer. A store too small is made
+// large enough for the next time.
 void kiir_ujra() {
+  char* k = kep.data();
+  const char* const kep_vege = kep.data() + kep.size();
+  bool kepbe = true;
+  std::size_t osszes = 0;
   for (int r = 1; r < xmax; ++r) {
-    if (char* p = ki_hely(sorhely)) {
-      ki_p = sort_ir(r, p);
-    } else {  // a line longer than the whole buffer
-      static std::vector<char> sor;
-      sor.resize(sorhely);
-      ki(std::string_view(sor.data(), static_cast<std::size_t>(sort_ir(r, sor.data()) - sor.data())));
+    if (kepbe && static_cast<std::size_t>(kep_vege - k) >= sorhely) {
+      char* const e = sort_ir(r, k);
+      osszes += static_cast<std::size_t>(e - k);
+      k = e;
+    } else {
+      if (kepbe) {
+        ki(std::string_view(kep.data(), static_cast<std::size_t>(k - kep.data())));
+        kepbe = false;
+      }
+      if (char* p = ki_hely(sorhely)) {
+        ki_p = sort_ir(r, p);
+        osszes += static_cast<std::size_t>(ki_p - p);
+      } else {  // a line longer than the whole buffer
+        static std::vector<char> sor;
+        sor.resize(sorhely);
+        const std::size_t n = static_cast<std::size_t>(sort_ir(r, sor.data()) - sor.data());
+        ki(std::string_view(sor.data(), n));
+        osszes += n;
+      }
     }
     elavult[r] |= valtozott[r];
     valtozott[r] = 0;
+  }
+  if (kepbe) {
+    kep_hossz = static_cast<std::size_t>(k - kep.data());
+    ki(std::string_view(kep.data(), kep_hossz));
+  } else {
+    kep_hossz = 0;
+    nagy_tomb<char>().swap(kep);
+    if (osszes >= kep_also_hatar) kep.resize(osszes + osszes / 8 + sorhely);
   }
 }
 
@@ -243,7 +282,13 @@ void kiir() {
   // a kept line costs what printing it directly does: lines are kept only once
   // two printouts in a row changed at most half of the rows.
   const bool csendes = 2 * static_cast<long long>(valtozott_db) <= xmax - 1;
-  if (csendes && elozo_csendes) {
+  if (valtozott_db == 0 && kep_hossz > 0) {
+    ki(fejsor);
+    ki(std::string_view(kep.data(), kep_hossz));
+  } else if (csendes && elozo_csendes) {
+    // The kept lines take the whole printout's place.
+    kep_hossz = 0;
+    nagy_tomb<char>().swap(kep);
     kiir_tarolt();
   } else {
     ki(fejsor);
@@ -334,6 +379,8 @@ void feltolt() {
   sorhely = 3 + (y - 1) * (hossz[x - 1]) + 1 + hely;
   sorok.clear();
   sorhossz.clear();
+  kep.clear();
+  kep_hossz = 0;
   // Nothing is kept yet, and to the first printout every row is new.
   elavult.assign(x, 1);
   valtozott.assign(x, 1);

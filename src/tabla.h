@@ -86,6 +86,9 @@ std::size_t bemenet_korlat();
 void kiir();  // prints the area in use, every cell followed by ", "
 // A cell of row r has changed: its row prints differently.
 void sor_valtozott(int r);
+// A printout of at least this many bytes is kept whole, and a step that
+// changes nothing prints it again as it is; the tests lower it to 0.
+extern std::size_t kep_also_hatar;
 // The least attribute column whose header equals nev byte for byte, or -1.
 int keres(const std::string& nev);
 // Reads the schema section from f, builds the initial tableau and prints it.

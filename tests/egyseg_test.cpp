@@ -1,6 +1,8 @@
 // Unit tables for the pieces whose rules are easiest to get subtly wrong: the
-// dependency-line parser, the header lookup and the report's copy.
+// dependency-line parser, the header lookup, the stored printout and the report's copy.
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "fajl.h"
 #include "tabla.h"
@@ -84,6 +86,48 @@ TEST_F(Tabla, KeresFindsExactNamesOnly) {
 TEST_F(Tabla, KeresWithoutEmptyNameGivesMinusOne) {
   sema("A,B\n");
   EXPECT_EQ(keres(""), -1);
+}
+
+// A printout kept whole is printed again only while nothing has changed; one
+// that outgrows its store goes on through the console's buffer, and the next
+// one is stored again. The same changes, printed with every printout stored
+// and with none, must give the same text.
+TEST_F(Tabla, StoredPrintoutShowsTheTableauAsItIs) {
+  const std::size_t eredeti = kep_also_hatar;
+  auto futas = [&](std::size_t hatar) {
+    kep_also_hatar = hatar;
+    alaphelyzet();
+    atirat.clear();
+    std::string s;
+    for (int i = 1; i <= 120; ++i) s += "A" + std::to_string(i) + "\n";
+    sema(s + "\n");
+    auto valtoztat = [](int r, int c, int jel) {
+      cella(r, c) = jel;
+      sor_valtozott(r);
+    };
+    // Mostly two-digit texts become three-digit ones: a quarter longer,
+    // more than the store has room for.
+    for (int r = 1; r < xmax; ++r)
+      for (int c = 1; c < ymax; ++c) valtoztat(r, c, 100);
+    kiir();
+    kiir();  // nothing changed: made once more, now into a store of the right size
+    kiir();  // printed from the store
+    valtoztat(5, 3, 7);
+    kiir();  // one row changed: the kept lines take over
+    kiir();
+    valtoztat(9, 1, 0);
+    for (int r = 1; r < xmax; ++r) valtoztat(r, 2, 0);
+    kiir();  // most rows changed: made anew
+    kiir();
+    ki_urit();
+    return atirat;
+  };
+  const std::string vart = futas(SIZE_MAX);
+  EXPECT_EQ(futas(0), vart);
+  kep_also_hatar = eredeti;
+  EXPECT_NE(vart.find("r, 100, 100, 100, "), std::string::npos);
+  EXPECT_NE(vart.find("r, 100, 100, 7, 100, "), std::string::npos);
+  EXPECT_NE(vart.find("r, 0, 0, 100, 100, "), std::string::npos);
 }
 
 TEST_F(Tabla, ReportCopiesEveryLineAndAddsTheVerdict) {

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "referencia.h"
+#include "tabla.h"
 
 namespace {
 
@@ -26,7 +27,19 @@ std::string veletlen_bemenet(std::mt19937& g) {
   return s;
 }
 
-TEST(Osszevetes, FastChasePrintsWhatThePlainOneDoes) {
+// Printouts are small here: with the threshold as shipped none is stored
+// whole, at 0 every one made directly is, and a step that changes nothing
+// prints the stored one again.
+class Osszevetes : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  void SetUp() override { kep_also_hatar = GetParam(); }
+  void TearDown() override { kep_also_hatar = eredeti; }
+  const std::size_t eredeti = kep_also_hatar;
+};
+
+INSTANTIATE_TEST_SUITE_P(KepHatar, Osszevetes, ::testing::Values(kep_also_hatar, std::size_t{0}));
+
+TEST_P(Osszevetes, FastChasePrintsWhatThePlainOneDoes) {
   std::mt19937 g(12345);
   int elutasitott = 0, vesztesegmentes = 0;
   for (int i = 0; i < 3000; ++i) {
