@@ -87,6 +87,9 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
 // symbol leaves a column only by a replacement that takes all of it. Row 0,
 // all "0", carries the ring of "0".
 nagy_tomb<int> kov;  // kov[c * xmax + r]: the next row with the same symbol as row r
+// How many data rows of each column hold "0": when all do, the column groups
+// every row as one.
+std::vector<int> nullak;
 
 std::size_t cim(int c, int r) {
   return static_cast<std::size_t>(c) * static_cast<std::size_t>(xmax) + static_cast<std::size_t>(r);
@@ -106,18 +109,48 @@ void listak() {
     }
   }
   for (int c = 1; c < ymax; ++c) kov[cim(c, nullas[c])] = 0;
+  nullak.assign(static_cast<std::size_t>(ymax), 0);
+  for (int r = 1; r < xmax; ++r)
+    for (int c = 1; c < ymax; ++c) nullak[static_cast<std::size_t>(c)] += cella(r, c) == 0;
 }
 
 // Replaces symbol s (not "0") by m in every data row of column c.
 void csere(int c, int s, int m) {
-  int r = s;
+  int r = s, n = 0;
   do {
     if (naplo != nullptr) naplo->valtozasok.insert(naplo->valtozasok.end(), {r, c, s, m});
     cella(r, c) = m;
     sor_valtozott(r);
     r = kov[cim(c, r)];
+    ++n;
   } while (r != s);
   std::swap(kov[cim(c, s)], kov[cim(c, m)]);  // the two rings become one
+  if (m == 0) nullak[static_cast<std::size_t>(c)] += n;
+}
+
+// One group of every row: column c becomes "0" in every row, and its rings
+// one ring of "0", in row order. Its least symbol is always "0": each column
+// holds "0" in the row of every sub-schema that names it, and a "0" is never
+// replaced. Row by row, without a walk along the rings or a replacement per
+// symbol: a key in every sub-schema, or a column the chase has made all "0",
+// groups the whole tableau, and in a tall one that is nearly every step.
+bool mindet_nullaz(int c) {
+  if (nullak[static_cast<std::size_t>(c)] == xmax - 1) return false;
+  bool valtozott = false;
+  for (int r = 1; r < xmax; ++r) {
+    const int s = cella(r, c);
+    if (s == 0) continue;
+    if (naplo != nullptr) naplo->valtozasok.insert(naplo->valtozasok.end(), {r, c, s, 0});
+    cella(r, c) = 0;
+    sor_valtozott(r);
+    valtozott = true;
+  }
+  if (!valtozott) return false;
+  int* const gyuru = &kov[cim(c, 0)];
+  for (int r = 0; r + 1 < xmax; ++r) gyuru[r] = r + 1;
+  gyuru[xmax - 1] = 0;
+  nullak[static_cast<std::size_t>(c)] = xmax - 1;
+  return true;
 }
 
 // The groups of one step: rows that agree on every column of bal, found by
@@ -245,6 +278,12 @@ unsigned lepesbelyeg = 0;
 // are the ring of one of its symbols, and the step leaves that column as it
 // is, so no grouping is needed. Groups are taken in order of their first row.
 bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
+  if (nullak[static_cast<std::size_t>(x)] == xmax - 1) {
+    bool valtozott = false;
+    for (int c : jobb)
+      if (mindet_nullaz(c)) valtozott = true;
+    return valtozott;
+  }
   latott.resize(static_cast<std::size_t>(xmax), 0u);
   if (++lepesbelyeg == 0) {  // the stamp wrapped: forget every old one
     std::fill(latott.begin(), latott.end(), 0u);
