@@ -313,14 +313,14 @@ void feltolt() {
   {
     // Counted first, so that the lists are made once, at their size: a
     // growing list would copy itself into ever new memory.
-    std::size_t sorok = 0, vesszok = 0;
-    for (std::string_view be = folyam.maradek(); !be.empty() && be[0] != '\n'; ++sorok) {
+    std::size_t semak = 0, vesszok = 0;
+    for (std::string_view be = folyam.maradek(); !be.empty() && be[0] != '\n'; ++semak) {
       const std::string_view sor = be.substr(0, be.find('\n'));
       vesszok += static_cast<std::size_t>(std::count(sor.begin(), sor.end(), ','));
       be.remove_prefix(std::min(be.size(), sor.size() + 1));
     }
-    semavegek.reserve(sorok);
-    semaoszlopok.reserve(sorok + vesszok);
+    semavegek.reserve(semak);
+    semaoszlopok.reserve(semak + vesszok);
   }
   while (std::getline(f, str) && !str.empty()) {
     std::size_t eleje = 0;
