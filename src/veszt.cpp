@@ -97,21 +97,22 @@ std::size_t cim(int c, int r) {
 
 void listak() {
   kov.resize(tabla.size());
+  nullak.assign(static_cast<std::size_t>(ymax), 0);
   std::vector<int> nullas(static_cast<std::size_t>(ymax), 0);  // per column, the last row with "0" so far
+  const std::size_t x = static_cast<std::size_t>(xmax);
   for (int r = 1; r < xmax; ++r) {
-    for (int c = 1; c < ymax; ++c) {
-      if (cella(r, c) == 0) {
-        kov[cim(c, nullas[c])] = r;
-        nullas[c] = r;
-      } else {
-        kov[cim(c, r)] = r;
-      }
+    const int* const sor = &cella(r, 0);
+    // Without a branch: which cells hold "0" follows no pattern.
+    for (std::size_t c = 1; c < static_cast<std::size_t>(ymax); ++c) {
+      const bool nulla = sor[c] == 0;
+      int* const gyuru = &kov[c * x];
+      gyuru[r] = r;  // its own symbol: a ring of one row
+      gyuru[nulla ? nullas[c] : r] = r;  // "0": the row after the last one
+      nullas[c] = nulla ? r : nullas[c];
+      nullak[c] += nulla;
     }
   }
-  for (int c = 1; c < ymax; ++c) kov[cim(c, nullas[c])] = 0;
-  nullak.assign(static_cast<std::size_t>(ymax), 0);
-  for (int r = 1; r < xmax; ++r)
-    for (int c = 1; c < ymax; ++c) nullak[static_cast<std::size_t>(c)] += cella(r, c) == 0;
+  for (int c = 1; c < ymax; ++c) kov[cim(c, nullas[static_cast<std::size_t>(c)])] = 0;
 }
 
 // Replaces symbol s (not "0") by m in every data row of column c.
