@@ -85,8 +85,11 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
 // visits only the rows it changes, not the whole column. The ring of symbol s
 // always passes through row s: a data row starts with its own number, and a
 // symbol leaves a column only by a replacement that takes all of it. Row 0,
-// all "0", carries the ring of "0".
+// all "0", carries the ring of "0". A column's rings are made when the chase
+// first needs them: one that only ever turns all "0" at once never does, and
+// in a tall tableau with a key in every sub-schema that is every column.
 nagy_tomb<int> kov;  // kov[c * xmax + r]: the next row with the same symbol as row r
+std::vector<char> gyuruzve;  // column c's rings are in kov
 // How many data rows of each column hold "0": when all do, the column groups
 // every row as one.
 std::vector<int> nullak;
@@ -96,23 +99,29 @@ std::size_t cim(int c, int r) {
 }
 
 void listak() {
-  kov.resize(tabla.size());
+  kov.clear();
+  gyuruzve.assign(static_cast<std::size_t>(ymax), 0);
   nullak.assign(static_cast<std::size_t>(ymax), 0);
-  std::vector<int> nullas(static_cast<std::size_t>(ymax), 0);  // per column, the last row with "0" so far
-  const std::size_t x = static_cast<std::size_t>(xmax);
   for (int r = 1; r < xmax; ++r) {
     const int* const sor = &cella(r, 0);
-    // Without a branch: which cells hold "0" follows no pattern.
-    for (std::size_t c = 1; c < static_cast<std::size_t>(ymax); ++c) {
-      const bool nulla = sor[c] == 0;
-      int* const gyuru = &kov[c * x];
-      gyuru[r] = r;  // its own symbol: a ring of one row
-      gyuru[nulla ? nullas[c] : r] = r;  // "0": the row after the last one
-      nullas[c] = nulla ? r : nullas[c];
-      nullak[c] += nulla;
-    }
+    for (std::size_t c = 1; c < static_cast<std::size_t>(ymax); ++c) nullak[c] += sor[c] == 0;
   }
-  for (int c = 1; c < ymax; ++c) kov[cim(c, nullas[static_cast<std::size_t>(c)])] = 0;
+}
+
+void gyuruz(int c) {
+  if (gyuruzve[static_cast<std::size_t>(c)]) return;
+  gyuruzve[static_cast<std::size_t>(c)] = 1;
+  if (kov.empty()) kov.resize(static_cast<std::size_t>(xmax) * static_cast<std::size_t>(ymax));
+  int* const gyuru = &kov[cim(c, 0)];
+  int nullas = 0;  // the last row with "0" so far
+  for (int r = 1; r < xmax; ++r) {
+    // Without a branch: which cells hold "0" follows no pattern.
+    const bool nulla = cella(r, c) == 0;
+    gyuru[r] = r;  // its own symbol: a ring of one row
+    gyuru[nulla ? nullas : r] = r;  // "0": the row after the last one
+    nullas = nulla ? r : nullas;
+  }
+  gyuru[nullas] = 0;
 }
 
 // Replaces symbol s (not "0") by m in every data row of column c.
@@ -129,12 +138,13 @@ void csere(int c, int s, int m) {
   if (m == 0) nullak[static_cast<std::size_t>(c)] += n;
 }
 
-// One group of every row: column c becomes "0" in every row, and its rings
-// one ring of "0", in row order. Its least symbol is always "0": each column
-// holds "0" in the row of every sub-schema that names it, and a "0" is never
-// replaced. Row by row, without a walk along the rings or a replacement per
-// symbol: a key in every sub-schema, or a column the chase has made all "0",
-// groups the whole tableau, and in a tall one that is nearly every step.
+// One group of every row: column c becomes "0" in every row. Its least
+// symbol is always "0": each column holds "0" in the row of every sub-schema
+// that names it, and a "0" is never replaced. Row by row, without a walk
+// along the rings or a replacement per symbol: a key in every sub-schema, or
+// a column the chase has made all "0", groups the whole tableau, and in a
+// tall one that is nearly every step. The column's rings go stale, and are
+// never read again: a column of "0"s stays so, and groups every row.
 bool mindet_nullaz(int c) {
   if (nullak[static_cast<std::size_t>(c)] == xmax - 1) return false;
   bool valtozott = false;
@@ -147,9 +157,6 @@ bool mindet_nullaz(int c) {
     valtozott = true;
   }
   if (!valtozott) return false;
-  int* const gyuru = &kov[cim(c, 0)];
-  for (int r = 0; r + 1 < xmax; ++r) gyuru[r] = r + 1;
-  gyuru[xmax - 1] = 0;
   nullak[static_cast<std::size_t>(c)] = xmax - 1;
   return true;
 }
@@ -245,6 +252,7 @@ template <class Sorai>
 bool egysegesit(int elso, const Sorai& sorai, const std::vector<int>& jobb) {
   bool valtozott = false;
   for (int c : jobb) {
+    gyuruz(c);
     // Byte-wise order: "0" is the least, and "10" comes before "2". Nothing
     // comes before "0", so the search ends at the first one.
     int m = cella(elso, c);
@@ -285,6 +293,7 @@ bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
       if (mindet_nullaz(c)) valtozott = true;
     return valtozott;
   }
+  gyuruz(x);
   latott.resize(static_cast<std::size_t>(xmax), 0u);
   if (++lepesbelyeg == 0) {  // the stamp wrapped: forget every old one
     std::fill(latott.begin(), latott.end(), 0u);
