@@ -26,12 +26,15 @@ constexpr std::size_t nagy_lap_meret = std::size_t{2} << 20;
 // Below this, plain new: the four system calls of a mapping cost more than
 // the few page faults they save.
 constexpr std::size_t nagy_hatar = std::size_t{16} << 10;
-// From 512 KiB on, a block is rounded up to whole huge pages: one 2 MiB page
-// is cleared faster than its 4 KiB pages are brought in, even the few that a
-// block of 512 KiB needs (the 6,000-row run is 15 % faster). Below that, whole
-// small pages, as the memory a huge page would waste is more than it saves.
+// From 256 KiB on, a block is rounded up to whole huge pages: one 2 MiB page
+// is cleared faster than its 4 KiB pages are brought in, even the 64 that a
+// block of 256 KiB needs. On a virtual machine each 4 KiB page costs some 5 us
+// on its first use even when made present (the 6,000-row run is 15 % faster
+// with its 768 KiB tableau on huge pages; the 48,000-row run 3 % with its
+// schema lists and texts there too). Below that, whole small pages, as the
+// memory a huge page would waste is more than it saves.
 std::size_t kerekit(std::size_t bajt) {
-  const std::size_t lap = bajt >= (std::size_t{512} << 10) ? nagy_lap_meret : 4096;
+  const std::size_t lap = bajt >= (std::size_t{256} << 10) ? nagy_lap_meret : 4096;
   return (bajt + lap - 1) & ~(lap - 1);
 }
 #if defined(MADV_POPULATE_WRITE)
