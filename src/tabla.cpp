@@ -120,8 +120,10 @@ void rangsor(int n) {
 // touched: the allocation itself might succeed and the system kill the program
 // on first use.
 void befer_e(std::size_t x, std::size_t y) {
-  // Per cell, as measured on tall tableaus (now 57 bytes): the symbol, the
-  // chase's rings, the group table, the kept lines and each row's bookkeeping.
+  // Per cell, as measured on tall tableaus (now 63 bytes at most, on a
+  // million rows of two names grouped by both): the symbol, the chase's rings,
+  // the group table, the kept lines or the whole printout, and each row's
+  // bookkeeping.
   constexpr std::size_t bajt = 67;
   if (y != 0 && x > SIZE_MAX / bajt / y) throw std::bad_alloc();
   if (x * y > static_cast<std::size_t>(INT32_MAX)) throw std::bad_alloc();
@@ -250,7 +252,12 @@ void kiir_ujra() {
   } else {
     kep_hossz = 0;
     nagy_tomb<char>().swap(kep);
-    if (osszes >= kep_also_hatar) kep.resize(osszes + osszes / 8 + sorhely);
+    if (osszes >= kep_also_hatar) {
+      // The whole printout takes the kept lines' place, as they do its.
+      nagy_tomb<char>().swap(sorok);
+      std::fill(elavult.begin(), elavult.end(), 1);
+      kep.resize(osszes + osszes / 8 + sorhely);
+    }
   }
 }
 
