@@ -229,7 +229,7 @@ void kiir_ujra() {
       k = e;
     } else {
       if (kepbe) {
-        ki(std::string_view(kep.data(), static_cast<std::size_t>(k - kep.data())));
+        if (k != kep.data()) ki(std::string_view(kep.data(), static_cast<std::size_t>(k - kep.data())));
         kepbe = false;
       }
       if (char* p = ki_hely(sorhely)) {
@@ -248,7 +248,7 @@ void kiir_ujra() {
   }
   if (kepbe) {
     kep_hossz = static_cast<std::size_t>(k - kep.data());
-    ki(std::string_view(kep.data(), kep_hossz));
+    if (kep_hossz > 0) ki(std::string_view(kep.data(), kep_hossz));
   } else {
     kep_hossz = 0;
     nagy_tomb<char>().swap(kep);
