@@ -105,9 +105,12 @@ futas_eredmeny futtat(const std::string& mappa, const std::string& argumentumok,
   futas_eredmeny e;
 #ifdef _WIN32
   // Under wine the command processor now and then does not start at all (seen
-  // once in about twenty suite runs: no output file, not even an empty one).
-  // That is the test bench failing, not the program: run it once more.
-  if (!fs::exists(ki)) allapot = std::system(parancs.c_str());
+  // once in about twenty suite runs: no output file, not even an empty one),
+  // or starts but cannot find the program it was just given (status 9009,
+  // "Can't recognize ... as an internal or external command"; veszt has no
+  // such status). That is the test bench failing, not the program: run it
+  // once more.
+  if (!fs::exists(ki) || allapot == 9009) allapot = std::system(parancs.c_str());
   e.kod = allapot;
 #else
   e.kod = WIFEXITED(allapot) ? WEXITSTATUS(allapot) : 128 + WTERMSIG(allapot);
