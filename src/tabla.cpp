@@ -158,12 +158,28 @@ void alaphelyzet() {
   elozo_csendes = false;
   kep.clear();
   kep_hossz = 0;
+  halasztott_nullak.clear();
+  halasztott_sorok = 0;
 }
 
 // From 2 MiB on: the store takes whole huge pages, and a smaller one would
 // cost a third more memory at 6,000 rows for 2 % of speed (at 48,000 rows it
 // saves an eighth of the run).
 std::size_t kep_also_hatar = std::size_t{2} << 20;
+
+std::vector<int> halasztott_nullak;
+long long halasztott_sorok = 0;
+
+void halasztott_beir() {
+  for (const int c : halasztott_nullak)
+    for (int r = 1; r < xmax; ++r)
+      if (cella(r, c) != 0) {
+        cella(r, c) = 0;
+        sor_valtozott(r);
+      }
+  halasztott_nullak.clear();
+  halasztott_sorok = 0;
+}
 
 void sor_valtozott(int r) {
   if (valtozott[r]) return;
@@ -223,6 +239,11 @@ void kiir_ujra() {
   bool kepbe = true;
   std::size_t osszes = 0;
   for (int r = 1; r < xmax; ++r) {
+    for (const int c : halasztott_nullak)
+      if (cella(r, c) != 0) {
+        cella(r, c) = 0;
+        elavult[r] = 1;
+      }
     if (kepbe && static_cast<std::size_t>(kep_vege - k) >= sorhely) {
       char* const e = sort_ir(r, k);
       osszes += static_cast<std::size_t>(e - k);
@@ -246,6 +267,8 @@ void kiir_ujra() {
     elavult[r] |= valtozott[r];
     valtozott[r] = 0;
   }
+  halasztott_nullak.clear();
+  halasztott_sorok = 0;
   if (kepbe) {
     kep_hossz = static_cast<std::size_t>(k - kep.data());
     if (kep_hossz > 0) ki(std::string_view(kep.data(), kep_hossz));
@@ -288,11 +311,13 @@ void kiir() {
   // Keeping lines pays only when they are printed again unchanged, and making
   // a kept line costs what printing it directly does: lines are kept only once
   // two printouts in a row changed at most half of the rows.
-  const bool csendes = 2 * static_cast<long long>(valtozott_db) <= xmax - 1;
-  if (valtozott_db == 0 && kep_hossz > 0) {
+  const long long db = valtozott_db + halasztott_sorok;
+  const bool csendes = 2 * db <= xmax - 1;
+  if (db == 0 && kep_hossz > 0) {
     ki(fejsor);
     ki(std::string_view(kep.data(), kep_hossz));
   } else if (csendes && elozo_csendes) {
+    halasztott_beir();
     // The kept lines take the whole printout's place.
     kep_hossz = 0;
     nagy_tomb<char>().swap(kep);

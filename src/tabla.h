@@ -86,6 +86,14 @@ std::size_t bemenet_korlat();
 void kiir();  // prints the area in use, every cell followed by ", "
 // A cell of row r has changed: its row prints differently.
 void sor_valtozott(int r);
+// Columns the chase has made "0" in every row whose cells are written only
+// as the next printout makes each row's line, and the rows this changes: a
+// printout reads every row anyway, and the chase's own pass over a tall
+// tableau's rows would bring each of them into the cache once more.
+// halasztott_beir writes them at once, for a step that prints nothing.
+extern std::vector<int> halasztott_nullak;
+extern long long halasztott_sorok;
+void halasztott_beir();
 // A printout of at least this many bytes is kept whole, and a step that
 // changes nothing prints it again as it is; the tests lower it to 0.
 extern std::size_t kep_also_hatar;

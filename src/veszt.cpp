@@ -146,7 +146,16 @@ void csere(int c, int s, int m) {
 // tall one that is nearly every step. The column's rings go stale, and are
 // never read again: a column of "0"s stays so, and groups every row.
 bool mindet_nullaz(int c) {
-  if (nullak[static_cast<std::size_t>(c)] == xmax - 1) return false;
+  const int valtozik = xmax - 1 - nullak[static_cast<std::size_t>(c)];  // rows
+  if (valtozik == 0) return false;
+  nullak[static_cast<std::size_t>(c)] = xmax - 1;
+  // Left to the printout when it will make every line: when most rows
+  // change, and no step viewer wants the changes one by one.
+  if (naplo == nullptr && !ki_hibas_e() && 2 * static_cast<long long>(valtozik) > xmax - 1) {
+    halasztott_nullak.push_back(c);
+    halasztott_sorok += valtozik;
+    return true;
+  }
   bool valtozott = false;
   for (int r = 1; r < xmax; ++r) {
     const int s = cella(r, c);
@@ -156,9 +165,7 @@ bool mindet_nullaz(int c) {
     sor_valtozott(r);
     valtozott = true;
   }
-  if (!valtozott) return false;
-  nullak[static_cast<std::size_t>(c)] = xmax - 1;
-  return true;
+  return valtozott;
 }
 
 // The groups of one step: rows that agree on every column of bal, found by
@@ -432,6 +439,8 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
         kiir();
         ki("\n");
         ki_lepes_vege();
+      } else {
+        halasztott_beir();
       }
       if (naplo != nullptr) {
         naplo->lepesvegek.push_back(static_cast<unsigned>(naplo->valtozasok.size() / 4));
