@@ -10,7 +10,7 @@
 // soon as they are made, and where the system hands out memory 4 KiB at a time
 // the page faults alone cost several times the whole test (44 MB: 160 ms in
 // 4 KiB pages, 4 ms in 2 MiB ones). A block from 16 KiB on is mapped whole and
-// made present in one call; from 512 KiB on it is rounded up to whole 2 MiB
+// made present in one call; from 256 KiB on it is rounded up to whole 2 MiB
 // pages, which Linux is asked to make huge.
 void* nagy_foglal(std::size_t bajt);
 void nagy_felszabadit(void* p, std::size_t bajt);

@@ -173,7 +173,8 @@ long long halasztott_sorok = 0;
 void halasztott_beir() {
   for (const int c : halasztott_nullak)
     for (int r = 1; r < xmax; ++r)
-      if (cella(r, c) != 0) {
+      if (const int s = cella(r, c); s != 0) {
+        if (naplo != nullptr) naplo->valtozasok.insert(naplo->valtozasok.end(), {r, c, s, 0});
         cella(r, c) = 0;
         sor_valtozott(r);
       }

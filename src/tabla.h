@@ -17,7 +17,7 @@
 // 1 to xmax-1 are the data rows, one per schema line, and each of their
 // attribute cells holds a symbol, kept as the number it prints as: 0 is the
 // distinguished symbol "0", k > 0 the symbol of data row k. Built by feltolt,
-// changed only by the chase through csere.
+// changed only by the chase (csere, and the columns it turns all "0").
 extern std::vector<std::string> fejlec;  // row 0: "*" and the names; ymax entries
 extern nagy_tomb<int> tabla;             // row r, column c at r * ymax + c
 extern int xmax;  // rows in use, header included; set by feltolt
@@ -90,7 +90,8 @@ void sor_valtozott(int r);
 // as the next printout makes each row's line, and the rows this changes: a
 // printout reads every row anyway, and the chase's own pass over a tall
 // tableau's rows would bring each of them into the cache once more.
-// halasztott_beir writes them at once, for a step that prints nothing.
+// halasztott_beir writes them at once (telling the step viewer of each
+// change), for a step whose printout will not make every line.
 extern std::vector<int> halasztott_nullak;
 extern long long halasztott_sorok;
 void halasztott_beir();

@@ -149,23 +149,12 @@ bool mindet_nullaz(int c) {
   const int valtozik = xmax - 1 - nullak[static_cast<std::size_t>(c)];  // rows
   if (valtozik == 0) return false;
   nullak[static_cast<std::size_t>(c)] = xmax - 1;
-  // Left to the printout when it will make every line: when most rows
+  halasztott_nullak.push_back(c);
+  halasztott_sorok += valtozik;
+  // Left to the printout only when it will make every line: when most rows
   // change, and no step viewer wants the changes one by one.
-  if (naplo == nullptr && !ki_hibas_e() && 2 * static_cast<long long>(valtozik) > xmax - 1) {
-    halasztott_nullak.push_back(c);
-    halasztott_sorok += valtozik;
-    return true;
-  }
-  bool valtozott = false;
-  for (int r = 1; r < xmax; ++r) {
-    const int s = cella(r, c);
-    if (s == 0) continue;
-    if (naplo != nullptr) naplo->valtozasok.insert(naplo->valtozasok.end(), {r, c, s, 0});
-    cella(r, c) = 0;
-    sor_valtozott(r);
-    valtozott = true;
-  }
-  return valtozott;
+  if (naplo != nullptr || ki_hibas_e() || 2 * static_cast<long long>(valtozik) <= xmax - 1) halasztott_beir();
+  return true;
 }
 
 // The groups of one step: rows that agree on every column of bal, found by
