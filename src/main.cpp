@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <new>
 #include <stdexcept>
 
@@ -75,8 +76,18 @@ bool nev(int argc, char** argv, int hanyadik, const char* fajl, std::string& cel
   return true;
 }
 
+// The command line once its options are read: the mode's settings by their
+// long names, and the file names that follow (names[0] is the program).
+struct parancs {
+  const char* mod = nullptr;  // the mode's option, or nullptr for the plain run
+  std::map<std::string, std::string> ertekek;  // settings given, by long name
+  std::vector<char*> nevek;
+};
+
 // Takes the names from the command line; a name that is missing is asked for.
-bool nevek(int argc, char** argv, std::string& hiba) {
+bool nevek(const parancs& p, std::string& hiba) {
+  const int argc = static_cast<int>(p.nevek.size());
+  char** argv = const_cast<char**>(p.nevek.data());
   return nev(argc, argv, 1, "inputfajl", input, hiba) && nev(argc, argv, 2, "outputfajl", output, hiba);
 }
 
@@ -86,10 +97,10 @@ int leall(const std::string& hiba) {
   return 1;
 }
 
-// argv holds the file names only: the option, when given, is taken off before.
-int futas(int argc, char** argv, bool elemzessel) {
+// The tableau test on the named files, with the analysis when asked for.
+int futas(const parancs& p, bool elemzessel) {
   std::string hiba;
-  if (!nevek(argc, argv, hiba) || !betolt(hiba)) return leall(hiba);
+  if (!nevek(p, hiba) || !betolt(hiba)) return leall(hiba);
 
   feltolt();
   ki("\n");
@@ -115,6 +126,71 @@ int futas(int argc, char** argv, bool elemzessel) {
   return 0;
 }
 
+int alap(const parancs& p) { return futas(p, false); }
+int elemzessel(const parancs& p) { return futas(p, true); }
+
+// Every option, in one table. A row with a mode starts that mode (at most one
+// per run); a row without one is a setting of the mode named in its last field,
+// and takes the next argument as its value when ertekkel is set. Options stand
+// before the file names; "--" ends them, so that a file may be named "-e".
+struct opcio {
+  const char* hosszu;
+  const char* rovid;  // or nullptr
+  bool ertekkel;
+  int (*mod)(const parancs&);
+  const char* kie;  // a setting: the long name of its mode
+};
+const opcio opciok[] = {
+    {"--elemzes", "-e", false, elemzessel, nullptr},
+};
+
+const opcio* opcioja(const char* arg) {
+  for (const opcio& o : opciok)
+    if (!std::strcmp(arg, o.hosszu) || (o.rovid != nullptr && !std::strcmp(arg, o.rovid))) return &o;
+  return nullptr;
+}
+
+// Reads the options of argv into p. Returns false with a message in hiba.
+bool beolvas_opciok(int argc, char** argv, parancs& p, int (*&mod)(const parancs&), std::string& hiba) {
+  p.nevek.push_back(argv[0]);
+  int i = 1;
+  for (; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--")) {
+      ++i;
+      break;
+    }
+    const opcio* o = opcioja(argv[i]);
+    if (o == nullptr) break;
+    if (o->mod != nullptr) {
+      if (p.mod != nullptr && std::strcmp(p.mod, o->hosszu) != 0) {
+        hiba = std::string("a(z) ") + p.mod + " es a(z) " + o->hosszu + " opcio nem adhato meg egyszerre";
+        return false;
+      }
+      p.mod = o->hosszu;
+      mod = o->mod;
+      continue;
+    }
+    std::string ertek;
+    if (o->ertekkel) {
+      if (i + 1 >= argc) {
+        hiba = std::string("a(z) ") + o->hosszu + " opcio utan hianyzik az erteke";
+        return false;
+      }
+      ertek = argv[++i];
+    }
+    p.ertekek[o->hosszu] = ertek;
+  }
+  for (; i < argc; ++i) p.nevek.push_back(argv[i]);
+  for (const auto& [nev, ertek] : p.ertekek) {
+    const char* kie = opcioja(nev.c_str())->kie;
+    if (p.mod == nullptr || std::strcmp(kie, p.mod) != 0) {
+      hiba = "a(z) " + nev + " opcio csak a(z) " + kie + " opcioval egyutt hasznalhato";
+      return false;
+    }
+  }
+  return true;
+}
+
 // Prints the usage or the version; a text that does not get out is a failure.
 int szoveg(const char* s) {
   errno = 0;
@@ -135,15 +211,12 @@ int main(int argc, char** argv) {
   if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) return szoveg(sugo);
   if (argc == 2 && !std::strcmp(argv[1], "--version")) return szoveg("veszt " VESZT_VERZIO "\n");
   const char* const keves_memoria = "nincs eleg memoria: a bemenet tablazata tul nagy";
-  // The option stands before the file names; the rest see the names only.
-  const bool elemzessel = argc >= 2 && (!std::strcmp(argv[1], "--elemzes") || !std::strcmp(argv[1], "-e"));
-  if (elemzessel) {
-    argv[1] = argv[0];
-    ++argv;
-    --argc;
-  }
   try {
-    return futas(argc, argv, elemzessel);
+    parancs p;
+    int (*mod)(const parancs&) = alap;
+    std::string hiba;
+    if (!beolvas_opciok(argc, argv, p, mod, hiba)) return leall(hiba);
+    return mod(p);
   } catch (const std::bad_alloc&) {
     return leall(keves_memoria);
   } catch (const std::length_error&) {  // a size beyond what a container can hold

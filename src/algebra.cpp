@@ -1,0 +1,332 @@
+// The dependency algebra: closures of column sets under the dependencies as
+// read, and what is built on them (keys, preservation, covers, normal forms).
+#include "algebra.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+halmaz ures(int n) { return halmaz((static_cast<std::size_t>(n) + 63) / 64, 0); }
+bool van(const halmaz& h, int c) { return (h[static_cast<std::size_t>(c) >> 6] >> (c & 63)) & 1; }
+void tesz(halmaz& h, int c) { h[static_cast<std::size_t>(c) >> 6] |= std::uint64_t{1} << (c & 63); }
+void vesz(halmaz& h, int c) { h[static_cast<std::size_t>(c) >> 6] &= ~(std::uint64_t{1} << (c & 63)); }
+bool resze(const halmaz& a, const halmaz& b) {
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] & ~b[i]) return false;
+  return true;
+}
+halmaz halmazzal(int n, const std::vector<int>& oszlopok) {
+  halmaz h = ures(n);
+  for (int c : oszlopok) tesz(h, c);
+  return h;
+}
+namespace {
+void elemei_ide(const halmaz& h, std::vector<int>& v) {
+  for (std::size_t i = 0; i < h.size(); ++i)
+    for (std::uint64_t w = h[i]; w != 0; w &= w - 1)
+      v.push_back(static_cast<int>(i * 64 + static_cast<std::size_t>(__builtin_ctzll(w))));
+}
+}  // namespace
+std::vector<int> elemei(const halmaz& h) {
+  std::vector<int> v;
+  elemei_ide(h, v);
+  return v;
+}
+std::vector<int> kulonbozo(const std::vector<int>& v) {
+  std::vector<int> k = v;
+  std::sort(k.begin(), k.end());
+  k.erase(std::unique(k.begin(), k.end()), k.end());
+  return k;
+}
+halmaz mind(int n) {
+  halmaz u = ures(n);
+  for (int c = 1; c < n; ++c) tesz(u, c);
+  return u;
+}
+
+lezaro::lezaro(int oszlopok, const std::vector<fuggoseg>& fuggosegek)
+    : hol(static_cast<std::size_t>(oszlopok)), hiany(fuggosegek.size()) {
+  for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
+    bal.push_back(kulonbozo(fuggosegek[i].bal));
+    jobb.push_back(kulonbozo(fuggosegek[i].jobb));
+    for (int c : bal.back()) hol[static_cast<std::size_t>(c)].push_back(static_cast<int>(i));
+  }
+}
+
+halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
+  halmaz z = x;
+  sor.clear();  // the columns still to look at; its room is kept from call to call
+  elemei_ide(x, sor);
+  auto hozzaad = [&](std::size_t i) {
+    if (kihagy != nullptr && (*kihagy)[i]) return;
+    for (int a : jobb[i])
+      if (!van(z, a)) {
+        tesz(z, a);
+        sor.push_back(a);
+      }
+  };
+  for (std::size_t i = 0; i < bal.size(); ++i) {
+    hiany[i] = static_cast<int>(bal[i].size());
+    if (hiany[i] == 0) hozzaad(i);
+  }
+  for (std::size_t k = 0; k < sor.size(); ++k)
+    for (int i : hol[static_cast<std::size_t>(sor[k])])
+      if (--hiany[static_cast<std::size_t>(i)] == 0) hozzaad(static_cast<std::size_t>(i));
+  return z;
+}
+
+std::size_t lezaro::hasito::operator()(const halmaz& h) const {
+  std::uint64_t x = 0x9E3779B97F4A7C15ull;
+  for (std::uint64_t w : h) x = (x ^ w) * 0xFF51AFD7ED558CCDull;
+  return static_cast<std::size_t>(x ^ (x >> 32));
+}
+
+const halmaz& lezaro::tarolt(const halmaz& x) {
+  // Remembering pays only when sets come again: after a few thousand asks
+  // with few repeats, closures are just computed.
+  const bool megeri = kerdes < 4096 || talalat * 4 >= kerdes;
+  if (megeri) {
+    ++kerdes;
+    auto it = tar.find(x);
+    if (it != tar.end()) {
+      ++talalat;
+      return it->second;
+    }
+    if (tar.size() < tar_korlat) return tar.emplace(x, (*this)(x)).first->second;
+  }
+  utolso = (*this)(x);
+  return utolso;
+}
+
+kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::size_t korlat) {
+  lezaro lez(oszlopok, fuggosegek);
+  const halmaz u = mind(oszlopok);
+  // A superkey made minimal: a column goes when the rest still determines all.
+  auto minimalis = [&](halmaz s) {
+    for (int c = oszlopok - 1; c >= 1; --c) {
+      if (!van(s, c)) continue;
+      vesz(s, c);
+      if (!resze(u, lez(s))) tesz(s, c);
+    }
+    return s;
+  };
+  std::vector<halmaz> talalt{minimalis(u)};
+  kulcsok_eredmeny e;
+  // Lucchesi and Osborn: every key is reached from a known one through some
+  // dependency X->Y as a minimal part of X together with the key without Y.
+  for (std::size_t k = 0; k < talalt.size(); ++k) {
+    for (const fuggoseg& d : fuggosegek) {
+      halmaz s = talalt[k];
+      for (int c : d.jobb) vesz(s, c);
+      for (int c : d.bal) tesz(s, c);
+      bool fedett = false;
+      for (const halmaz& t : talalt)
+        if (resze(t, s)) {
+          fedett = true;
+          break;
+        }
+      if (fedett) continue;
+      if (talalt.size() >= korlat) {
+        e.teljes = false;
+        break;
+      }
+      talalt.push_back(minimalis(s));
+    }
+    if (!e.teljes) break;
+  }
+  for (const halmaz& t : talalt) e.kulcsok.push_back(elemei(t));
+  std::sort(e.kulcsok.begin(), e.kulcsok.end(), [](const auto& a, const auto& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+  return e;
+}
+
+std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
+                            const std::vector<std::vector<int>>& reszsemak) {
+  lezaro lez(oszlopok, fuggosegek);
+  std::vector<bool> v;
+  for (const fuggoseg& d : fuggosegek) {
+    halmaz z = halmazzal(oszlopok, d.bal);
+    const halmaz y = halmazzal(oszlopok, d.jobb);
+    // Z grows by what each sub-schema's projection adds: (Z ∩ Ri)+ ∩ Ri. A
+    // sub-schema whose part of Z has not grown since its last look adds nothing new.
+    std::vector<std::size_t> latott(reszsemak.size(), 0);
+    for (bool valtozott = true; valtozott && !resze(y, z);) {
+      valtozott = false;
+      for (std::size_t i = 0; i < reszsemak.size() && !resze(y, z); ++i) {
+        std::size_t db = 0;
+        for (int c : reszsemak[i]) db += van(z, c);
+        if (db == latott[i]) continue;
+        latott[i] = db;
+        halmaz be = ures(oszlopok);
+        for (int c : reszsemak[i])
+          if (van(z, c)) tesz(be, c);
+        const halmaz& ki = lez.tarolt(be);
+        for (int c : reszsemak[i])
+          if (van(ki, c) && !van(z, c)) {
+            tesz(z, c);
+            valtozott = true;
+          }
+      }
+    }
+    v.push_back(resze(y, z));
+  }
+  return v;
+}
+
+std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek) {
+  // Single columns on the right; trivial and repeated ones dropped.
+  std::vector<fuggoseg> egyes;
+  for (const fuggoseg& d : fuggosegek) {
+    const std::vector<int> x = kulonbozo(d.bal);
+    for (int a : d.jobb) {
+      if (std::binary_search(x.begin(), x.end(), a)) continue;
+      fuggoseg uj{x, {a}};
+      if (std::none_of(egyes.begin(), egyes.end(), [&](const fuggoseg& g) { return g.bal == uj.bal && g.jobb == uj.jobb; }))
+        egyes.push_back(uj);
+    }
+  }
+  // A left column goes when the rest still determines the right side. The
+  // closure is taken under the set before this step: each change keeps it equivalent.
+  {
+    lezaro lez(oszlopok, egyes);
+    for (fuggoseg& d : egyes) {
+      for (std::size_t i = 0; i < d.bal.size();) {
+        halmaz x = halmazzal(oszlopok, d.bal);
+        vesz(x, d.bal[i]);
+        if (van(lez(x), d.jobb[0]))
+          d.bal.erase(d.bal.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+          ++i;
+      }
+    }
+  }
+  // A dependency goes when the others still imply it; the others are the ones kept so far.
+  lezaro lez(oszlopok, egyes);
+  std::vector<char> elhagyott(egyes.size(), 0);
+  std::vector<fuggoseg> v;
+  for (std::size_t i = 0; i < egyes.size(); ++i) {
+    elhagyott[i] = 1;
+    if (!van(lez(halmazzal(oszlopok, egyes[i].bal), &elhagyott), egyes[i].jobb[0])) {
+      elhagyott[i] = 0;
+      v.push_back(egyes[i]);
+    }
+  }
+  return v;
+}
+
+normalforma normalformaja(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const std::vector<int>& reszsema) {
+  lezaro lez(oszlopok, fuggosegek);
+  return normalformaja(oszlopok, lez, reszsema);
+}
+
+normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& reszsema) {
+  normalforma e;
+  const std::vector<int> s = kulonbozo(reszsema);
+  const int k = static_cast<int>(s.size());
+  if (k > szeles_hatar) return e;
+  const std::uint32_t teljes = (1u << k) - 1;
+  const std::size_t db = std::size_t{1} << k;
+  // The projection: what each subset X of the sub-schema determines inside it.
+  std::vector<std::uint32_t> lez_s(db);
+  halmaz x = ures(oszlopok);
+  for (std::uint32_t m = 0; m < db; ++m) {
+    for (int i = 0; i < k; ++i) {
+      if (m >> i & 1)
+        tesz(x, s[static_cast<std::size_t>(i)]);
+      else
+        vesz(x, s[static_cast<std::size_t>(i)]);
+    }
+    const halmaz& z = lez.tarolt(x);
+    std::uint32_t l = 0;
+    for (int i = 0; i < k; ++i)
+      if (van(z, s[static_cast<std::size_t>(i)])) l |= 1u << i;
+    lez_s[m] = l;
+  }
+  auto szuperkulcs = [&](std::uint32_t m) { return lez_s[m] == teljes; };
+  std::vector<char> kulcs(db, 0);
+  std::uint32_t elsodleges = 0;
+  for (std::uint32_t m = 0; m < db; ++m) {
+    if (!szuperkulcs(m)) continue;
+    bool min = true;
+    for (int i = 0; i < k && min; ++i)
+      if (m >> i & 1) min = !szuperkulcs(m & ~(1u << i));
+    if (min) {
+      kulcs[m] = 1;
+      elsodleges |= m;
+    }
+  }
+  // Which sets are proper parts of some key: going down from the whole set,
+  // a set is inside a key when it is one or a set one column larger is inside one.
+  std::vector<char> kulcsban(db, 0);
+  for (std::uint32_t m = static_cast<std::uint32_t>(db); m-- > 0;) {
+    kulcsban[m] = kulcs[m];
+    for (int i = 0; i < k && !kulcsban[m]; ++i)
+      if (!(m >> i & 1)) kulcsban[m] = kulcsban[m | (1u << i)];
+  }
+  // The first violation of each form, smallest left sides first, then in header order.
+  int szintek[3] = {-1, -1, -1};  // BCNF, 3NF, 2NF: the left side found, or -1
+  int jobbak[3] = {0, 0, 0};
+  auto legkisebb = [](std::uint32_t m) { return __builtin_ctz(m); };
+  for (int meret = 0; meret <= k; ++meret) {
+    std::uint32_t m = meret == 0 ? 0 : (1u << meret) - 1;
+    while (m < db) {
+      const std::uint32_t plusz = lez_s[m] & ~m;
+      if (plusz != 0) {
+        const std::uint32_t nem_elsodleges = plusz & ~elsodleges;
+        if (szintek[0] < 0 && !szuperkulcs(m)) {
+          szintek[0] = static_cast<int>(m);
+          jobbak[0] = legkisebb(plusz);
+        }
+        if (szintek[1] < 0 && !szuperkulcs(m) && nem_elsodleges != 0) {
+          szintek[1] = static_cast<int>(m);
+          jobbak[1] = legkisebb(nem_elsodleges);
+        }
+        if (szintek[2] < 0 && kulcsban[m] && !kulcs[m] && nem_elsodleges != 0) {
+          szintek[2] = static_cast<int>(m);
+          jobbak[2] = legkisebb(nem_elsodleges);
+        }
+      }
+      if (m == 0) break;
+      // The next set of the same size in increasing order (Gosper).
+      const std::uint32_t c = m & (~m + 1), r = m + c;
+      if (r == 0 || r >= db) break;
+      m = (((r ^ m) >> 2) / c) | r;
+    }
+  }
+  int hiba = -1;
+  if (szintek[0] < 0) {
+    e.szint = 4;
+  } else if (szintek[1] < 0) {
+    e.szint = 3, hiba = 0;
+  } else if (szintek[2] < 0) {
+    e.szint = 2, hiba = 1;
+  } else {
+    e.szint = 1, hiba = 2;
+  }
+  if (hiba >= 0) {
+    for (int i = 0; i < k; ++i)
+      if (static_cast<std::uint32_t>(szintek[hiba]) >> i & 1) e.x.push_back(s[static_cast<std::size_t>(i)]);
+    e.a = s[static_cast<std::size_t>(jobbak[hiba])];
+  }
+  return e;
+}
+
+std::vector<std::vector<int>> reszsemak() {
+  std::vector<std::vector<int>> v;
+  std::size_t eleje = 0;
+  for (std::size_t vege : semavegek) {
+    v.push_back(kulonbozo(std::vector<int>(semaoszlopok.begin() + static_cast<std::ptrdiff_t>(eleje),
+                                           semaoszlopok.begin() + static_cast<std::ptrdiff_t>(vege))));
+    eleje = vege;
+  }
+  return v;
+}
+
+
+std::string nevsor(const std::vector<int>& oszlopok, const char* elvalaszto) {
+  std::string s;
+  for (std::size_t i = 0; i < oszlopok.size(); ++i) s += (i ? elvalaszto : "") + fejlec[static_cast<std::size_t>(oszlopok[i])];
+  return s;
+}
+std::string halmaz_szoveg(const std::vector<int>& oszlopok) { return "{" + nevsor(oszlopok, ",") + "}"; }
+std::string fuggoseg_szoveg(const fuggoseg& d) { return nevsor(d.bal, ",") + "->" + nevsor(d.jobb, ","); }

@@ -1,0 +1,92 @@
+// The dependency algebra that every mode uses: sets of columns, closures,
+// candidate keys, dependency preservation, minimal covers and normal forms.
+// Attributes are the tableau's columns 1 to ymax-1 (column 0 is never one).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "tabla.h"
+
+// A set of columns, one bit each.
+using halmaz = std::vector<std::uint64_t>;
+
+// The closure of a set of columns under a set of dependencies, in time linear
+// in the dependencies' size (each left side counts down its missing columns).
+class lezaro {
+ public:
+  lezaro(int oszlopok, const std::vector<fuggoseg>& fuggosegek);
+  // X+; the dependencies marked in kihagy (if given) are left out.
+  halmaz operator()(const halmaz& x, const std::vector<char>* kihagy = nullptr);
+  // X+ remembered: many sub-schemas ask for the same sets (a key they share).
+  // Valid until the next call.
+  const halmaz& tarolt(const halmaz& x);
+
+ private:
+  struct hasito {
+    std::size_t operator()(const halmaz& h) const;
+  };
+  static constexpr std::size_t tar_korlat = 1 << 16;
+  std::unordered_map<halmaz, halmaz, hasito> tar;
+  std::size_t kerdes = 0, talalat = 0;
+  halmaz utolso;
+  std::vector<std::vector<int>> bal, jobb;  // each dependency's distinct columns
+  std::vector<std::vector<int>> hol;        // for each column, the dependencies whose left side holds it
+  std::vector<int> hiany;
+  std::vector<int> sor;
+};
+
+struct kulcsok_eredmeny {
+  std::vector<std::vector<int>> kulcsok;  // fewest columns first, then by header order
+  bool teljes = true;                     // false: the search stopped at its limit
+};
+
+// Every candidate key of the schema of columns 1..oszlopok-1 (Lucchesi and
+// Osborn: the work grows with the number of keys, not of subsets), at most
+// korlat of them.
+kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::size_t korlat);
+
+// For each dependency, whether the union of the projections onto the
+// sub-schemas implies it (grows a closure through the sub-schemas to a fixpoint).
+std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
+                            const std::vector<std::vector<int>>& reszsemak);
+
+// A minimal cover: single columns on the right, no extraneous left column, no
+// redundant dependency; in the order of the input, left sides in header order.
+std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek);
+
+// The normal form of a sub-schema under the projected dependencies: 4 BCNF, 3,
+// 2, 1; and for the first form it misses, one violating dependency X->a and why.
+// 0 when the sub-schema is wider than szeles_hatar: not decided.
+constexpr int szeles_hatar = 20;
+struct normalforma {
+  int szint = 0;
+  std::vector<int> x;  // the violating dependency's left side
+  int a = 0;           // and its right side
+  // Why it violates: X is no superkey (3NF and BCNF); X is a proper part of a
+  // key (2NF); a is not prime (2NF and 3NF).
+};
+normalforma normalformaja(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const std::vector<int>& reszsema);
+// The same with the closures of a lezaro made once for many sub-schemas.
+normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& reszsema);
+
+// The sub-schemas of the schema section, each column once, in header order.
+std::vector<std::vector<int>> reszsemak();
+
+// --- sets of columns ---
+halmaz ures(int n);                  // the empty set for columns 0..n-1
+bool van(const halmaz& h, int c);    // c in h
+void tesz(halmaz& h, int c);         // adds c
+void vesz(halmaz& h, int c);         // removes c
+bool resze(const halmaz& a, const halmaz& b);  // a is a subset of b
+halmaz halmazzal(int n, const std::vector<int>& oszlopok);
+std::vector<int> elemei(const halmaz& h);       // its columns, ascending
+std::vector<int> kulonbozo(const std::vector<int>& v);  // sorted, each once
+halmaz mind(int n);                  // columns 1..n-1
+
+// --- names, as every mode prints them (from fejlec) ---
+std::string nevsor(const std::vector<int>& oszlopok, const char* elvalaszto);
+std::string halmaz_szoveg(const std::vector<int>& oszlopok);  // {A,B}
+std::string fuggoseg_szoveg(const fuggoseg& d);                // A,B->C
