@@ -30,6 +30,12 @@ std::string jelentes_szoveg(bool vesztesegmentes, const std::string& elemzes = "
 std::string itelet_sor(bool vesztesegmentes);
 std::string keletkezett_sor();
 
+// A name as a student can read it in a message: control bytes (ESC, BEL, a NUL
+// from a trailing comma, a tab) spelled out as \x1B, so that none reaches the
+// terminal. With idezojellel (names from the input) also in double quotes,
+// with " and \ escaped; without (file names) every other byte stays as it is.
+std::string idez(const std::string& s, bool idezojellel = true);
+
 // Each line of uzenet as "veszt: <line>" and a line end.
 std::string uzenet_szoveg(const std::string& uzenet);
 
