@@ -11,6 +11,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -215,7 +216,7 @@ TEST_F(Ellenseges, WhatPassesTheGuardsFitsUnderALimit) {
 // input is large enough that writing and syncing its copy takes a while.
 TEST_F(Ellenseges, InterruptedReportLeavesNothingBehind) {
   kiir_fajl(mappa + "/be.txt", std::string(100000000, 'x') + "\n");
-  for (int jel : {SIGTERM, SIGINT, SIGHUP}) {
+  for (int jel : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(jel);
     bool elkapva = false;
     for (int proba = 0; proba < 5 && !elkapva; ++proba) {
@@ -225,6 +226,8 @@ TEST_F(Ellenseges, InterruptedReportLeavesNothingBehind) {
         const int semmi = open("/dev/null", O_RDWR);
         dup2(semmi, 0);
         dup2(semmi, 1);
+        const rlimit mag{0, 0};  // SIGQUIT would leave a core file beside the report
+        setrlimit(RLIMIT_CORE, &mag);
         gyerekben_fut(mappa);
       }
       // Strike once the temporary file (or any other) is there.

@@ -455,7 +455,8 @@ class Terminal : public Futas {
   // in a process group of its own in the foreground; when it stops, the shell
   // takes the terminal back in its own mode, waits for a byte on jel, and
   // continues the program in the foreground, as fg does. The shell's exit
-  // status is the program's. Returns only in the program's process.
+  // status is the program's, or 125 when the program stopped with the
+  // terminal in one-key mode. Returns only in the program's process.
   void hej(int sz) {
     termios sajat{};
     tcgetattr(sz, &sajat);
@@ -470,11 +471,15 @@ class Terminal : public Futas {
     }
     setpgid(p, p);
     tcsetpgrp(sz, p);
+    bool nyersen_hagyta = false;
     for (;;) {
       int allapot;
       if (waitpid(p, &allapot, WUNTRACED) != p) _exit(123);
-      if (WIFEXITED(allapot)) _exit(WEXITSTATUS(allapot));
+      if (WIFEXITED(allapot)) _exit(nyersen_hagyta ? 125 : WEXITSTATUS(allapot));
       if (WIFSIGNALED(allapot)) _exit(128 + WTERMSIG(allapot));
+      termios most{};
+      tcgetattr(sz, &most);
+      if ((most.c_lflag & (ICANON | ECHO)) == 0) nyersen_hagyta = true;
       tcsetpgrp(sz, getpgrp());
       tcsetattr(sz, TCSADRAIN, &sajat);
       char c;
@@ -541,18 +546,20 @@ TEST_F(Munkavezerles, StopAndContinueDuringTheWait) {
   ASSERT_TRUE(var_szovegre("A folytatashoz nyomjon meg egy billentyut . . . ")) << olvasott;
   ASSERT_TRUE(var_nyersre());
   ASSERT_EQ(write(mester, "\x1a", 1), 1);  // Ctrl+Z
-  bool visszaadva = false;
-  for (int i = 0; i < 200 && !visszaadva; ++i) {
+  bool hejnal = false;  // the shell has the terminal, in its own mode
+  for (int i = 0; i < 200 && !hejnal; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    visszaadva = !nyers_e();
+    hejnal = !nyers_e();
   }
-  EXPECT_TRUE(visszaadva) << "the stopped program left its terminal without echo";
+  ASSERT_TRUE(hejnal);
   ASSERT_EQ(write(jel[1], "f", 1), 1);  // fg
   ASSERT_TRUE(var_nyersre()) << "after fg the wait is not in one-key mode";
   ASSERT_EQ(write(mester, "x", 1), 1);
   int allapot = var_vegere();
   ASSERT_NE(allapot, -1) << "one key did not end the wait";
-  EXPECT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0);
+  ASSERT_TRUE(WIFEXITED(allapot));
+  EXPECT_NE(WEXITSTATUS(allapot), 125) << "the stopped program left its terminal without echo";
+  EXPECT_EQ(WEXITSTATUS(allapot), 0);
   EXPECT_EQ(olvasott.find("x", olvasott.find("billentyut")), std::string::npos) << "the key was echoed";
 }
 
