@@ -323,9 +323,14 @@ std::vector<std::vector<int>> reszsemak() {
 }
 
 
+std::string nev_szoveg(int oszlop) {
+  const std::string& nev = fejlec[static_cast<std::size_t>(oszlop)];
+  // An empty name (from "A,") would vanish between the separators.
+  return nev.empty() ? "\"\"" : nev;
+}
 std::string nevsor(const std::vector<int>& oszlopok, const char* elvalaszto) {
   std::string s;
-  for (std::size_t i = 0; i < oszlopok.size(); ++i) s += (i ? elvalaszto : "") + fejlec[static_cast<std::size_t>(oszlopok[i])];
+  for (std::size_t i = 0; i < oszlopok.size(); ++i) s += (i ? elvalaszto : "") + nev_szoveg(oszlopok[i]);
   return s;
 }
 std::string halmaz_szoveg(const std::vector<int>& oszlopok) { return "{" + nevsor(oszlopok, ",") + "}"; }

@@ -87,6 +87,7 @@ std::vector<int> kulonbozo(const std::vector<int>& v);  // sorted, each once
 halmaz mind(int n);                  // columns 1..n-1
 
 // --- names, as every mode prints them (from fejlec) ---
+std::string nev_szoveg(int oszlop);  // its name; "" (two quotes) for the empty name
 std::string nevsor(const std::vector<int>& oszlopok, const char* elvalaszto);
 std::string halmaz_szoveg(const std::vector<int>& oszlopok);  // {A,B}
 std::string fuggoseg_szoveg(const fuggoseg& d);                // A,B->C

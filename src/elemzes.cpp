@@ -56,7 +56,7 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek) {
     }
     s += nevek[nf.szint];
     if (nf.szint < 4) {
-      const std::string x = nevsor(nf.x, ","), a = fejlec[static_cast<std::size_t>(nf.a)];
+      const std::string x = nevsor(nf.x, ","), a = nev_szoveg(nf.a);
       s += std::string(" (nem ") + nevek[nf.szint + 1] + ": " + x + "->" + a + ", ";
       if (nf.szint == 3) s += x + " nem szuperkulcs";
       if (nf.szint == 2) s += x + " nem szuperkulcs, " + a + " nem elsodleges";

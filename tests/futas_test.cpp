@@ -312,18 +312,19 @@ TEST_F(Futas, ReportOnTheConsoleFollowsTheTranscript) {
 }
 
 // Control bytes of a file name reach the terminal spelled out, as names inside
-// the file do.
-TEST_F(Futas, ControlBytesOfFileNamesAreSpelledOut) {
-  struct eset {
+// the file do (the report's name: golden case fajlnev_vezerlo_bajttal). The
+// input's name is in the messages about its lines too.
+TEST_F(Futas, ControlBytesOfTheInputsNameAreSpelledOut) {
+  kiir_fajl(mappa + "/c\as", "A,B\n\nA-B\n");
+  const struct {
     const char* argumentumok;
     const char* hiba;
+  } esetek[] = {
+      {"\"$(printf 'n\\007s')\" r.txt", "veszt: a(z) n\\x07s inputfajl nem olvashato: nincs ilyen fajl vagy mappa\n"},
+      {"\"$(printf 'c\\007s')\" r.txt",
+       "veszt: a(z) c\\x07s fajl 3. soraban nincs \"->\" nyil: \"A-B\". Egy fuggoseg alakja: bal oldal->jobb oldal, peldaul A,B->C\n"},
   };
-  const eset esetek[] = {
-      {"be.txt \"$(printf 'x\\033[31my')/r.txt\"",
-       "veszt: a(z) x\\x1B[31my/r.txt outputfajl nem irhato: nincs ilyen fajl vagy mappa\n"},
-      {"\"$(printf 'c\\007s')\" r.txt", "veszt: a(z) c\\x07s inputfajl nem olvashato: nincs ilyen fajl vagy mappa\n"},
-  };
-  for (const eset& x : esetek) {
+  for (const auto& x : esetek) {
     SCOPED_TRACE(x.argumentumok);
     futas_eredmeny e = futtat(mappa, x.argumentumok);
     EXPECT_EQ(e.kod, 1);
