@@ -111,7 +111,15 @@ int futas(const parancs& p, bool elemzessel) {
   ki(itelet_sor(eredmeny));
   std::string tobbi;  // the rest of the exercise, on request
   if (elemzessel) {
-    tobbi = elemzes(fuggosegek);
+    // The verdict is on the console while the analysis runs: interrupted,
+    // the run leaves it there and no report (an older one stays as it was).
+    ki_urit();
+    try {
+      tobbi = elemzes(fuggosegek);
+    } catch (const std::bad_alloc&) {
+      return leall("nincs eleg memoria az elemzeshez: a(z) " + idez(input, false) +
+                   " fuggosegei es attributumai ehhez tul sokak; a jelentes nem keszult el");
+    }
     ki("\n" + tobbi);
   }
   // The console names the report only once it exists.
