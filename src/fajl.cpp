@@ -221,13 +221,28 @@ extern "C" void takarit(int jel) {
 }
 
 #ifdef __EMSCRIPTEN__
+// Under node no signal handler can run while the report is written (the
+// program holds node's only thread): a watcher process started with the
+// temporary name removes it when this process ends before saying it is done
+// (web/node_elo.js). The page's engine writes no file and has no watcher.
+EM_JS(void, orzo_indit, (const char* nev), {
+  if (Module['vesztOrzo']) Module['vesztOrzo'](UTF8ToString(nev));
+});
+EM_JS(void, orzo_el, (), {
+  if (Module['vesztOrzoEl']) Module['vesztOrzoEl']();
+});
+#else
+void orzo_indit(const char*) {}
+void orzo_el() {}
+#endif
+
+#ifdef __EMSCRIPTEN__
 // The user's umask: emscripten's own starts at 0777 and knows nothing of the
 // process's, which node has.
-mode_t maszkja() {
-  return static_cast<mode_t>(EM_ASM_INT({
-    return typeof process == 'object' && process.umask ? process.umask() : 18;
-  }));
-}
+EM_JS(int, umask_js, (), {
+  return typeof process == 'object' && process.umask ? process.umask() : 18;
+});
+mode_t maszkja() { return static_cast<mode_t>(umask_js()); }
 #else
 mode_t maszkja() {
   const mode_t maszk = umask(0);
@@ -293,6 +308,7 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& f
   m = fd >= 0 ? letrejott : semeddig;
   int kod = fd < 0 ? errno : 0;
   if (fd >= 0) {
+    orzo_indit(ideiglenes);
     if (regi != nullptr) {
       if (fchown(fd, regi->st_uid, regi->st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), regi->st_gid) != 0) {
         // Not ours to give away: the report is the user's, as a new file would be.
@@ -309,6 +325,7 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& f
       if (rename(ideiglenes, cel.c_str()) != 0) kod = errno;
     }
     if (kod != 0) unlink(ideiglenes);
+    orzo_el();
   }
   for (int j : jelek) std::signal(j, SIG_DFL);
   return kod;

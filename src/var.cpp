@@ -62,9 +62,13 @@ void varj() {
 
 #include <csignal>
 #include <termios.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 struct termios eredeti, nyers;
 const int jelek[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -100,6 +104,28 @@ extern "C" void folytat(int) {
   errno = hiba;
 }
 
+#endif
+
+#ifdef __EMSCRIPTEN__
+// Under node the terminal's mode is not the runtime's to set: stty sets it on
+// the same terminal (web/node_elo.js). Node puts back the mode it started
+// with when Ctrl+C or SIGTERM ends it.
+EM_JS(int, egy_billentyure, (), {
+  return Module['vesztNyers'] ? Module['vesztNyers']() : 0;
+});
+EM_JS(void, sorra_vissza, (), {
+  if (Module['vesztNyersVege']) Module['vesztNyersVege']();
+});
+
+void billentyu() {
+  const bool nyersen = egy_billentyure() != 0;
+  char c;
+  while (read(0, &c, 1) < 0 && errno == EINTR) {
+  }
+  // A key such as an arrow sends several bytes: the rest must not reach the shell.
+  if (nyersen) sorra_vissza();
+}
+#else
 void billentyu() {
   if (tcgetattr(0, &eredeti) != 0) return;
   nyers = eredeti;
@@ -119,6 +145,7 @@ void billentyu() {
   // A key such as an arrow sends several bytes: the rest must not reach the shell.
   tcsetattr(0, TCSAFLUSH, &eredeti);
 }
+#endif
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -299,8 +300,15 @@ TEST_F(Ellenseges, InterruptedReportLeavesNothingBehind) {
       fs::remove(mappa + "/jelentes.txt");
     }
     if (!elkapva) GTEST_SKIP() << "the report was always written before the signal could be sent";
-    for (const auto& x : fs::directory_iterator(mappa))
-      EXPECT_EQ(x.path().filename().string(), "be.txt") << "left behind";
+    // Under node a watcher process of its own removes the file: give it a moment.
+    auto maradt = [&] {
+      std::vector<std::string> v;
+      for (const auto& x : fs::directory_iterator(mappa))
+        if (x.path().filename() != "be.txt") v.push_back(x.path().filename().string());
+      return v;
+    };
+    for (int i = 0; i < 100 && !maradt().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (const std::string& nev : maradt()) ADD_FAILURE() << "left behind: " << nev;
   }
 }
 

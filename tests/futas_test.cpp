@@ -332,6 +332,17 @@ TEST_F(Futas, ControlBytesOfTheInputsNameAreSpelledOut) {
   }
 }
 
+// A closed standard output: nothing gets out, and the run says so.
+TEST_F(Futas, ClosedStandardOutputIsAFailure) {
+  EXPECT_EQ(shell(mappa, "\\$V --help >&- 2>hiba"), 1);
+  EXPECT_EQ(beolvas_fajl(mappa + "/hiba"), "veszt: a szoveg nem irhato ki: Bad file descriptor\n");
+  EXPECT_EQ(shell(mappa, "\\$V be.txt jelentes.txt </dev/null >&- 2>hiba"), 1);
+  EXPECT_EQ(beolvas_fajl(mappa + "/hiba"), "veszt: a konzolra irt szoveg nem jutott ki teljesen\n");
+  EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt"), jelentes_pelda);
+  // /dev/null is no closed output.
+  EXPECT_EQ(shell(mappa, "\\$V --help >/dev/null"), 0);
+}
+
 // The wait takes one byte of a pipe; the rest is for whoever reads next.
 TEST_F(Futas, WaitTakesOneByteOfAPipe) {
   EXPECT_EQ(shell(mappa, "printf 'x0123456789\\\\n' | { \\$V be.txt jelentes.txt >/dev/null; cat >maradek; }"), 0);

@@ -1,0 +1,92 @@
+// The console program under node (veszt.js, NODERAWFS): what emscripten's
+// runtime does not do as the native program does, set right before main runs
+// (once the runtime has made its standard streams).
+Module['onRuntimeInitialized'] = function () {
+  var fs = require('fs');
+  var tty = require('tty');
+  // The standard streams all count as terminals here, and have no path for
+  // fstat; the wait, the console's flushing and a report named /dev/stdout
+  // need the truth.
+  for (var fd = 0; fd < 3; ++fd) {
+    FS.streams[fd].tty = tty.isatty(fd);
+    FS.streams[fd].path = '/proc/self/fd/' + fd;
+  }
+  // Node opens /dev/null read-write for a standard stream that was closed
+  // (>&-); a shell's /dev/null for output is write-only. Writing to a closed
+  // standard output fails natively, and does here too.
+  var zart = function (fd) {
+    try {
+      if (fs.readlinkSync('/proc/self/fd/' + fd) !== '/dev/null') return false;
+      var jelzok = /flags:\s*([0-7]+)/.exec(fs.readFileSync('/proc/self/fdinfo/' + fd, 'latin1'));
+      return jelzok !== null && (parseInt(jelzok[1], 8) & 3) === 2;
+    } catch (e) {
+      return false;
+    }
+  };
+  var zartak = [false, zart(1), zart(2)];
+  // A failure node names with a code emscripten does not know (a write past
+  // 2 GiB of memory gave ERR_OUT_OF_RANGE) came back as no error at all, and
+  // the C library retried it for ever: it is an input/output error.
+  ['read', 'write'].forEach(function (nev) {
+    var eredeti = FS[nev];
+    FS[nev] = function (stream) {
+      if (nev === 'write' && stream && stream.fd < 3 && zartak[stream.fd]) throw new FS.ErrnoError(8);  // EBADF
+      try {
+        return eredeti.apply(this, arguments);
+      } catch (e) {
+        if (e instanceof FS.ErrnoError && typeof e.errno === 'number') throw e;
+        throw new FS.ErrnoError(29);  // EIO
+      }
+    };
+  });
+};
+
+// The temporary report's watcher: a process of its own, out of the terminal's
+// reach (its own session), that removes the file named when this process
+// ends without having said "k" (done) first. A signal cannot be handled here
+// while the report is written: node's only thread is busy writing it.
+Module['vesztOrzo'] = function (nev) {
+  var kod = "var n=process.argv[1],k='';process.stdin.on('data',d=>k+=d);" +
+    "process.stdin.on('end',()=>{if(k.indexOf('k')<0)try{require('fs').unlinkSync(n)}catch(e){}});" +
+    "process.stdin.on('error',()=>{})";
+  try {
+    var o = require('child_process').spawn(process.execPath, ['-e', kod, nev],
+                                           {detached: true, stdio: ['pipe', 'ignore', 'ignore']});
+    o.on('error', function () {});
+    o.unref();
+    Module['orzo'] = o;
+  } catch (e) {
+  }
+};
+Module['vesztOrzoEl'] = function () {
+  var o = Module['orzo'];
+  Module['orzo'] = null;
+  if (!o) return;
+  try {
+    require('fs').writeSync(o.stdin._handle.fd, 'k');
+  } catch (e) {
+  }
+};
+
+// The wait on a terminal: one key, no echo, no Enter, as natively; stty sets
+// the mode of the terminal on standard input and puts it back.
+Module['vesztNyers'] = function () {
+  var cp = require('child_process');
+  var r = cp.spawnSync('stty', ['-g'], {stdio: [0, 'pipe', 'ignore']});
+  if (r.status !== 0) return 0;
+  Module['sttyMod'] = String(r.stdout).trim();
+  return cp.spawnSync('stty', ['-icanon', '-echo', 'min', '1', 'time', '0'], {stdio: [0, 'ignore', 'ignore']})
+    .status === 0 ? 1 : 0;
+};
+Module['vesztNyersVege'] = function () {
+  var cp = require('child_process');
+  var fs = require('fs');
+  cp.spawnSync('stty', ['min', '0', 'time', '0'], {stdio: [0, 'ignore', 'ignore']});
+  var b = Buffer.alloc(64);
+  try {
+    while (fs.readSync(0, b, 0, 64, null) > 0) {
+    }
+  } catch (e) {
+  }
+  cp.spawnSync('stty', [Module['sttyMod']], {stdio: [0, 'ignore', 'ignore']});
+};
