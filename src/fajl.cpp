@@ -222,17 +222,22 @@ extern "C" void takarit(int jel) {
 
 #ifdef __EMSCRIPTEN__
 // Under node no signal handler can run while the report is written (the
-// program holds node's only thread): a watcher process started with the
-// temporary name removes it when this process ends before saying it is done
-// (web/node_elo.js). The page's engine writes no file and has no watcher.
-EM_JS(void, orzo_indit, (const char* nev), {
-  if (Module['vesztOrzo']) Module['vesztOrzo'](UTF8ToString(nev));
+// program holds node's only thread): a watcher process, started before the
+// temporary file is made and told its name at once, removes it when this
+// process ends before saying it is done (web/node_elo.js). The page's engine
+// writes no file and has no watcher.
+EM_JS(void, orzo_indit, (), {
+  if (Module['vesztOrzo']) Module['vesztOrzo']();
+});
+EM_JS(void, orzo_nev, (const char* nev), {
+  if (Module['vesztOrzoNev']) Module['vesztOrzoNev'](UTF8ToString(nev));
 });
 EM_JS(void, orzo_el, (), {
   if (Module['vesztOrzoEl']) Module['vesztOrzoEl']();
 });
 #else
-void orzo_indit(const char*) {}
+void orzo_indit() {}
+void orzo_nev(const char*) {}
 void orzo_el() {}
 #endif
 
@@ -249,6 +254,27 @@ mode_t maszkja() {
   umask(maszk);
   return maszk;
 }
+#endif
+
+#ifdef __EMSCRIPTEN__
+// Under node the runtime's access() reads only the permission bits, not whose
+// they are: node's own asks the system. 0, or -1 with errno set.
+EM_JS(int, irhato_js, (const char* ut), {
+  try {
+    require('fs').accessSync(UTF8ToString(ut), 2);
+    return 0;
+  } catch (e) {
+    return e.code === 'EACCES' ? 2 : e.code === 'EPERM' ? 63 : e.code === 'EROFS' ? 69 : e.code === 'ENOENT' ? 44 : 29;
+  }
+});
+int irhato(const char* ut) {
+  const int kod = irhato_js(ut);
+  if (kod == 0) return 0;
+  errno = kod;
+  return -1;
+}
+#else
+int irhato(const char* ut) { return access(ut, W_OK); }
 #endif
 
 // Standard output or error when st is the file it writes to (/dev/stdout, or
@@ -304,11 +330,12 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& f
   if (minta.size() >= sizeof ideiglenes) return ENAMETOOLONG;
   std::memcpy(ideiglenes, minta.c_str(), minta.size() + 1);
   for (int j : jelek) std::signal(j, takarit);
+  orzo_indit();
   const int fd = mkstemp(ideiglenes);
   m = fd >= 0 ? letrejott : semeddig;
   int kod = fd < 0 ? errno : 0;
   if (fd >= 0) {
-    orzo_indit(ideiglenes);
+    orzo_nev(ideiglenes);
     if (regi != nullptr) {
       if (fchown(fd, regi->st_uid, regi->st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), regi->st_gid) != 0) {
         // Not ours to give away: the report is the user's, as a new file would be.
@@ -325,8 +352,8 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& f
       if (rename(ideiglenes, cel.c_str()) != 0) kod = errno;
     }
     if (kod != 0) unlink(ideiglenes);
-    orzo_el();
   }
+  orzo_el();
   for (int j : jelek) std::signal(j, SIG_DFL);
   return kod;
 #endif
@@ -357,7 +384,7 @@ int jelentes_ir(const fs::path& cel, const std::string& farok) {
   }
   if (van && !S_ISREG(st.st_mode)) return helyben(cel, farok, false);  // /dev/full, a pipe, a terminal
   // A report the user may not write is refused, not replaced behind its back.
-  if (van && access(cel.c_str(), W_OK) != 0) return errno;
+  if (van && irhato(cel.c_str()) != 0) return errno;
   if (van && st.st_nlink > 1) return helyben(cel, farok, true);
   const int kod = uj_fajlba(cel, van ? &st : nullptr, farok, m);
   if (kod == 0 || !van) return kod;

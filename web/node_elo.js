@@ -42,30 +42,38 @@ Module['onRuntimeInitialized'] = function () {
 };
 
 // The temporary report's watcher: a process of its own, out of the terminal's
-// reach (its own session), that removes the file named when this process
-// ends without having said "k" (done) first. A signal cannot be handled here
-// while the report is written: node's only thread is busy writing it.
-Module['vesztOrzo'] = function (nev) {
-  var kod = "var n=process.argv[1],k='';process.stdin.on('data',d=>k+=d);" +
-    "process.stdin.on('end',()=>{if(k.indexOf('k')<0)try{require('fs').unlinkSync(n)}catch(e){}});" +
-    "process.stdin.on('error',()=>{})";
+// reach (its own session), started before the file is made. It is told the
+// file's name as soon as there is one, and removes that file when this
+// process ends without having said "k" (done) first. A signal cannot be
+// handled here while the report is written: node's only thread is busy.
+Module['vesztOrzo'] = function () {
+  var kod = "var k='';process.stdin.on('data',d=>k+=d);process.stdin.on('error',()=>{});" +
+    "process.stdin.on('end',()=>{var i=k.indexOf('\\n');" +
+    "if(i>0&&k.indexOf('k',i)<0)try{require('fs').unlinkSync(k.slice(0,i))}catch(e){}})";
   try {
-    var o = require('child_process').spawn(process.execPath, ['-e', kod, nev],
+    var o = require('child_process').spawn(process.execPath, ['-e', kod],
                                            {detached: true, stdio: ['pipe', 'ignore', 'ignore']});
     o.on('error', function () {});
     o.unref();
     Module['orzo'] = o;
   } catch (e) {
+    Module['orzo'] = null;
   }
 };
-Module['vesztOrzoEl'] = function () {
+var orzonek = function (szoveg) {
   var o = Module['orzo'];
-  Module['orzo'] = null;
   if (!o) return;
   try {
-    require('fs').writeSync(o.stdin._handle.fd, 'k');
+    require('fs').writeSync(o.stdin._handle.fd, szoveg);
   } catch (e) {
   }
+};
+Module['vesztOrzoNev'] = function (nev) {
+  orzonek(require('path').resolve(nev) + '\n');
+};
+Module['vesztOrzoEl'] = function () {
+  orzonek('k');
+  Module['orzo'] = null;
 };
 
 // The wait on a terminal: one key, no echo, no Enter, as natively; stty sets
