@@ -138,6 +138,28 @@ void csere(int c, int s, int m) {
   if (m == 0) nullak[static_cast<std::size_t>(c)] += n;
 }
 
+// The step viewer: a group's rows before its changes, each once, ascending;
+// a group of every data row is kept as none. sorai as in egysegesit.
+template <class Sorai>
+void csoport_feljegyez(const Sorai& sorai) {
+  if (naplo == nullptr || !naplo->csoportokkal) return;
+  std::vector<int>& v = naplo->csoportsorok;
+  const std::size_t eleje = v.size();
+  sorai([&](int r) {
+    v.push_back(r);
+    return true;
+  });
+  if (v.size() - eleje == static_cast<std::size_t>(xmax - 1)) v.resize(eleje);
+  std::sort(v.begin() + static_cast<std::ptrdiff_t>(eleje), v.end());
+  naplo->csoportvegek.push_back(static_cast<unsigned>(v.size()));
+}
+
+// The step viewer: the changes so far belong to the groups recorded so far.
+void csoport_vege() {
+  if (naplo == nullptr || !naplo->csoportokkal) return;
+  naplo->csoportvaltozasok.push_back(static_cast<unsigned>(naplo->valtozasok.size() / 4));
+}
+
 // One group of every row: column c becomes "0" in every row. Its least
 // symbol is always "0": each column holds "0" in the row of every sub-schema
 // that names it, and a "0" is never replaced. Row by row, without a walk
@@ -284,9 +306,11 @@ unsigned lepesbelyeg = 0;
 // is, so no grouping is needed. Groups are taken in order of their first row.
 bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
   if (nullak[static_cast<std::size_t>(x)] == xmax - 1) {
+    csoport_feljegyez([](auto) {});  // every row: listed as none
     bool valtozott = false;
     for (int c : jobb)
       if (mindet_nullaz(c)) valtozott = true;
+    csoport_vege();
     return valtozott;
   }
   gyuruz(x);
@@ -318,7 +342,9 @@ bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
       } while (q != elso);
       meret = n;
     };
+    csoport_feljegyez(sorai);
     if (egysegesit(elso, sorai, jobb)) valtozott = true;
+    csoport_vege();
     maradt -= meret;
   }
   return valtozott;
@@ -339,7 +365,9 @@ bool alkalmaz(const fuggoseg& d) {
       for (int r = elso; r != 0; r = cs.tovabb[r])
         if (!f(r)) return;
     };
+    csoport_feljegyez(sorai);
     if (egysegesit(elso, sorai, d.jobb)) valtozott = true;
+    csoport_vege();
   }
   return valtozott;
 }
@@ -355,6 +383,18 @@ std::vector<int> egyedi(const std::vector<int>& oldal, std::vector<char>& volt) 
     }
   for (int c : v) volt[static_cast<std::size_t>(c)] = 0;
   return v;
+}
+
+// The step viewer: the end of a step. Its all-"0" row is looked for only when
+// it changed something; groups are kept no more once they fill their share.
+void lepes_naplo() {
+  const bool csendes = naplo->valtozasok.size() / 4 == (naplo->lepesvegek.empty() ? 0 : naplo->lepesvegek.back());
+  if (naplo->csoportokkal) {
+    naplo->lepescsoportok.push_back(static_cast<unsigned>(naplo->csoportvegek.size()));
+    naplo->csoportokkal = naplo->csoportsorok.size() < naplo->csoport_korlat;
+  }
+  naplo->nullasorok.push_back(csendes && !naplo->nullasorok.empty() ? naplo->nullasorok.back() : nullas_sor());
+  naplo->lepesvegek.push_back(static_cast<unsigned>(naplo->valtozasok.size() / 4));
 }
 
 }  // namespace
@@ -432,7 +472,7 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
         halasztott_beir();
       }
       if (naplo != nullptr) {
-        naplo->lepesvegek.push_back(static_cast<unsigned>(naplo->valtozasok.size() / 4));
+        lepes_naplo();
         if (naplo->lepes_kesz != nullptr) naplo->lepes_kesz(lepes);
       }
       ++lepes;

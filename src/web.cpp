@@ -118,7 +118,9 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
 
 // The results of the last run, by number: 0 transcript, 1 report, 2 message,
 // 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
-// old, new), 7 step ends, 8 lines at fault, 9 the analysis. veszt_adat gives where the bytes
+// old, new), 7 step ends, 8 lines at fault, 9 the analysis, 10-13 the groups of
+// each step (their rows, row ends, change ends, each step's group end; see
+// lepesnaplo), 14 each step's all-"0" row. veszt_adat gives where the bytes
 // are, veszt_meret how many there are.
 EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
   switch (mi) {
@@ -132,6 +134,11 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 7: return e.lepesek.lepesvegek.data();
     case 8: return e.lepesek.hibas_sorok.data();
     case 9: return e.elemzes.data();
+    case 10: return e.lepesek.csoportsorok.data();
+    case 11: return e.lepesek.csoportvegek.data();
+    case 12: return e.lepesek.csoportvaltozasok.data();
+    case 13: return e.lepesek.lepescsoportok.data();
+    case 14: return e.lepesek.nullasorok.data();
     default: return nullptr;
   }
 }
@@ -149,6 +156,11 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 7: return bajt(e.lepesek.lepesvegek);
     case 8: return bajt(e.lepesek.hibas_sorok);
     case 9: return bajt(e.elemzes);
+    case 10: return bajt(e.lepesek.csoportsorok);
+    case 11: return bajt(e.lepesek.csoportvegek);
+    case 12: return bajt(e.lepesek.csoportvaltozasok);
+    case 13: return bajt(e.lepesek.lepescsoportok);
+    case 14: return bajt(e.lepesek.nullasorok);
     default: return 0;
   }
 }

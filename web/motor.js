@@ -12,7 +12,9 @@
   'use strict';
 
   const ADAT = { atirat: 0, jelentes: 1, uzenet: 2, fejlec: 3, kezdo: 4, fuggosegek: 5,
-                 valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9 };
+                 valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9,
+                 csoportsorok: 10, csoportvegek: 11, csoportvaltozasok: 12, lepescsoportok: 13,
+                 nullasorok: 14 };
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -82,6 +84,13 @@
       hibasSorok: Array.from(egeszek(m, ADAT.hibasSorok)),
       elemzes: new TextDecoder().decode(bajtok(m, ADAT.elemzes)),
       nullasor: m._veszt_nullasor(),
+      // Why each change (see lepesnaplo in src/tabla.h): the groups of rows that
+      // agreed on each step's left side, and each step's all-"0" row.
+      csoportsorok: egeszek(m, ADAT.csoportsorok),
+      csoportvegek: new Uint32Array(bajtok(m, ADAT.csoportvegek).buffer),
+      csoportvaltozasok: new Uint32Array(bajtok(m, ADAT.csoportvaltozasok).buffer),
+      lepescsoportok: new Uint32Array(bajtok(m, ADAT.lepescsoportok).buffer),
+      nullasorok: egeszek(m, ADAT.nullasorok),
     };
   }
 
