@@ -167,6 +167,7 @@
 
   // One line per change of step k: the cell, the symbols, and why.
   function magyarazatok(e, nevek, k, cs, jel, korlat) {
+    if (k < 0) return '';
     const v = e.valtozasok, fd = e.fuggosegek[k % e.fuggosegek.length];
     const bal = fd.bal.map((c) => nevek[c]).join(', ');
     const sorok = [];
@@ -410,6 +411,8 @@
         kert = true;
         requestAnimationFrame(() => { kert = false; this.rajzol(); });
       });
+      // On a phone the legend starts folded: the tableau comes first.
+      if (gyoker.matchMedia && gyoker.matchMedia('(max-width: 600px)').matches) $('.jelmagyarazat').open = false;
       Nezo.aktiv = this;
       this.jelolesre(jeloles_most());
     }
