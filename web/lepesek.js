@@ -200,6 +200,16 @@
     } else if (k >= 0) {
       for (let i = k === 0 ? 0 : e.lepesvegek[k - 1]; i < e.lepesvegek[k]; ++i) egy(i, null);
     }
+    // A step that changes nothing: why not.
+    if (osszes === 0 && cs) {
+      const jobb = fd.jobb.map((c) => nevek[c]).join(', ');
+      if (!cs.lista.length) sorok.push(`<li class="csendes">Nincs két sor, amely egyezne ebben: ${html(bal)}; a lépés nem változtat semmit.</li>`);
+      for (const csop of cs.lista.slice(0, korlat)) {
+        const kik = csop.sorok ? `a(z) ${sorlista(csop.sorok)} sor` : 'minden sor';
+        sorok.push(`<li class="csendes">${kik[0].toUpperCase() + kik.slice(1)} egyezik ebben: ${html(bal)}, ` +
+                   `és ebben is már egyezik: ${html(jobb)}; nincs mit egyesíteni.</li>`);
+      }
+    }
     if (osszes > sorok.length) sorok.push(`<li class="halvany">… és még ${osszes - sorok.length} változás.</li>`);
     return sorok.length ? `<ol class="magyarazatok">${sorok.join('')}</ol>` : '';
   }
@@ -232,7 +242,7 @@
     const n = e.lepesvegek.length, fd = e.fuggosegek;
     if (k < 0) return `<b>Kezdeti táblázat</b> <span class="halvany">(utána a 0.–${n - 1}. lépés)</span>`;
     const d = fuggoseg_szoveg(nevek, fd[k % fd.length]);
-    return `<b>${k}. lépés után</b> <span class="halvany">(0.–${n - 1}.)</span> · ${Math.floor(k / fd.length) + 1}. menet · ` +
+    return `<b>${k}. lépés után</b> <span class="halvany">(a 0.–${n - 1}. közül)</span> · ${Math.floor(k / fd.length) + 1}. menet · ` +
       `függőség: <code class="fuggoseg-nevek">${html(d.nevekkel)}</code> ` +
       `<span class="halvany">oszlopokkal:</span> <code class="fuggoseg-oszlopok">${html(d.oszlopokkal)}</code> · ` +
       `<span class="valtozas-szam">${valtozott ? `${valtozott} cella változott` : 'nem változott semmi'}</span>`;

@@ -107,6 +107,10 @@ test('why: a renaming reaches a row outside the group, and says so; the lossy en
   ]);
   // No closing words before the end.
   assert.equal(await l.p.$('.vesztes-megjegyzes'), null);
+  // A quiet step says why nothing changed.
+  await ugrik(l.p, 2);
+  assert.deepEqual(await l.p.$$eval('.lepes-miert li', (t) => t.map((x) => x.textContent)),
+    ['A(z) 1. és 2. sor egyezik ebben: A, és ebben is már egyezik: D; nincs mit egyesíteni.']);
 
   await l.p.click('[data-ugras="utolso"]');
   assert.match(await szoveg(l.p, '.lepes-adatok'), /^3\. lépés után/);
