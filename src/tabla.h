@@ -85,7 +85,8 @@ struct lepesnaplo {
   std::vector<unsigned> lepescsoportok;
   std::size_t csoport_korlat = std::size_t{1} << 24;
   bool csoportokkal = true;  // this step's groups are being kept
-  std::vector<int> nullasorok;  // after step k, the first all-"0" data row, or 0
+  // The first all-"0" data row (0: none) of the initial tableau, then after each step.
+  std::vector<int> nullasorok;
   void (*lepes_kesz)(long long lepes) = nullptr;  // told after every step
 };
 extern lepesnaplo* naplo;

@@ -393,7 +393,7 @@ void lepes_naplo() {
     naplo->lepescsoportok.push_back(static_cast<unsigned>(naplo->csoportvegek.size()));
     naplo->csoportokkal = naplo->csoportsorok.size() < naplo->csoport_korlat;
   }
-  naplo->nullasorok.push_back(csendes && !naplo->nullasorok.empty() ? naplo->nullasorok.back() : nullas_sor());
+  naplo->nullasorok.push_back(csendes ? naplo->nullasorok.back() : nullas_sor());
   naplo->lepesvegek.push_back(static_cast<unsigned>(naplo->valtozasok.size() / 4));
 }
 
@@ -458,6 +458,7 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
     d.jobb = egyedi(d.jobb, volt);
   }
   listak();
+  if (naplo != nullptr) naplo->nullasorok.push_back(nullas_sor());
   long long lepes = 0;  // numbers every application, across passes
   for (;;) {
     bool valtozott = false;

@@ -120,7 +120,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
 // 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
 // old, new), 7 step ends, 8 lines at fault, 9 the analysis, 10-13 the groups of
 // each step (their rows, row ends, change ends, each step's group end; see
-// lepesnaplo), 14 each step's all-"0" row. veszt_adat gives where the bytes
+// lepesnaplo), 14 the all-"0" row of the initial tableau and after each step. veszt_adat gives where the bytes
 // are, veszt_meret how many there are.
 EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
   switch (mi) {

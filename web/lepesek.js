@@ -157,11 +157,14 @@
   // The group of row r at this step, or null.
   const csoportban = (cs, r) => (cs ? cs.mind || cs.sorja.get(r) || null : null);
 
-  // The first step after which the all-"0" row of step k was already so.
+  // The all-"0" row after step k (-1: of the initial tableau), or 0.
+  const nullasor = (e, k) => e.nullasorok[k + 1] || 0;
+
+  // The first step after which the all-"0" row of step k was already so (-1: from the start).
   function nulla_kezdete(e, k) {
-    const z = e.nullasorok[k];
+    const z = nullasor(e, k);
     let j = k;
-    while (j > 0 && e.nullasorok[j - 1] === z) --j;
+    while (j > -1 && nullasor(e, j - 1) === z) --j;
     return j;
   }
 
@@ -218,9 +221,10 @@
   function vegszavak(e, k, jel) {
     const n = e.lepesvegek.length, fd = e.fuggosegek.length;
     const csupa = `csupa „${jel.nulla}”`;
-    if (k >= 0 && e.nullasorok[k] > 0) {
-      const z = e.nullasorok[k], j = nulla_kezdete(e, k);
-      let s = j === k ? `A(z) ${z}. sor ebben a lépésben ${csupa} lett. ` : `A(z) ${z}. sor a(z) ${j}. lépés után óta ${csupa}. `;
+    if (nullasor(e, k) > 0) {
+      const z = nullasor(e, k), j = nulla_kezdete(e, k);
+      let s = j < 0 ? `A(z) ${z}. sor már a kezdeti táblázatban ${csupa}: a résztséma minden attribútumot tartalmaz. `
+        : j === k ? `A(z) ${z}. sor ebben a lépésben ${csupa} lett. ` : `A(z) ${z}. sor a(z) ${j}. lépés után óta ${csupa}. `;
       s += 'Egy ilyen sor azt jelenti, hogy a résztsémákra vett vetületek összekapcsolása ' +
            'nem ad az eredetin kívül más sort: a felbontás veszteségmentes.';
       if (k < n - 1) s += ` A program a menet végéig (a(z) ${n - 1}. lépésig) folytatja, csak egy teljes menet után dönt.`;
@@ -262,7 +266,7 @@
         <span class="minta cs0">r<sub>1</sub></span><span class="minta cs1">r<sub>3</sub></span> a bal oldalon egyező sorok, csoportonként egy szín;
         <span class="minta bal">bal</span> a függőség bal oldalának oszlopai, <span class="minta jobb">jobb</span> a jobb oldaléi;
         <span class="minta atnevezett">átnevezve</span> csoporton kívüli sor, amelyet az átnevezés ért;
-        <span class="minta nullas">csupa 0</span> a veszteségmentességet mutató sor.</li>
+        <span class="minta nullas">csupa ${j === 'tankonyv' ? 'a' : '0'}</span> a veszteségmentességet mutató sor.</li>
     </ul>`;
   }
 
@@ -276,7 +280,7 @@
       valtozott: a.valtozott(),
       cs: csoportjai(e, k),
       fd: k >= 0 ? e.fuggosegek[k % e.fuggosegek.length] : null,
-      nulla: k >= 0 ? e.nullasorok[k] : 0,
+      nulla: nullasor(e, k),
       folos: e.kod === 0 && k === e.lepesvegek.length - 1,
     };
   }

@@ -85,7 +85,8 @@
       elemzes: new TextDecoder().decode(bajtok(m, ADAT.elemzes)),
       nullasor: m._veszt_nullasor(),
       // Why each change (see lepesnaplo in src/tabla.h): the groups of rows that
-      // agreed on each step's left side, and each step's all-"0" row.
+      // agreed on each step's left side; the all-"0" row of the initial tableau,
+      // then after each step.
       csoportsorok: egeszek(m, ADAT.csoportsorok),
       csoportvegek: new Uint32Array(bajtok(m, ADAT.csoportvegek).buffer),
       csoportvaltozasok: new Uint32Array(bajtok(m, ADAT.csoportvaltozasok).buffer),

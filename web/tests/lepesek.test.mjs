@@ -137,6 +137,12 @@ test('the end: the all-"0" row is marked from the step where it appears, with th
   assert.deepEqual(await jelolt(), ['2']);
   assert.match(await szoveg(l.p, '.nulla-megjegyzes'), /^A\(z\) 2\. sor a\(z\) 1\. lépés után óta csupa „0”\./);
   await vege(l);
+
+  // A sub-schema with every attribute: all "0" from the initial tableau on.
+  const m = await megnyit(link('A\nA,B\n\nA->B\n'));
+  assert.deepEqual(await m.p.$$eval('.tabla-doboz tr.nullas', (t) => t.map((x) => x.dataset.sor)), ['2']);
+  assert.match(await szoveg(m.p, '.nulla-megjegyzes'), /^A\(z\) 2\. sor már a kezdeti táblázatban csupa „0”/);
+  await vege(m);
 });
 
 // The tableaus of the transcript, by the number it gives them.

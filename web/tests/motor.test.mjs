@@ -97,7 +97,7 @@ function ellenoriz(be, nev) {
 function csoportok(e, nev) {
   const a = new Allapot(e), n = e.lepesvegek.length;
   assert.equal(e.lepescsoportok.length, n, nev);
-  assert.equal(e.nullasorok.length, n, nev);
+  assert.equal(e.nullasorok.length, n + 1, nev);
   for (let k = 0; k < n; ++k) {
     a.ugrik(k - 1);
     const d = e.fuggosegek[k % e.fuggosegek.length];
@@ -119,6 +119,8 @@ function csoportok(e, nev) {
     }
     assert.deepEqual(kapott, vart, `${nev}: the groups of step ${k}`);
     assert.equal(valtozas, e.lepesvegek[k], `${nev}: every change of step ${k} belongs to a group`);
+  }
+  for (let k = -1; k < n; ++k) {
     a.ugrik(k);
     let nulla = 0;
     for (let r = 1; r < e.xmax && !nulla; ++r) {
@@ -126,7 +128,7 @@ function csoportok(e, nev) {
       while (c < e.ymax && a.cella(r, c) === 0) ++c;
       if (c === e.ymax) nulla = r;
     }
-    assert.equal(e.nullasorok[k], nulla, `${nev}: the all-0 row after step ${k}`);
+    assert.equal(e.nullasorok[k + 1], nulla, `${nev}: the all-0 row after step ${k}`);
   }
 }
 
