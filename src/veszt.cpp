@@ -306,11 +306,13 @@ unsigned lepesbelyeg = 0;
 // is, so no grouping is needed. Groups are taken in order of their first row.
 bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
   if (nullak[static_cast<std::size_t>(x)] == xmax - 1) {
-    csoport_feljegyez([](auto) {});  // every row: listed as none
+    // Every row is one group, listed as none; a single row is no group.
+    const bool csoport = xmax > 2;
+    if (csoport) csoport_feljegyez([](auto) {});
     bool valtozott = false;
     for (int c : jobb)
       if (mindet_nullaz(c)) valtozott = true;
-    csoport_vege();
+    if (csoport) csoport_vege();
     return valtozott;
   }
   gyuruz(x);

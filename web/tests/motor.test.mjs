@@ -146,6 +146,26 @@ test('the step log rebuilds every printed tableau, forward and back', () => {
   assert.ok(e.valtozasok.length > 0);
 });
 
+test('the step log and its groups hold on random inputs (large groups, repeated and empty names)', () => {
+  let x = 2463534242;
+  const ig = (n) => { x ^= x << 13; x ^= x >>> 17; x ^= x << 5; return (x >>> 0) % n; };
+  let lefutott = 0;
+  for (let i = 0; i < 400; ++i) {
+    const nevek = 1 + ig(6), sorok = 1 + ig(24), fd = 1 + ig(8);
+    const nev = () => String.fromCharCode(65 + ig(nevek));
+    const lista = (max) => { let s = nev(); for (let j = ig(max); j > 0; --j) s += ',' + nev(); return s; };
+    let be = '';
+    for (let j = 0; j < sorok; ++j) be += lista(3) + '\n';
+    be += '\n';
+    for (let j = 0; j < fd; ++j) be += lista(2) + '->' + lista(2) + '\n';
+    const e = motor.futtat(Buffer.from(be), {});
+    if (e.kod !== 0 && e.kod !== 1) continue;  // a name on the right that no schema has
+    ellenoriz(be, be);
+    ++lefutott;
+  }
+  assert.ok(lefutott > 300, `${lefutott} runs`);
+});
+
 test('the dependencies and the lines at fault come back as the viewer needs them', () => {
   const e = motor.futtat(Buffer.from('A,B\nB,C\n\nA,B->C\nB->A\n'), {});
   assert.deepEqual(e.fuggosegek, [{ bal: [1, 2], jobb: [3] }, { bal: [2], jobb: [1] }]);
