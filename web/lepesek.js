@@ -262,7 +262,7 @@
          <li>Egyesítéskor a csoport a „0” jelet tartja meg, ha van; különben a szövegként kisebbet (10 előbb jön, mint 2).</li>`;
     return `<ul>${jelek}
       <li>Számozás: mint a program kimenetében, 0-tól: a „0. lépés után” táblázat a kimenet „0. LEPES UTAN” táblázata; a csúszka értéke a lépés száma, bal vége (−1) a kezdeti táblázat.</li>
-      <li><span class="minta valtozott"><del>2</del> 0</span> a lépésben változott cella, áthúzva a régi jele;
+      <li><span class="minta valtozott">${j === 'tankonyv' ? '<del>b<sub>22</sub></del> a<sub>2</sub>' : '<del>2</del> 0'}</span> a lépésben változott cella, áthúzva a régi jele;
         <span class="minta cs0">r<sub>1</sub></span><span class="minta cs1">r<sub>3</sub></span> a bal oldalon egyező sorok, csoportonként egy szín;
         <span class="minta bal">bal</span> a függőség bal oldalának oszlopai, <span class="minta jobb">jobb</span> a jobb oldaléi;
         <span class="minta atnevezett">átnevezve</span> csoporton kívüli sor, amelyet az átnevezés ért;
