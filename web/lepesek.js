@@ -186,7 +186,7 @@
         s += 'a csoportok ennél a lépésnél nincsenek feljegyezve (túl nagy táblázat).';
       } else if (csop.sorok === null) {
         s += `minden sor egyezik ebben: ${html(bal)}.`;
-      } else if (csop.sorja.has(r)) {
+      } else if (cs.sorja.get(r) === csop) {
         s += `a(z) ${sorlista(csop.sorok)} sor egyezik ebben: ${html(bal)}.`;
       } else {
         atnevezes = true;
@@ -196,10 +196,8 @@
       sorok.push(`<li data-sor="${r}" data-oszlop="${c}"${atnevezes ? ' class="atnevezes"' : ''}>${s}</li>`);
     };
     if (cs) {
-      for (const csop of cs.lista) {
-        const csv = { sorok: csop.sorok, sorja: new Set(csop.sorok || []) };
-        for (let i = csop.valtozasok[0]; i < csop.valtozasok[1]; ++i) egy(i, csv);
-      }
+      for (const csop of cs.lista)
+        for (let i = csop.valtozasok[0]; i < csop.valtozasok[1]; ++i) egy(i, csop);
     } else if (k >= 0) {
       for (let i = k === 0 ? 0 : e.lepesvegek[k - 1]; i < e.lepesvegek[k]; ++i) egy(i, null);
     }
@@ -230,13 +228,18 @@
       if (k < n - 1) s += ` A program a menet végéig (a(z) ${n - 1}. lépésig) folytatja, csak egy teljes menet után dönt.`;
       return `<div class="nulla-megjegyzes">${s}</div>`;
     }
+    const ellenpelda = ' A végső táblázat ellenpélda: minden függőséget teljesít, ' +
+      'mégis a résztsémákra vett vetületeinek összekapcsolásában megjelenik egy sor, amely nincs benne: ' +
+      `<a href="#" class="folos-link">a ${csupa} fölös sor</a>.`;
+    if (e.kod === 0 && n === 0) {
+      return `<div class="vesztes-megjegyzes">Nincs függőség, így egy lépés sincs, és egyik sor sem ${csupa}: ` +
+        `a felbontás <b>nem veszteségmentes</b>.${ellenpelda}</div>`;
+    }
     if (e.kod === 0 && k === n - 1) {
       const elso = Math.max(0, n - fd);
       return `<div class="vesztes-megjegyzes">Vége: a legutóbbi menetben (a(z) ${elso}.–${n - 1}. lépés) egyik függőség ` +
         `sem változtatott semmit, így újabb lépés sem változtatna, és egyik sor sem ${csupa}: ` +
-        'a felbontás <b>nem veszteségmentes</b>. A végső táblázat ellenpélda: minden függőséget teljesít, ' +
-        'mégis a résztsémákra vett vetületeinek összekapcsolásában megjelenik egy sor, amely nincs benne: ' +
-        `<a href="#" class="folos-link">a ${csupa} fölös sor</a>.</div>`;
+        `a felbontás <b>nem veszteségmentes</b>.${ellenpelda}</div>`;
     }
     return '';
   }
@@ -244,7 +247,7 @@
   // The step's heading: "0. lépés után · 1. menet · függőség: ...".
   function lepes_cim(e, nevek, k, valtozott) {
     const n = e.lepesvegek.length, fd = e.fuggosegek;
-    if (k < 0) return `<b>Kezdeti táblázat</b> <span class="halvany">(utána a 0.–${n - 1}. lépés)</span>`;
+    if (k < 0) return `<b>Kezdeti táblázat</b> <span class="halvany">${n ? `(utána a 0.–${n - 1}. lépés)` : '(nincs lépés)'}</span>`;
     const d = fuggoseg_szoveg(nevek, fd[k % fd.length]);
     return `<b>${k}. lépés után</b> <span class="halvany">(a 0.–${n - 1}. közül)</span> · ${Math.floor(k / fd.length) + 1}. menet · ` +
       `függőség: <code class="fuggoseg-nevek">${html(d.nevekkel)}</code> ` +

@@ -122,6 +122,13 @@ test('why: a renaming reaches a row outside the group, and says so; the lossy en
   await l.p.click('.folos-link');
   assert.equal(await l.p.evaluate(() => location.hash.startsWith('#be=')), true);  // the link did not navigate
   await vege(l);
+
+  // No dependency at all: no step, and the initial tableau is the final one.
+  const m = await megnyit(link('A,B\nB,C\n\n'));
+  assert.equal(await szoveg(m.p, '.lepes-adatok'), 'Kezdeti táblázat (nincs lépés)');
+  assert.match(await szoveg(m.p, '.vesztes-megjegyzes'), /^Nincs függőség, így egy lépés sincs, és egyik sor sem csupa „0”: a felbontás nem veszteségmentes\./);
+  assert.deepEqual(await m.p.$$eval('.tabla-doboz tr.folos td', (t) => t.map((x) => x.textContent)), ['0', '0', '0']);
+  await vege(m);
 });
 
 test('the end: the all-"0" row is marked from the step where it appears, with the verdict\'s words', async () => {
