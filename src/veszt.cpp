@@ -4,6 +4,7 @@
 // functional dependency X->Y equates the Y symbols of rows that agree on X. The
 // decomposition is lossless exactly when some row becomes all "0".
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "tabla.h"
