@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "elemzes.h"
+#include "ellenoriz.h"
 #include "fajl.h"
 #include "tabla.h"
 
@@ -129,6 +130,13 @@ int futas(const parancs& p, bool elemzessel) {
 int alap(const parancs& p) { return futas(p, false); }
 int elemzessel(const parancs& p) { return futas(p, true); }
 
+// Grades answer files against an exercise: no transcript, no report, no wait.
+int ellenorzes(const parancs& p) {
+  std::vector<std::string> nevek(p.nevek.begin() + 1, p.nevek.end());
+  auto k = p.ertekek.find("--kerdesek");
+  return ellenoriz(nevek, k != p.ertekek.end() ? k->second : std::string());
+}
+
 // Every option, in one table. A row with a mode starts that mode (at most one
 // per run); a row without one is a setting of the mode named in its last field,
 // and takes the next argument as its value when ertekkel is set. Options stand
@@ -142,6 +150,8 @@ struct opcio {
 };
 const opcio opciok[] = {
     {"--elemzes", "-e", false, elemzessel, nullptr},
+    {"--ellenoriz", nullptr, false, ellenorzes, nullptr},
+    {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},
 };
 
 const opcio* opcioja(const char* arg) {
