@@ -159,7 +159,7 @@ bool stabil_e(const feladat& fe, const allas& a, std::string* ok) {
   if (!tipp(fe, a, f, r, s, j)) return true;
   if (ok != nullptr)
     *ok = "a(z) " + fuggoseg_szoveg(fe.fuggosegek[static_cast<std::size_t>(f)]) + " meg valtoztat rajta (" +
-          az(r + 1) + ". es " + az(s + 1) + ". sor " + nev_szoveg(j + 1) + " oszlopa)";
+          az(r + 1) + ". es " + az(s + 1) + ". sor " + nev_szoveg(j) + " oszlopa)";
   return false;
 }
 
@@ -200,8 +200,8 @@ teny lepesek(const feladat& fe, const valasz& v) {
       const int r = static_cast<int>(p) / fe.kezdo.oszlopok, j = static_cast<int>(p) % fe.kezdo.oszlopok;
       return hibas(nev, "az 1. tablazat nem a kezdeti tablazat: " + az(r + 1) + ". soranak " + nev_szoveg(j + 1) +
                             " oszlopa (" + t[0].jel[p] + ") " +
-                            (fe.kezdo.c[p] == 0 ? "\"0\" kell legyen: a(z) " + az(r + 1) + ". reszsema tartalmazza"
-                                                : "nem \"0\" es sajat jele van: a(z) " + az(r + 1) + ". reszsema nem tartalmazza"));
+                            (fe.kezdo.c[p] == 0 ? "\"0\" kell legyen: " + az(r + 1) + ". reszsema tartalmazza"
+                                                : "nem \"0\" es sajat jele van: " + az(r + 1) + ". reszsema nem tartalmazza"));
     }
   for (std::size_t i = 1; i < t.size(); ++i) {
     ok = lepes_hiba(fe, t[i - 1], t[i], static_cast<int>(i + 1));
@@ -228,21 +228,22 @@ teny orzes(const feladat& fe, const valasz& v) {
   if (v.orzes_sor == 0 && v.elvesztett.empty()) return hianyzik(nev);
   const bool igaz = std::all_of(fe.megorzott.begin(), fe.megorzott.end(), [](bool b) { return b; });
   const bool mondott = v.orzes_sor != 0 ? v.orzo : false;
-  // A dependency matches an input one with the same columns on each side, in any order.
-  auto melyik = [&](const fuggoseg& g) {
-    for (std::size_t i = 0; i < fe.fuggosegek.size(); ++i)
-      if (kulonbozo(fe.fuggosegek[i].bal) == g.bal && kulonbozo(fe.fuggosegek[i].jobb) == g.jobb) return static_cast<int>(i);
-    return -1;
-  };
+  // A dependency matches the input ones with the same columns on each side,
+  // in any order (an input may state one twice).
   std::vector<char> megnevezett(fe.fuggosegek.size(), 0);
   std::string ok;
   for (const valasz_fuggoseg& d : v.elvesztett) {
     fuggoseg g;
     if (!fuggoseg_oszlopai(d, g, ok)) return hibas(nev, ok);
-    const int i = melyik(g);
-    if (i < 0) return hibas(nev, fuggoseg_szoveg(g) + " nem a feladat fuggosege; a feladat fuggosegei kozul nevezze meg, amelyik nem kovetkezik");
-    if (fe.megorzott[static_cast<std::size_t>(i)]) return hibas(nev, fuggoseg_szoveg(g) + " kovetkezik a vetuletekbol");
-    megnevezett[static_cast<std::size_t>(i)] = 1;
+    bool talalt = false;
+    for (std::size_t i = 0; i < fe.fuggosegek.size(); ++i) {
+      if (fe.egyedi[i].bal != g.bal || fe.egyedi[i].jobb != g.jobb) continue;
+      if (fe.megorzott[i]) return hibas(nev, fuggoseg_szoveg(g) + " kovetkezik a vetuletekbol");
+      megnevezett[i] = 1;
+      talalt = true;
+    }
+    if (!talalt)
+      return hibas(nev, fuggoseg_szoveg(g) + " nem a feladat fuggosege; a feladat fuggosegei kozul nevezze meg, amelyik nem kovetkezik");
   }
   if (mondott && !v.elvesztett.empty()) return hibas(nev, "IGEN mellett nem all \"nem kovetkezik\" sor");
   if (igaz && !mondott) return hibas(nev, "minden fuggoseg kovetkezik a vetuletekbol");
@@ -418,6 +419,7 @@ bool fajl_olvas(const std::string& nev, std::string& s, std::string& hiba) {
 
 bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   fe = feladat();
+  alaphelyzet();
   std::string elnyelt;  // the transcript: this mode prints none
   std::string* const elozo = ki_gyujto;
   ki_gyujto = &elnyelt;

@@ -44,7 +44,9 @@ char latin_betu(unsigned char a) {
   }
 }
 
-bool ures_e(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+// A CR is no blank: the reader drops the one before each LF, and one left
+// elsewhere belongs to a name (the program takes names byte for byte).
+bool ures_e(char c) { return c == ' ' || c == '\t'; }
 
 std::string vagott(const std::string& s) {
   std::size_t a = 0, b = s.size();
@@ -122,6 +124,8 @@ bool reszsema_olvas(const std::string& s, valasz_reszsema& r) {
     if (z == std::string::npos) return false;
     r.van_halmaz = true;
     r.halmaz = nevlista(t.substr(1, z - 1));
+    // No sub-schema is empty: "{}" is the one of a single empty name.
+    if (r.halmaz.empty()) r.halmaz.push_back("");
     t = vagott(t.substr(z + 1));
   }
   if (!t.empty() && t[0] == ':') t = vagott(t.substr(1));
