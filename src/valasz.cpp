@@ -347,6 +347,10 @@ bool valasz_olvas(const std::string& szoveg, const std::string& nev, valasz& v, 
       nyitott->sorszamok.push_back(sorszam);
       continue;
     }
+    if (kettospont != std::string::npos)
+      return hibas("ismeretlen kulcsszo: \"" + vagott(o.substr(0, kettospont)) +
+                   "\". A kulcsszavak: ITELET, FUGGOSEGORZES, nem kovetkezik a vetuletekbol, KULCSOK, "
+                   "ELSODLEGES ATTRIBUTUMOK, MINIMALIS FEDES, RESZSEMAK, RESZSEMA N");
     if (o.find(',') != std::string::npos)
       return hibas("tablazatsor all tablazatcim nelkul: \"" + t +
                    "\". Egy tablazat elso sora: KEZDETI TABLAZAT: vagy 1. LEPES UTAN :");

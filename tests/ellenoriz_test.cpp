@@ -4,8 +4,11 @@
 // reach, on random small exercises.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "elemzes.h"
 #include "ellenoriz.h"
@@ -174,6 +177,41 @@ TEST(Ellenoriz, RightAnswersInManyFormsGetFullMarks) {
   ertekelve(silberschatz, atirata(silberschatz), &pont, &osszes);
   EXPECT_EQ(pont, 8);
   EXPECT_EQ(osszes, 8);
+}
+
+std::string fajlbol(const std::filesystem::path& p) {
+  std::ifstream be(p, std::ios::binary);
+  std::ostringstream s;
+  s << be.rdbuf();
+  return s.str();
+}
+
+// Every golden case's transcript, as the program printed it there (the wait and
+// prompts included), and its transcript with the analysis: graded full marks.
+TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
+  namespace fs = std::filesystem;
+  int db = 0;
+  for (const auto& e : fs::directory_iterator(VESZT_ESETEK)) {
+    const fs::path d = e.path();
+    if (!fs::exists(d / "be.txt") || fs::exists(d / "kod") || fs::exists(d / "nincs_szunet")) continue;
+    SCOPED_TRACE(d.filename().string());
+    std::string be = fajlbol(d / "be.txt");
+    cr_elhagy(be);
+    for (const std::string& t : {fajlbol(d / "ki.txt"), atirata(be)}) {
+      feladat fe;
+      std::string hiba;
+      ASSERT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
+      valasz v;
+      ASSERT_TRUE(valasz_olvas(t, "ki.txt", v, hiba)) << hiba;
+      std::vector<teny> tenyek;
+      ASSERT_TRUE(ertekel(fe, v, "ki.txt", tenyek, hiba)) << hiba;
+      EXPECT_EQ(tenyek[0].allapot, 1);
+      EXPECT_EQ(tenyek[1].allapot, 1) << tenyek[1].ok;
+      for (const teny& te : tenyek) EXPECT_NE(te.allapot, 2) << te.nev << ": " << te.ok;
+      ++db;
+    }
+  }
+  EXPECT_GT(db, 40);
 }
 
 TEST(Ellenoriz, UnreadableLinesAreNamed) {
