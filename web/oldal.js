@@ -123,6 +123,9 @@
   }
   function gyakorlas() {
     if (!eredmeny || (eredmeny.kod !== 0 && eredmeny.kod !== 1)) return;
+    // The student works it out: the answers the run gave stay out of sight
+    // until the next run.
+    document.body.classList.add('gyakorlo');
     self.VesztGyakorlas.indit($('gyakorlas'), eredmeny, bemenetBajtok(), kuld);
   }
   $('gyakorlas-indit').addEventListener('click', gyakorlas);
@@ -135,6 +138,7 @@
     mutat(e, baj);
     $('gyakorlas-indit').disabled = !(e && (e.kod === 0 || e.kod === 1));
     $('gyakorlas').hidden = true;
+    document.body.classList.remove('gyakorlo');
     if (gyakorlasKell) {
       gyakorlasKell = false;
       gyakorlas();
