@@ -265,6 +265,7 @@
          <li>Egyesítéskor a csoport a „0” jelet tartja meg, ha van; különben a szövegként kisebbet (10 előbb jön, mint 2).</li>`;
     return `<ul>${jelek}
       <li>Számozás: mint a program kimenetében, 0-tól: a „0. lépés után” táblázat a kimenet „0. LEPES UTAN” táblázata; a csúszka értéke a lépés száma, bal vége (−1) a kezdeti táblázat.</li>
+      <li>Egy lépés egy függőséget alkalmaz; egy menet minden függőséget egyszer, a bemenet sorrendjében. A program csak egy teljes menet végén dönt: veszteségmentes, ha egy sor csupa ${j === 'tankonyv' ? '„a”' : '„0”'}; különben, ha a menet semmit sem változtatott, nem az; egyébként újabb menet jön.</li>
       <li><span class="minta valtozott">${j === 'tankonyv' ? '<del>b<sub>22</sub></del> a<sub>2</sub>' : '<del>2</del> 0'}</span> a lépésben változott cella, áthúzva a régi jele;
         <span class="minta cs0">r<sub>1</sub></span><span class="minta cs1">r<sub>3</sub></span> a bal oldalon egyező sorok, csoportonként egy szín;
         <span class="minta bal">bal</span> a függőség bal oldalának oszlopai, <span class="minta jobb">jobb</span> a jobb oldaléi;
@@ -415,6 +416,11 @@
       $('.nyomtat').addEventListener('click', () => gyoker.print());
       $('.kivul-mutat').addEventListener('click', () => this.kovetkezo_rejtett());
       this.miert.addEventListener('click', (ev) => this.magyarazatra(ev));
+      this.adatok.addEventListener('click', (ev) => {
+        if (!ev.target.closest('.atirat-link')) return;
+        ev.preventDefault();
+        this.atiratban();
+      });
       $('.mind-tartalom').addEventListener('click', (ev) => {
         if (ev.target.closest('.folos-link')) {
           ev.preventDefault();
@@ -468,7 +474,8 @@
       this.l = lepes_kepe(this.e, this.a);
       this.sorok = this.e.xmax - 1 + (this.l.folos ? 1 : 0);
       this.ter.style.height = (this.sorok + 1) * SOR + 'px';
-      this.adatok.innerHTML = lepes_cim(this.e, this.nevek, lepes, this.l.valtozott.size);
+      this.adatok.innerHTML = lepes_cim(this.e, this.nevek, lepes, this.l.valtozott.size) +
+        ` · <a href="#" class="atirat-link">a program kimenetében</a>`;
       this.miert.innerHTML = magyarazatok(this.e, this.nevek, lepes, this.l.cs, this.jel, MAGYARAZAT_KORLAT) +
                              vegszavak(this.e, lepes, this.jel);
       const folos = this.miert.querySelector('.folos-link');
@@ -505,6 +512,22 @@
     kovetkezo_rejtett() {
       const v = this.rejtettek();
       if (v.length) this.lathatova(v[0][0], v[0][1]);
+    }
+
+    // The transcript shown on the page (#atirat), scrolled to this step's
+    // table: "KEZDETI TABLAZAT" or "N. LEPES UTAN", the same number.
+    atiratban() {
+      const pre = typeof document === 'object' && document.getElementById('atirat');
+      if (!pre) return;
+      const k = this.a.lepes, cim = k < 0 ? 'KEZDETI TABLAZAT' : `${k}. LEPES UTAN`;
+      const szoveg = pre.firstChild, t = pre.textContent;
+      const hol = t.startsWith(cim) ? 0 : t.indexOf('\n' + cim) + 1;
+      if (!szoveg || (hol === 0 && !t.startsWith(cim))) return;  // beyond the part of a long transcript shown
+      pre.scrollIntoView({ block: 'start' });
+      const r = document.createRange();
+      r.setStart(szoveg, hol);
+      r.setEnd(szoveg, hol + cim.length);
+      pre.scrollTop += r.getBoundingClientRect().top - pre.getBoundingClientRect().top - pre.clientTop;
     }
 
     // A click on an explanation line brings its cell into view.

@@ -175,6 +175,17 @@ test('numbering: the viewer\'s step, the slider\'s value and the transcript\'s "
     for (let r = 1; r <= 3; ++r) shown.push((await sor(l.p, r)).map((s) => s.split(' ').pop()));
     assert.deepEqual(shown, tablak.get(k), `step ${k}`);
   }
+  // The heading's link shows the transcript at the table of the same number.
+  await ugrik(l.p, 1);
+  await l.p.click('.atirat-link');
+  const lathato = await l.p.$eval('#atirat', (pre) => {
+    const t = pre.textContent, hol = t.indexOf('1. LEPES UTAN'), r = document.createRange();
+    r.setStart(pre.firstChild, hol);
+    r.setEnd(pre.firstChild, hol + 13);
+    const a = r.getBoundingClientRect(), b = pre.getBoundingClientRect();
+    return pre.scrollTop > 0 && a.top >= b.top - 1 && a.bottom <= b.bottom + 1 && b.top >= 0 && b.top < innerHeight;
+  });
+  assert.ok(lathato, 'the transcript\'s "1. LEPES UTAN" is not in view');
   assert.match(await szoveg(l.p, '.jelmagyarazat'), /Számozás: mint a program kimenetében, 0-tól/);
   await vege(l);
 });
