@@ -125,7 +125,7 @@ test('why: a renaming reaches a row outside the group, and says so; the lossy en
 
   // No dependency at all: no step, and the initial tableau is the final one.
   const m = await megnyit(link('A,B\nB,C\n\n'));
-  assert.equal(await szoveg(m.p, '.lepes-adatok'), 'Kezdeti táblázat (nincs lépés)');
+  assert.match(await szoveg(m.p, '.lepes-adatok'), /^Kezdeti táblázat \(nincs lépés\) · /);
   assert.match(await szoveg(m.p, '.vesztes-megjegyzes'), /^Nincs függőség, így egy lépés sincs, és egyik sor sem csupa „0”: a felbontás nem veszteségmentes\./);
   assert.deepEqual(await m.p.$$eval('.tabla-doboz tr.folos td', (t) => t.map((x) => x.textContent)), ['0', '0', '0']);
   await vege(m);
