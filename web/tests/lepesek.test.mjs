@@ -216,6 +216,9 @@ test('every step at once: all tableaus, the quiet ones folded on request, and on
   const lathato = (sz) => l.p.$eval(sz, (e) => e.getClientRects().length > 0);
   assert.equal(await lathato('#be'), false);
   assert.equal(await lathato('#futtat'), false);
+  assert.equal(await lathato('#atirat'), false);
+  // Of the result's headings only the steps' one.
+  assert.deepEqual(await l.p.$$eval('#eredmeny-resz > h2', (t) => t.filter((h) => h.getClientRects().length).map((h) => h.textContent)), ['Lépések']);
   await l.p.emulateMediaType(null);
   const pdf = Buffer.from(await l.p.pdf({ format: 'A4', printBackground: true }));
   const oldalak = (pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) || []).length;
