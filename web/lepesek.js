@@ -80,6 +80,7 @@
     return m ? m[1] : null;
   }
 
+  // The notation kept from an earlier visit; the program's when none is kept.
   function tarolt_jeloles() {
     try {
       const j = gyoker.localStorage && gyoker.localStorage.getItem(TAROLT);
@@ -102,6 +103,7 @@
     return jeloles;
   }
 
+  // The student's choice: used from now on and kept for the next visit.
   function jeloles_beallit(j) {
     jeloles = j === 'tankonyv' ? j : 'program';
     try { gyoker.localStorage.setItem(TAROLT, jeloles); } catch (_) { /* kept for this visit only */ }
@@ -289,6 +291,8 @@
     };
   }
 
+  // Column c's header cell: its name, its number in the textbook's notation,
+  // and whether the step's dependency has it on the left or the right.
   function fej_html(nevek, l, c, jel, szelesseg) {
     const bal = l.fd && l.fd.bal.includes(c), jobb = l.fd && l.fd.jobb.includes(c);
     const osztaly = bal ? ' class="bal"' : jobb ? ' class="jobb"' : '';
@@ -297,6 +301,7 @@
     return `<th${osztaly}${szelesseg} title="${html(nevek[c])} (${c}. oszlop${mi})">${html(nevek[c])}${szam}</th>`;
   }
 
+  // Row r's label, with its group's colour and number when it is in one.
   function cimke_html(l, r) {
     const csop = csoportban(l.cs, r);
     if (!csop) return `<th class="cimke">r<sub>${r}</sub></th>`;
@@ -304,6 +309,9 @@
            `<span class="csoportszam">${csop.szam + 1}</span></th>`;
   }
 
+  // Cell (r, c): its symbol; a left column of a group's row in the group's
+  // colour; a changed one with its old symbol struck, outlined when a renaming
+  // reached it outside every group.
   function cella_html(e, l, r, c, jel) {
     const s = l.a.cella(r, c), regi = l.valtozott.get(c * e.xmax + r);
     const csop = csoportban(l.cs, r);
@@ -450,6 +458,7 @@
       this.nezetre(this.nezet, true);
     }
 
+    // Shows the single view ("egy") or every step ("mind"); ujra redraws the latter.
     nezetre(n, ujra = false) {
       const valt = n !== this.nezet;
       this.nezet = Nezo.nezet = n === 'mind' ? 'mind' : 'egy';
@@ -460,12 +469,14 @@
       if (this.nezet === 'egy') this.mutat(this.a.lepes);
     }
 
+    // The step buttons and keys: "elso", "elozo", "kovetkezo", "utolso".
     ugras(mi) {
       if (this.nezet !== 'egy') return;
       const cel = { elso: -1, elozo: this.a.lepes - 1, kovetkezo: this.a.lepes + 1, utolso: this.a.lepesszam - 1 }[mi];
       if (cel !== undefined) this.mutat(Math.max(-1, Math.min(this.a.lepesszam - 1, cel)));
     }
 
+    // Shows step lepes (-1: the initial tableau): heading, table, why, end.
     mutat(lepes) {
       this.a.ugrik(lepes);
       this.csuszka.value = String(lepes);
@@ -509,6 +520,7 @@
       return v;
     }
 
+    // Brings the first changed cell out of view into it.
     kovetkezo_rejtett() {
       const v = this.rejtettek();
       if (v.length) this.lathatova(v[0][0], v[0][1]);
