@@ -630,12 +630,12 @@
   if (typeof gyoker.addEventListener === 'function' && typeof document === 'object') {
     let vissza = false;
     gyoker.addEventListener('beforeprint', () => {
-      const n = Nezo.aktiv;
-      vissza = !!n && n.hely.isConnected && n.nezet === 'egy';
+      const n = Nezo.aktiv;  // gone from the page after a refused input
+      vissza = !!n && n.doboz.isConnected && n.nezet === 'egy';
       if (vissza) n.nezetre('mind');
     });
     gyoker.addEventListener('afterprint', () => {
-      if (vissza && Nezo.aktiv) Nezo.aktiv.nezetre('egy');
+      if (vissza && Nezo.aktiv && Nezo.aktiv.doboz.isConnected) Nezo.aktiv.nezetre('egy');
       vissza = false;
     });
   }

@@ -230,6 +230,11 @@ test('every step at once: all tableaus, the quiet ones folded on request, and on
   // Paper got every step (drawn for it), and the single view is back after printing.
   assert.deepEqual(await l.p.$$eval('.mind-lepes', (t) => t.map((x) => x.dataset.lepes)), ['-1', '0', '1', '2']);
   assert.equal(await l.p.$eval('.egyenkent', (e) => e.hidden), false);
+  // A refused input leaves no viewer to print: printing still goes without a fault.
+  await l.p.$eval('#be', (e) => { e.value = 'A,B\n\nA-B\n'; e.dispatchEvent(new Event('input')); });
+  await l.p.click('#futtat');
+  assert.match(await itelet(l.p), /^Hibás bemenet/);
+  await l.p.pdf({ format: 'A4' });
   await vege(l);
 });
 
