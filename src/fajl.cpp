@@ -236,8 +236,6 @@ EM_JS(void, orzo_el, (), {
   if (Module['vesztOrzoEl']) Module['vesztOrzoEl']();
 });
 #else
-void orzo_indit() {}
-void orzo_nev(const char*) {}
 void orzo_el() {}
 #endif
 
@@ -330,12 +328,27 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& f
   if (minta.size() >= sizeof ideiglenes) return ENAMETOOLONG;
   std::memcpy(ideiglenes, minta.c_str(), minta.size() + 1);
   for (int j : jelek) std::signal(j, takarit);
+#ifdef __EMSCRIPTEN__
+  // The watcher learns each name before the file is made: killed in between,
+  // no file of ours is left unnamed to it.
   orzo_indit();
+  int fd = -1;
+  {
+    std::random_device veletlen;
+    static const char betuk[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int i = 0; fd < 0 && i < 100; ++i) {
+      for (std::size_t k = minta.size() - 6; k < minta.size(); ++k) ideiglenes[k] = betuk[veletlen() % 62];
+      orzo_nev(ideiglenes);
+      fd = open(ideiglenes, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+      if (fd < 0 && errno != EEXIST) break;
+    }
+  }
+#else
   const int fd = mkstemp(ideiglenes);
+#endif
   m = fd >= 0 ? letrejott : semeddig;
   int kod = fd < 0 ? errno : 0;
   if (fd >= 0) {
-    orzo_nev(ideiglenes);
     if (regi != nullptr) {
       if (fchown(fd, regi->st_uid, regi->st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), regi->st_gid) != 0) {
         // Not ours to give away: the report is the user's, as a new file would be.
