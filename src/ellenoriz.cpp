@@ -172,7 +172,9 @@ teny hibas(const std::string& nev, const std::string& ok) { return {nev, 2, ok};
 bool oszlopai(const std::vector<std::string>& nevek, std::vector<int>& v, std::string& ok) {
   v.clear();
   for (const std::string& n : nevek) {
-    const int c = keres(n);
+    int c = keres(n);
+    // The analysis writes the empty name (from "A,") as two quotes.
+    if (c < 0 && n == "\"\"") c = keres("");
     if (c < 0) {
       ok = "\"" + n + "\" nem attributum (a nevekben a kis- es nagybetu is szamit)";
       return false;
