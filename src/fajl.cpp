@@ -48,15 +48,28 @@ std::string ok_szoveg(int hibakod) {
   }
 }
 
-namespace {
-
 bool ugyanaz_e(const std::string& a, const std::string& b) {
   if (a == b) return true;
   std::error_code ec;
   return fs::equivalent(fs::path(a), fs::path(b), ec);
 }
 
-}  // namespace
+bool fajlba_ir(const std::string& nev, const std::string& bajtok, std::string& hiba) {
+  std::error_code ec;
+  if (fs::is_directory(fs::path(nev), ec)) {
+    hiba = "a(z) " + nev + " fajl nem irhato: " + ok_szoveg(EISDIR);
+    return false;
+  }
+  errno = 0;
+  std::ofstream ki_fajl(fs::path(nev), std::ios::binary | std::ios::trunc);
+  if (ki_fajl) ki_fajl.write(bajtok.data(), static_cast<std::streamsize>(bajtok.size()));
+  if (ki_fajl) ki_fajl.close();
+  if (!ki_fajl) {
+    hiba = "a(z) " + nev + " fajl nem irhato: " + ok_szoveg(errno != 0 ? errno : EIO);
+    return false;
+  }
+  return true;
+}
 
 void cr_elhagy(std::string& s) {
   std::size_t ide = 0;

@@ -15,6 +15,7 @@
 
 #include "elemzes.h"
 #include "fajl.h"
+#include "feladat.h"
 #include "tabla.h"
 
 namespace {
@@ -129,6 +130,34 @@ int futas(const parancs& p, bool elemzessel) {
 int alap(const parancs& p) { return futas(p, false); }
 int elemzessel(const parancs& p) { return futas(p, true); }
 
+// --feladat: an exercise (or a Moodle file of many) to the file named, or to
+// standard output, and its answer key on request. Nothing is asked for and
+// nothing waits: a teacher's script runs it.
+int feladatmod(const parancs& p) {
+  auto hibas = [](const std::string& hiba) {
+    uzen(hiba);
+    return 1;
+  };
+  std::string hiba;
+  if (p.nevek.size() > 2)
+    return hibas(std::string("a(z) --feladat utan legfeljebb egy fajlnev allhat, a feladate; a(z) ") + p.nevek[2] +
+                 " mar a masodik");
+  feladat_keres k;
+  if (!feladat_beallitas(p.ertekek, k, hiba)) return hibas(hiba);
+  const std::string fajl = p.nevek.size() == 2 ? p.nevek[1] : "";
+  if (!fajl.empty() && !k.megoldas.empty() && ugyanaz_e(fajl, k.megoldas))
+    return hibas("a(z) " + fajl + " fajlba kerulne a feladat es a megoldasa is; adjon meg mas nevet a --megoldas utan!");
+  std::string kimenet;
+  feladat f;
+  if (!feladat_kimenet(k, kimenet, f, hiba)) return hibas(hiba);
+  if (!k.megoldas.empty() && !fajlba_ir(k.megoldas, f.megoldas, hiba)) return hibas(hiba);
+  if (!fajl.empty()) return fajlba_ir(fajl, kimenet, hiba) ? 0 : hibas(hiba);
+  ki(kimenet);
+  ki_urit();
+  if (ki_hibas_e()) return hibas("a konzolra irt szoveg nem jutott ki teljesen");
+  return 0;
+}
+
 // Every option, in one table. A row with a mode starts that mode (at most one
 // per run); a row without one is a setting of the mode named in its last field,
 // and takes the next argument as its value when ertekkel is set. Options stand
@@ -142,6 +171,23 @@ struct opcio {
 };
 const opcio opciok[] = {
     {"--elemzes", "-e", false, elemzessel, nullptr},
+    {"--feladat", nullptr, false, feladatmod, nullptr},
+    {"--mag", nullptr, true, nullptr, "--feladat"},
+    {"--hallgato", nullptr, true, nullptr, "--feladat"},
+    {"--attributumok", nullptr, true, nullptr, "--feladat"},
+    {"--reszsemak", nullptr, true, nullptr, "--feladat"},
+    {"--fuggosegek", nullptr, true, nullptr, "--feladat"},
+    {"--vesztesegmentes", nullptr, false, nullptr, "--feladat"},
+    {"--vesztes", nullptr, false, nullptr, "--feladat"},
+    {"--lepesek", nullptr, true, nullptr, "--feladat"},
+    {"--orzo", nullptr, false, nullptr, "--feladat"},
+    {"--nem-orzo", nullptr, false, nullptr, "--feladat"},
+    {"--kulcsok", nullptr, true, nullptr, "--feladat"},
+    {"--normalforma", nullptr, true, nullptr, "--feladat"},
+    {"--nevek", nullptr, true, nullptr, "--feladat"},
+    {"--megoldas", nullptr, true, nullptr, "--feladat"},
+    {"--moodle", nullptr, true, nullptr, "--feladat"},
+    {"--oldal", nullptr, true, nullptr, "--feladat"},
 };
 
 const opcio* opcioja(const char* arg) {
