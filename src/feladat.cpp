@@ -17,6 +17,10 @@
 
 namespace {
 
+int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_keres* k, std::string* kulcs,
+         std::string* elemzes_szoveg);
+bool megfelel(const feladat_keres& k, const feladat_tenyek& t);
+
 // splitmix64: small, fast, and defined by its few lines alone.
 struct sorsolo {
   std::uint64_t allapot;
@@ -70,19 +74,12 @@ bool egymasba_e(const std::vector<std::vector<int>>& semak, std::size_t i) {
   return false;
 }
 
-// Whether the dependencies drawn so far imply bal->jobb: one that adds
-// nothing to the exercise only makes it longer. Columns are attributes + 1,
-// as the algebra numbers them.
-bool kovetkezik(const szerkezet& sz, int n, const std::vector<int>& bal, const std::vector<int>& jobb) {
-  std::vector<fuggoseg> v;
-  auto oszlopok = [](const std::vector<int>& a) {
-    std::vector<int> c;
-    for (int x : a) c.push_back(x + 1);
-    return c;
-  };
-  for (const auto& d : sz.fuggosegek) v.push_back({oszlopok(d.first), oszlopok(d.second)});
+// Whether the dependencies drawn so far (v, in the algebra's columns:
+// attribute + 1) imply bal->jobb: one that adds nothing to the exercise only
+// makes it longer.
+bool kovetkezik(const std::vector<fuggoseg>& v, int n, const fuggoseg& d) {
   lezaro lez(n + 1, v);
-  return resze(halmazzal(n + 1, oszlopok(jobb)), lez(halmazzal(n + 1, oszlopok(bal))));
+  return resze(halmazzal(n + 1, d.jobb), lez(halmazzal(n + 1, d.bal)));
 }
 
 // Sub-schemas none of which holds another or every attribute (that row would
@@ -118,8 +115,14 @@ bool szerkezetet_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz) {
 
   // Left sides come from a few attributes, the identifiers of the exercise
   // (a Neptun code, a subject code): the rest are what they determine.
-  std::vector<int> azonositok = reszhalmaz(s, n, s.kozott(std::max(1, n / 3), std::max(1, n / 2)));
+  // Several keys need identifiers that determine one another: more of them,
+  // and right sides that often name one.
+  const bool sok_kulcs = k.kulcsok >= 2;
+  std::vector<int> azonositok =
+      sok_kulcs ? reszhalmaz(s, n, s.kozott(std::min(n - 1, std::max(2, n / 2)), n - 1))
+                : reszhalmaz(s, n, s.kozott(std::max(1, n / 3), std::max(1, n / 2)));
   const int azon = static_cast<int>(azonositok.size());
+  std::vector<fuggoseg> oszlopokkal;
   for (int i = 0; i < k.fuggosegek; ++i) {
     bool jo = false;
     for (int proba = 0; proba < 20 && !jo; ++proba) {
@@ -129,14 +132,24 @@ bool szerkezetet_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz) {
       std::vector<int> bal;
       for (int j : reszhalmaz(s, azon, bal_meret)) bal.push_back(azonositok[static_cast<std::size_t>(j)]);
       std::vector<int> tobbi;
+      const bool azonositora = sok_kulcs && s.also(2) == 0;
       for (int a = 0; a < n; ++a)
-        if (!std::binary_search(bal.begin(), bal.end(), a)) tobbi.push_back(a);
+        if (!std::binary_search(bal.begin(), bal.end(), a) &&
+            (!azonositora || std::binary_search(azonositok.begin(), azonositok.end(), a)))
+          tobbi.push_back(a);
+      if (tobbi.empty()) continue;
       const int jobb_meret = tobbi.size() >= 2 && s.also(4) == 0 ? 2 : 1;
       s.kever(tobbi);
       tobbi.resize(static_cast<std::size_t>(jobb_meret));
       std::sort(tobbi.begin(), tobbi.end());
-      jo = !kovetkezik(sz, n, bal, tobbi);
-      if (jo) sz.fuggosegek.push_back({bal, tobbi});
+      fuggoseg d;
+      for (int a : bal) d.bal.push_back(a + 1);
+      for (int a : tobbi) d.jobb.push_back(a + 1);
+      jo = !kovetkezik(oszlopokkal, n, d);
+      if (jo) {
+        sz.fuggosegek.push_back({bal, tobbi});
+        oszlopokkal.push_back(std::move(d));
+      }
     }
     if (!jo) return false;
   }
@@ -452,6 +465,7 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
     k.attributumok = static_cast<int>(v);
   }
   k.reszsemak = k.attributumok == 2 ? 2 : 3;
+  k.lepesek = k.attributumok == 2 ? 0 : 1;
   k.fuggosegek = std::max(1, k.attributumok - 1);
   if (van("--reszsemak")) {
     if (!szam("--reszsemak", ertek("--reszsemak"), 2, max_reszsema, v, hiba)) return false;
@@ -470,7 +484,7 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
   if (van("--orzo")) k.orzo = 1;
   if (van("--nem-orzo")) k.orzo = 0;
   if (van("--kulcsok")) {
-    if (!szam("--kulcsok", ertek("--kulcsok"), 1, 1000, v, hiba)) return false;
+    if (!szam("--kulcsok", ertek("--kulcsok"), 1, 20, v, hiba)) return false;
     k.kulcsok = static_cast<int>(v);
   }
   if (van("--normalforma")) {
@@ -537,6 +551,10 @@ bool feladat_lehetseges(const feladat_keres& k, std::string& hiba) {
     return ellentmond({"--attributumok", "--reszsemak", "--lepesek"},
                       "a tablazatot legfeljebb " + std::to_string(max_lepes) +
                           " lepes valtoztathatja meg (minden valtozo lepes egy oszlop ket jelet vonja ossze)");
+  if (n == 2 && (k.lepesek > 0 || k.vesztesegmentes == 1))
+    return ellentmond({"--attributumok", k.lepesek > 0 ? "--lepesek" : "--vesztesegmentes"},
+                      "ket attributumbol csak az {A} es {B} reszsema keszulhet, ezek nem osztoznak attributumon, "
+                      "igy a tablazat sosem valtozik");
   if (k.normalforma > 0 && k.normalforma < 4 && n < 4)
     return ellentmond({"--attributumok", "--normalforma"},
                       "a BCNF alatti reszsemahoz legalabb 3 attributum kell, es egy reszsema nem lehet a teljes sema, "
@@ -552,6 +570,17 @@ bool feladat_lehetseges(const feladat_keres& k, std::string& hiba) {
 }
 
 bool tenyek(const std::string& bemenet_bajtok, feladat_tenyek& t, std::string* kulcs, std::string* elemzes_szoveg) {
+  return dont(bemenet_bajtok, t, nullptr, kulcs, elemzes_szoveg) == 1;
+}
+
+namespace {
+
+// The facts of an input; with a request, only until the first fact that
+// fails it (a candidate is given up as soon as it is known to fail: most
+// are). 1 done (every fact met when there is a request), 0 a fact asked for
+// fails, -1 the input is refused.
+int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_keres* k, std::string* kulcs,
+         std::string* elemzes_szoveg) {
   // The transcript goes to a string and the console and the step log are
   // given back as they were, also when an exception leaves midway.
   struct gyujtes {
@@ -580,17 +609,17 @@ bool tenyek(const std::string& bemenet_bajtok, feladat_tenyek& t, std::string* k
   std::vector<fuggoseg> fuggosegek;
   std::string hiba;
   t.vesztesegmentes = veszt_e(hiba, &fuggosegek);
-  if (!hiba.empty()) return false;
+  if (!hiba.empty()) return -1;
   ki(itelet_sor(t.vesztesegmentes));
   t.lepesek = 0;
   for (std::size_t i = 0; i < lepesek.lepesvegek.size(); ++i)
     if (lepesek.lepesvegek[i] > (i ? lepesek.lepesvegek[i - 1] : 0u)) ++t.lepesek;
+  if (k != nullptr && ((k->vesztesegmentes >= 0 && t.vesztesegmentes != (k->vesztesegmentes == 1)) || t.lepesek < k->lepesek))
+    return 0;
   const std::vector<std::vector<int>> semak = reszsemak();
   const std::vector<bool> m = megorzott(ymax, fuggosegek, semak);
   t.orzo = std::all_of(m.begin(), m.end(), [](bool b) { return b; });
-  const kulcsok_eredmeny ke = kulcsok(ymax, fuggosegek, 1000);
-  t.kulcsok = static_cast<int>(ke.kulcsok.size());
-  t.kulcs_teljes = ke.teljes;
+  if (k != nullptr && k->orzo >= 0 && t.orzo != (k->orzo == 1)) return 0;
   lezaro lez(ymax, fuggosegek);
   t.normalformak.clear();
   t.semanevek.clear();
@@ -599,7 +628,12 @@ bool tenyek(const std::string& bemenet_bajtok, feladat_tenyek& t, std::string* k
     t.semanevek.push_back(halmaz_szoveg(sema));
     t.normalformak.push_back(normalformaja(ymax, lez, sema).szint);
     t.legalacsonyabb = std::min(t.legalacsonyabb, t.normalformak.back());
+    if (k != nullptr && k->normalforma > 0 && t.legalacsonyabb < k->normalforma) return 0;
   }
+  const kulcsok_eredmeny ke = kulcsok(ymax, fuggosegek, 1000);
+  t.kulcsok = static_cast<int>(ke.kulcsok.size());
+  t.kulcs_teljes = ke.teljes;
+  if (k != nullptr && !megfelel(*k, t)) return 0;
   if (kulcs != nullptr) {
     const std::string e = elemzes(fuggosegek);
     ki("\n" + e);
@@ -607,8 +641,10 @@ bool tenyek(const std::string& bemenet_bajtok, feladat_tenyek& t, std::string* k
     *kulcs = std::move(atirat);
     if (elemzes_szoveg != nullptr) *elemzes_szoveg = e;
   }
-  return true;
+  return 1;
 }
+
+}  // namespace
 
 bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, feladat& fa, std::string& hiba) {
   sorsolo s{mag};
@@ -624,7 +660,7 @@ bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, feladat& fa, std:
     }
     const std::string szoveg = bemenet_szoveg(sz, nev);
     feladat_tenyek t;
-    if (!tenyek(szoveg, t, nullptr) || !megfelel(k, t)) continue;
+    if (dont(szoveg, t, &k, nullptr, nullptr) != 1) continue;
     fa.szoveg = szoveg;
     fa.tenyek = t;
     // The key from the same bytes by the same run, with the analysis worded.

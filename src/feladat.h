@@ -52,11 +52,11 @@ struct feladat {
 // microseconds.
 constexpr int max_attributum = 12;
 constexpr int max_reszsema = 8;
-constexpr int max_fuggoseg = 30;
+constexpr int max_fuggoseg = 20;
 constexpr int max_valtozat = 1000;
 // Drawings per exercise before the request is refused: fixed, so that the same
 // seed gives the same exercise everywhere, and a refusal comes within a second.
-constexpr int probalkozasok = 20000;
+constexpr int probalkozasok = 5000;
 
 // The settings of --feladat from the options given, by their long names (a
 // flag's value is empty). False with a message on a bad value or two options

@@ -140,8 +140,8 @@ int feladatmod(const parancs& p) {
   };
   std::string hiba;
   if (p.nevek.size() > 2)
-    return hibas(std::string("a(z) --feladat utan legfeljebb egy fajlnev allhat, a feladate; a(z) ") + p.nevek[2] +
-                 " mar a masodik");
+    return hibas(std::string("a(z) --feladat utan legfeljebb egy fajlnev allhat (a feladat fajlja); a(z) ") +
+                 p.nevek[2] + " mar a masodik. A megoldas fajlja a --megoldas FAJL opcioval adhato meg.");
   feladat_keres k;
   if (!feladat_beallitas(p.ertekek, k, hiba)) return hibas(hiba);
   const std::string fajl = p.nevek.size() == 2 ? p.nevek[1] : "";
@@ -261,7 +261,14 @@ int main(int argc, char** argv) {
     parancs p;
     int (*mod)(const parancs&) = alap;
     std::string hiba;
-    if (!beolvas_opciok(argc, argv, p, mod, hiba)) return leall(hiba);
+    if (!beolvas_opciok(argc, argv, p, mod, hiba)) {
+      // --feladat never waits: a script that made a typo gets its message and goes on.
+      if (mod == feladatmod) {
+        uzen(hiba);
+        return 1;
+      }
+      return leall(hiba);
+    }
     return mod(p);
   } catch (const std::bad_alloc&) {
     return leall(keves_memoria);
