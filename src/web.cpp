@@ -5,11 +5,13 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <map>
 #include <new>
 #include <stdexcept>
 
 #include "elemzes.h"
 #include "fajl.h"
+#include "feladat.h"
 #include "tabla.h"
 
 namespace {
@@ -27,6 +29,17 @@ struct eredmeny {
   int nullasor = 0;  // the first row that became all "0", or 0
 };
 eredmeny e;
+
+// The teacher's panel: the last exercise made (or Moodle file), its key and facts.
+struct feladat_eredmeny {
+  std::string kimenet;   // the exercise's bytes, or the Moodle file
+  std::string megoldas;  // the answer key
+  std::string elemzes;   // its analysis lines
+  std::string uzenet;    // "veszt: ..." lines of a refusal
+  // lossless, changing steps, preserving, keys, the lowest normal form, then each sub-schema's
+  std::vector<int> tenyek;
+};
+feladat_eredmeny fe;
 
 // The page's worker shows how far a long run has got.
 EM_JS(void, lepes_jelez, (double lepes), {
@@ -116,6 +129,46 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
   return kod;
 }
 
+// Makes an exercise (or, with --moodle, a Moodle file) as --feladat does, for
+// the settings in beallitas: each option's long name and its value (empty for
+// a flag) on lines of their own, n bytes. Returns 0 done, 2 refused (the
+// message is result 12), 3 out of memory.
+EMSCRIPTEN_KEEPALIVE int veszt_feladat(const char* beallitas, int n) {
+  fe = feladat_eredmeny();
+  std::map<std::string, std::string> ertekek;
+  const std::string b(beallitas, static_cast<std::size_t>(n));
+  std::size_t i = 0;
+  while (i < b.size()) {
+    const std::size_t v1 = b.find('\n', i);
+    if (v1 == std::string::npos) break;
+    std::size_t v2 = b.find('\n', v1 + 1);
+    if (v2 == std::string::npos) v2 = b.size();
+    ertekek[b.substr(i, v1 - i)] = b.substr(v1 + 1, v2 - v1 - 1);
+    i = v2 + 1;
+  }
+  std::string hiba;
+  int kod = 0;
+  try {
+    feladat_keres k;
+    feladat fa;
+    if (!feladat_beallitas(ertekek, k, hiba) || !feladat_kimenet(k, fe.kimenet, fa, hiba)) {
+      kod = 2;
+    } else {
+      fe.megoldas = fa.megoldas;
+      fe.elemzes = fa.elemzes;
+      const feladat_tenyek& t = fa.tenyek;
+      fe.tenyek = {t.vesztesegmentes, t.lepesek, t.orzo, t.kulcsok, t.legalacsonyabb};
+      fe.tenyek.insert(fe.tenyek.end(), t.normalformak.begin(), t.normalformak.end());
+    }
+  } catch (const std::bad_alloc&) {
+    kod = 3, hiba = "nincs eleg memoria";
+  } catch (const std::length_error&) {
+    kod = 3, hiba = "nincs eleg memoria";
+  }
+  if (kod != 0) fe.uzenet = uzenet_szoveg(hiba);
+  return kod;
+}
+
 // The results of the last run, by number: 0 transcript, 1 report, 2 message,
 // 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
 // old, new), 7 step ends, 8 lines at fault, 9 the analysis. veszt_adat gives where the bytes
@@ -132,6 +185,11 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 7: return e.lepesek.lepesvegek.data();
     case 8: return e.lepesek.hibas_sorok.data();
     case 9: return e.elemzes.data();
+    case 10: return fe.kimenet.data();
+    case 11: return fe.megoldas.data();
+    case 12: return fe.uzenet.data();
+    case 13: return fe.tenyek.data();
+    case 14: return fe.elemzes.data();
     default: return nullptr;
   }
 }
@@ -149,6 +207,11 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 7: return bajt(e.lepesek.lepesvegek);
     case 8: return bajt(e.lepesek.hibas_sorok);
     case 9: return bajt(e.elemzes);
+    case 10: return bajt(fe.kimenet);
+    case 11: return bajt(fe.megoldas);
+    case 12: return bajt(fe.uzenet);
+    case 13: return bajt(fe.tenyek);
+    case 14: return bajt(fe.elemzes);
     default: return 0;
   }
 }
