@@ -19,6 +19,7 @@ namespace {
 
 int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_keres* k, std::string* kulcs,
          std::string* elemzes_szoveg);
+bool megfelel_kulcs_nelkul(const feladat_keres& k, const feladat_tenyek& t);
 bool megfelel(const feladat_keres& k, const feladat_tenyek& t);
 
 // splitmix64: small, fast, and defined by its few lines alone.
@@ -276,13 +277,15 @@ std::string bemenet_szoveg(const szerkezet& sz, const std::vector<std::string>& 
 }
 
 // Each fact asked for, against the facts decided.
-bool megfelel(const feladat_keres& k, const feladat_tenyek& t) {
+bool megfelel_kulcs_nelkul(const feladat_keres& k, const feladat_tenyek& t) {
   if (k.vesztesegmentes >= 0 && t.vesztesegmentes != (k.vesztesegmentes == 1)) return false;
   if (t.lepesek < k.lepesek) return false;
   if (k.orzo >= 0 && t.orzo != (k.orzo == 1)) return false;
-  if (!t.kulcs_teljes || t.kulcsok < k.kulcsok) return false;
   if (k.normalforma > 0 && t.legalacsonyabb != k.normalforma) return false;
   return true;
+}
+bool megfelel(const feladat_keres& k, const feladat_tenyek& t) {
+  return megfelel_kulcs_nelkul(k, t) && t.kulcs_teljes && t.kulcsok >= k.kulcsok;
 }
 
 // The options that shape the exercise, in one order for every message.
@@ -620,6 +623,14 @@ int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_ker
   const std::vector<bool> m = megorzott(ymax, fuggosegek, semak);
   t.orzo = std::all_of(m.begin(), m.end(), [](bool b) { return b; });
   if (k != nullptr && k->orzo >= 0 && t.orzo != (k->orzo == 1)) return 0;
+  // A candidate needs only as many keys as asked for: the search stops there
+  // (a schema may have hundreds), and comes before the normal forms, which
+  // cost more. The exercise chosen is counted in full.
+  const std::size_t korlat = k != nullptr ? static_cast<std::size_t>(std::max(1, k->kulcsok)) : 1000;
+  const kulcsok_eredmeny ke = kulcsok(ymax, fuggosegek, korlat);
+  t.kulcsok = static_cast<int>(ke.kulcsok.size());
+  t.kulcs_teljes = ke.teljes;
+  if (k != nullptr && t.kulcsok < k->kulcsok) return 0;
   lezaro lez(ymax, fuggosegek);
   t.normalformak.clear();
   t.semanevek.clear();
@@ -630,10 +641,7 @@ int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_ker
     t.legalacsonyabb = std::min(t.legalacsonyabb, t.normalformak.back());
     if (k != nullptr && k->normalforma > 0 && t.legalacsonyabb < k->normalforma) return 0;
   }
-  const kulcsok_eredmeny ke = kulcsok(ymax, fuggosegek, 1000);
-  t.kulcsok = static_cast<int>(ke.kulcsok.size());
-  t.kulcs_teljes = ke.teljes;
-  if (k != nullptr && !megfelel(*k, t)) return 0;
+  if (k != nullptr) return megfelel_kulcs_nelkul(*k, t) ? 1 : 0;
   if (kulcs != nullptr) {
     const std::string e = elemzes(fuggosegek);
     ki("\n" + e);
@@ -661,10 +669,12 @@ bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, feladat& fa, std:
     const std::string szoveg = bemenet_szoveg(sz, nev);
     feladat_tenyek t;
     if (dont(szoveg, t, &k, nullptr, nullptr) != 1) continue;
+    // The facts in full, and the key, from the same bytes by the same run:
+    // the exercise is taken only if they still meet the request (the key
+    // count is now exact, and a search that stopped at its limit is no count).
+    if (!tenyek(szoveg, t, &fa.megoldas, &fa.elemzes) || !megfelel(k, t)) continue;
     fa.szoveg = szoveg;
     fa.tenyek = t;
-    // The key from the same bytes by the same run, with the analysis worded.
-    tenyek(szoveg, fa.tenyek, &fa.megoldas, &fa.elemzes);
     return true;
   }
   hiba = "nem talaltam ilyen feladatot " + std::to_string(probalkozasok) + " probalkozasbol";

@@ -1,0 +1,85 @@
+// Benchmark of --feladat: the time to find one exercise of a demanding
+// request (median and worst over many seeds), a Moodle file of 200 variants
+// of it, and the refusal of requests that cannot be met (the bounded search
+// at its end). Figures go to standard output; it reports and never fails.
+// Usage: feladat_meres [seeds]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "feladat.h"
+
+namespace {
+
+using ora = std::chrono::steady_clock;
+
+double ms(ora::time_point a, ora::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+feladat_keres keres(const std::map<std::string, std::string>& o) {
+  feladat_keres k;
+  std::string hiba;
+  if (!feladat_beallitas(o, k, hiba)) {
+    std::fprintf(stderr, "%s\n", hiba.c_str());
+    std::exit(2);
+  }
+  return k;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int magok = argc > 1 ? std::atoi(argv[1]) : 50;
+  const std::map<std::string, std::string> igeny = {
+      {"--attributumok", "6"}, {"--reszsemak", "3"}, {"--lepesek", "3"}, {"--nem-orzo", ""}, {"--normalforma", "2NF"}};
+
+  std::vector<double> idok;
+  for (int m = 1; m <= magok; ++m) {
+    feladat_keres k = keres(igeny);
+    k.mag = static_cast<std::uint64_t>(m);
+    std::string ki, hiba;
+    feladat f;
+    const auto t0 = ora::now();
+    if (!feladat_kimenet(k, ki, f, hiba)) std::printf("seed %d: %s\n", m, hiba.c_str());
+    idok.push_back(ms(t0, ora::now()));
+  }
+  std::sort(idok.begin(), idok.end());
+  std::printf("6 attributes, 3 sub-schemas, --lepesek 3 --nem-orzo --normalforma 2NF, %d seeds:\n", magok);
+  std::printf("  one exercise with its key: median %.2f ms, worst %.2f ms (target: under 50 ms)\n",
+              idok[idok.size() / 2], idok.back());
+
+  {
+    auto o = igeny;
+    o["--moodle"] = "200";
+    const feladat_keres k = keres(o);
+    std::string xml, hiba;
+    feladat f;
+    const auto t0 = ora::now();
+    const bool jo = feladat_kimenet(k, xml, f, hiba);
+    std::printf("  a Moodle file of 200 variants: %.0f ms, %zu bytes%s (target: under 5 s)\n", ms(t0, ora::now()),
+                xml.size(), jo ? "" : (" REFUSED: " + hiba).c_str());
+  }
+
+  const std::vector<std::map<std::string, std::string>> lehetetlen = {
+      {{"--attributumok", "2"}, {"--lepesek", "10"}},
+      {{"--vesztesegmentes", ""}, {"--lepesek", "7"}},
+      {{"--attributumok", "6"}, {"--kulcsok", "20"}},
+      {{"--attributumok", "12"}, {"--reszsemak", "8"}, {"--fuggosegek", "20"}, {"--lepesek", "60"}},
+      {{"--attributumok", "12"}, {"--reszsemak", "8"}, {"--fuggosegek", "20"}, {"--kulcsok", "20"}, {"--normalforma", "1NF"}},
+  };
+  std::printf("requests refused (the bounded search runs %d drawings before it gives up):\n", probalkozasok);
+  for (const auto& o : lehetetlen) {
+    const feladat_keres k = keres(o);
+    std::string ki, hiba;
+    feladat f;
+    const auto t0 = ora::now();
+    const bool jo = feladat_kimenet(k, ki, f, hiba);
+    std::string nevek;
+    for (const auto& [n, e] : o) nevek += " " + n + (e.empty() ? "" : " " + e);
+    std::printf("  %7.0f ms %s%s\n", ms(t0, ora::now()), nevek.c_str(), jo ? "  (found one after all)" : "");
+  }
+  return 0;
+}
