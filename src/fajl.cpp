@@ -62,8 +62,10 @@ bool fajlba_ir(const std::string& nev, const std::string& bajtok, std::string& h
   }
   errno = 0;
   std::ofstream ki_fajl(fs::path(nev), std::ios::binary | std::ios::trunc);
-  if (ki_fajl) ki_fajl.write(bajtok.data(), static_cast<std::streamsize>(bajtok.size()));
-  if (ki_fajl) ki_fajl.close();
+  // Through << and flush: on Windows this file renames write and close to
+  // the C library's _write and _close.
+  if (ki_fajl) ki_fajl << bajtok;
+  if (ki_fajl) ki_fajl.flush();
   if (!ki_fajl) {
     hiba = "a(z) " + nev + " fajl nem irhato: " + ok_szoveg(errno != 0 ? errno : EIO);
     return false;

@@ -2,6 +2,7 @@
 // functional dependencies? Decides it by the tableau test, printing every step.
 //
 // Usage: veszt [--elemzes | -e] [inputfajl [outputfajl]] | --help | -h | --version
+//        veszt --feladat [settings] [fajl]
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...).
 #include <cerrno>
@@ -22,6 +23,7 @@ namespace {
 
 const char* const sugo =
     "Hasznalat: veszt [--elemzes | -e] [inputfajl [outputfajl]]\n"
+    "           veszt --feladat [beallitasok] [fajl]\n"
     "           veszt --help | -h | --version\n"
     "\n"
     "A veszt a tablazatos modszerrel (chase) eldonti, hogy egy relacioseman\n"
@@ -51,10 +53,41 @@ const char* const sugo =
     "      normalforma (BCNF, 3NF, 2NF, 1NF), es az elso nem teljesitettre egy\n"
     "      serto fuggoseg az okaval; 20 attributum felett: nem dontott.\n"
     "\n"
+    "--feladat: egy feladat (bemenetfajl) a fajlba vagy a szabvanyos kimenetre;\n"
+    "  a program addig sorsol, amig minden kert tulajdonsag teljesul, es\n"
+    "  mindegyiket a tablazatos vizsgalat es az elemzes dont el. Nem var\n"
+    "  billentyure. Beallitasai (mind elhagyhato):\n"
+    "    --mag N            a sorsolas magja (alapertek 1); ugyanaz a mag, ugyanazok\n"
+    "                       a beallitasok es ugyanaz a verzio minden gepen ugyanazt\n"
+    "                       a feladatot adja\n"
+    "    --hallgato AZON    a mag egy hallgatoi azonositobol (Neptun-kod): FNV-1a\n"
+    "                       az azonosito bajtjain (a szelein allo szokozok\n"
+    "                       nelkul, nagybetukkel)\n"
+    "    --attributumok N   2-12 (alapertek 5)\n"
+    "    --reszsemak N      2-8 (alapertek 3, ket attributumnal 2)\n"
+    "    --fuggosegek N     1-20 (alapertek: az attributumok szama - 1)\n"
+    "    --vesztesegmentes | --vesztes\n"
+    "    --lepesek N        legalabb N lepes valtoztatja a tablazatot (alapertek 1)\n"
+    "    --orzo | --nem-orzo  fuggosegorzo-e\n"
+    "    --kulcsok N        legalabb N kulcs (1-20)\n"
+    "    --normalforma NF   a reszsemak legalacsonyabb normalformaja pontosan ez:\n"
+    "                       1NF, 2NF, 3NF vagy BCNF\n"
+    "    --nevek betuk|szavak  A, B, C, ... vagy Neptun, Nev, Szak, ...\n"
+    "    --megoldas FAJL    a megoldokulcs is: a --elemzes kimenete a kezdeti\n"
+    "                       tablazattol az elemzes vegeig\n"
+    "    --moodle N         N valtozat egy Moodle XML kerdesfajlban (a --mag,\n"
+    "                       --mag+1, ... feladatai, ismetles nelkul), a Moodle\n"
+    "                       altal pontozott valaszmezokkel\n"
+    "    --oldal CIM        a valtozatok hivatkozasainak eleje (alapertek index.html;\n"
+    "                       ures: nincs hivatkozas)\n"
+    "  A teljesithetetlen keresest a program elutasitja, es megnevezi az\n"
+    "  ellentmondo beallitasokat.\n"
+    "\n"
     "Kilepesi kod:\n"
     "  0  a program eredmenyre jutott (vesztesegmentes vagy nem),\n"
     "  1  a futas leallt: hibas vagy olvashatatlan inputfajl, hibas\n"
-    "     fuggosegsor, nem irhato outputfajl, keves memoria.\n";
+    "     fuggosegsor, nem irhato outputfajl, keves memoria; --feladat:\n"
+    "     teljesithetetlen keres vagy nem irhato fajl.\n";
 
 // One file name: the command-line argument when there is one, otherwise a
 // word read from standard input after the prompt for it.
