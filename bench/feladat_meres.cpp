@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
 
   const std::vector<std::map<std::string, std::string>> lehetetlen = {
       {{"--attributumok", "2"}, {"--lepesek", "10"}},
-      {{"--vesztesegmentes", ""}, {"--lepesek", "7"}},
+      {{"--fuggosegek", "1"}, {"--lepesek", "2"}},
       {{"--attributumok", "6"}, {"--kulcsok", "20"}},
       {{"--attributumok", "12"}, {"--reszsemak", "8"}, {"--fuggosegek", "20"}, {"--lepesek", "60"}},
       {{"--attributumok", "12"}, {"--reszsemak", "8"}, {"--fuggosegek", "20"}, {"--kulcsok", "20"}, {"--normalforma", "1NF"}},

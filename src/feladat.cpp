@@ -146,7 +146,12 @@ bool szerkezetet_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz) {
       fuggoseg d;
       for (int a : bal) d.bal.push_back(a + 1);
       for (int a : tobbi) d.jobb.push_back(a + 1);
-      jo = !kovetkezik(oszlopokkal, n, d);
+      // Nor one that repeats a right-side name of an earlier one with the same left side (B->A, B->A,C).
+      jo = std::none_of(sz.fuggosegek.begin(), sz.fuggosegek.end(), [&](const auto& e) {
+             return e.first == bal && std::find_first_of(e.second.begin(), e.second.end(), tobbi.begin(),
+                                                         tobbi.end()) != e.second.end();
+           }) &&
+           !kovetkezik(oszlopokkal, n, d);
       if (jo) {
         sz.fuggosegek.push_back({bal, tobbi});
         oszlopokkal.push_back(std::move(d));

@@ -5,6 +5,7 @@
 //        veszt --feladat [settings] [fajl]
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...).
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -163,6 +164,9 @@ int futas(const parancs& p, bool elemzessel) {
 int alap(const parancs& p) { return futas(p, false); }
 int elemzessel(const parancs& p) { return futas(p, true); }
 
+struct opcio;
+const opcio* opcioja(const char* arg);
+
 // --feladat: an exercise (or a Moodle file of many) to the file named, or to
 // standard output, and its answer key on request. Nothing is asked for and
 // nothing waits: a teacher's script runs it.
@@ -172,9 +176,15 @@ int feladatmod(const parancs& p) {
     return 1;
   };
   std::string hiba;
-  if (p.nevek.size() > 2)
+  if (p.nevek.size() > 2) {
+    // The options end at the first file name: one written after it is taken for a name.
+    const bool opcio_utana = std::any_of(p.nevek.begin() + 2, p.nevek.end(),
+                                         [](const char* n) { return opcioja(n) != nullptr; });
     return hibas(std::string("a(z) --feladat utan legfeljebb egy fajlnev allhat (a feladat fajlja); a(z) ") +
-                 p.nevek[2] + " mar a masodik. A megoldas fajlja a --megoldas FAJL opcioval adhato meg.");
+                 p.nevek[2] + " mar a masodik. " +
+                 (opcio_utana ? "Az opciok a fajlnev ele kerulnek: veszt --feladat --megoldas kulcs.txt feladat.txt"
+                              : "A megoldas fajlja a --megoldas FAJL opcioval adhato meg."));
+  }
   feladat_keres k;
   if (!feladat_beallitas(p.ertekek, k, hiba)) return hibas(hiba);
   const std::string fajl = p.nevek.size() == 2 ? p.nevek[1] : "";

@@ -259,8 +259,8 @@ TEST(Feladat, ImpossibleRequestsAreRefusedNamingTheOptions) {
       // found by the bounded search
       {"lossless with two dependencies and many steps", {{"--vesztesegmentes", ""}, {"--fuggosegek", "2"}, {"--lepesek", "5"}},
        {"nem talaltam", "--fuggosegek 2 --vesztesegmentes --lepesek 5"}},
-      {"lossless with many steps", {{"--vesztesegmentes", ""}, {"--lepesek", "7"}},
-       {"nem talaltam", "--vesztesegmentes --lepesek 7"}},
+      {"one dependency changes the tableau once", {{"--fuggosegek", "1"}, {"--lepesek", "2"}},
+       {"nem talaltam", "(--fuggosegek 1 --lepesek 2)"}},
       // options that exclude each other, and bad values
       {"lossless and lossy", {{"--vesztesegmentes", ""}, {"--vesztes", ""}}, {"--vesztesegmentes", "--vesztes"}},
       {"preserving and not", {{"--orzo", ""}, {"--nem-orzo", ""}}, {"--orzo", "--nem-orzo"}},
