@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     feladat_keres k = keres(igeny);
     k.mag = static_cast<std::uint64_t>(m);
     std::string ki, hiba;
-    feladat f;
+    kesz_feladat f;
     const auto t0 = ora::now();
     if (!feladat_kimenet(k, ki, f, hiba)) std::printf("seed %d: %s\n", m, hiba.c_str());
     idok.push_back(ms(t0, ora::now()));
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     o["--moodle"] = "200";
     const feladat_keres k = keres(o);
     std::string xml, hiba;
-    feladat f;
+    kesz_feladat f;
     const auto t0 = ora::now();
     const bool jo = feladat_kimenet(k, xml, f, hiba);
     std::printf("  a Moodle file of 200 variants: %.0f ms, %zu bytes%s (target: under 5 s)\n", ms(t0, ora::now()),
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   for (const auto& o : lehetetlen) {
     const feladat_keres k = keres(o);
     std::string ki, hiba;
-    feladat f;
+    kesz_feladat f;
     const auto t0 = ora::now();
     const bool jo = feladat_kimenet(k, ki, f, hiba);
     std::string nevek;

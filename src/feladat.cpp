@@ -370,7 +370,7 @@ std::string valasztas(const std::vector<std::string>& lehetosegek, std::size_t j
 
 // One cloze question: the exercise, its link, the answer fields and, as
 // feedback after the attempt, the analysis.
-std::string kerdes(const feladat_keres& k, int sorszam, std::uint64_t mag, const feladat& fa) {
+std::string kerdes(const feladat_keres& k, int sorszam, std::uint64_t mag, const kesz_feladat& fa) {
   const feladat_tenyek& t = fa.tenyek;
   std::string q;
   q += u8"<p>Egy relációséma felbontása résztsémákra és a funkcionális függőségek "
@@ -577,7 +577,7 @@ bool feladat_lehetseges(const feladat_keres& k, std::string& hiba) {
   return true;
 }
 
-bool tenyek(const std::string& bemenet_bajtok, feladat_tenyek& t, std::string* kulcs, std::string* elemzes_szoveg) {
+bool tenyei(const std::string& bemenet_bajtok, feladat_tenyek& t, std::string* kulcs, std::string* elemzes_szoveg) {
   return dont(bemenet_bajtok, t, nullptr, kulcs, elemzes_szoveg) == 1;
 }
 
@@ -659,7 +659,7 @@ int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_ker
 
 }  // namespace
 
-bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, feladat& fa, std::string& hiba) {
+bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, kesz_feladat& fa, std::string& hiba) {
   sorsolo s{mag};
   szerkezet sz;
   for (int proba = 0; proba < probalkozasok; ++proba) {
@@ -677,7 +677,7 @@ bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, feladat& fa, std:
     // The facts in full, and the key, from the same bytes by the same run:
     // the exercise is taken only if they still meet the request (the key
     // count is now exact, and a search that stopped at its limit is no count).
-    if (!tenyek(szoveg, t, &fa.megoldas, &fa.elemzes) || !megfelel(k, t)) continue;
+    if (!tenyei(szoveg, t, &fa.megoldas, &fa.elemzes) || !megfelel(k, t)) continue;
     fa.szoveg = szoveg;
     fa.tenyek = t;
     return true;
@@ -698,7 +698,7 @@ bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba) {
   std::uint64_t mag = k.mag;
   // Seeds in a row; an exercise met before is left out, a bounded number of times.
   for (int db = 0, kihagyott = 0; db < k.moodle; ++mag) {
-    feladat fa;
+    kesz_feladat fa;
     if (!feladat_keszit(k, mag, fa, hiba)) return false;
     if (std::find(volt.begin(), volt.end(), fa.szoveg) != volt.end()) {
       if (++kihagyott > k.moodle + 100) {
@@ -715,7 +715,7 @@ bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba) {
   return true;
 }
 
-bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, feladat& fa, std::string& hiba) {
+bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& fa, std::string& hiba) {
   if (!feladat_lehetseges(k, hiba)) return false;
   if (k.moodle > 0) return moodle_xml(k, kimenet, hiba);
   if (!feladat_keszit(k, k.mag, fa, hiba)) return false;

@@ -41,7 +41,7 @@ struct feladat_tenyek {
   int legalacsonyabb = 0;   // the lowest of them
 };
 
-struct feladat {
+struct kesz_feladat {
   std::string szoveg;    // the input file's bytes
   std::string megoldas;  // the answer key
   std::string elemzes;   // its analysis lines, as --elemzes prints them
@@ -69,14 +69,14 @@ bool feladat_lehetseges(const feladat_keres& k, std::string& hiba);
 // The exercise of seed mag: drawn and checked until every fact asked for
 // holds, at most probalkozasok times. False with a message naming the options
 // asked for when none is found. Uses (and leaves empty) the shared state of the run.
-bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, feladat& f, std::string& hiba);
+bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, kesz_feladat& f, std::string& hiba);
 
 // The facts of an input (its bytes), decided by veszt_e and the algebra, and
 // the answer key when kulcs is given: the transcript of --elemzes from the
 // initial tableau through the verdict, an empty line and the analysis (also
 // alone in elemzes_szoveg when given). False when the input is refused.
 // Leaves the shared state empty.
-bool tenyek(const std::string& bemenet, feladat_tenyek& t, std::string* kulcs = nullptr,
+bool tenyei(const std::string& bemenet, feladat_tenyek& t, std::string* kulcs = nullptr,
             std::string* elemzes_szoveg = nullptr);
 
 // A Moodle XML question file: a category named after the options and
@@ -85,7 +85,7 @@ bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba);
 
 // What --feladat writes to its file (or standard output): the exercise or the
 // Moodle file; the answer key in f.megoldas when asked for.
-bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, feladat& f, std::string& hiba);
+bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& f, std::string& hiba);
 
 // The seed of a student identifier: FNV-1a (64 bits) of its bytes, with
 // blanks around it dropped and ASCII letters made capitals.

@@ -2,9 +2,12 @@
 // functional dependencies? Decides it by the tableau test, printing every step.
 //
 // Usage: veszt [--elemzes | -e] [inputfajl [outputfajl]] | --help | -h | --version
+//        veszt --ellenoriz [--kerdesek LIST] exercise answer [answer ...]
 //        veszt --feladat [settings] [fajl]
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
-// was refused (unreadable input, bad dependency line, unwritable report, ...).
+// was refused (unreadable input, bad dependency line, unwritable report, ...);
+// --ellenoriz: 0 when every answer was graded, 1 when a file could not be read;
+// --feladat: 0 when the exercise was written, 1 when the request was refused.
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -16,6 +19,7 @@
 #include <stdexcept>
 
 #include "elemzes.h"
+#include "ellenoriz.h"
 #include "fajl.h"
 #include "feladat.h"
 #include "tabla.h"
@@ -24,6 +28,7 @@ namespace {
 
 const char* const sugo =
     "Hasznalat: veszt [--elemzes | -e] [inputfajl [outputfajl]]\n"
+    "           veszt --ellenoriz [--kerdesek LISTA] feladat valasz [valasz ...]\n"
     "           veszt --feladat [beallitasok] [fajl]\n"
     "           veszt --help | -h | --version\n"
     "\n"
@@ -53,6 +58,19 @@ const char* const sugo =
     "    RESZSEMAK: soronkent (  1. {A,B}: BCNF) a legmagasabb teljesitett\n"
     "      normalforma (BCNF, 3NF, 2NF, 1NF), es az elso nem teljesitettre egy\n"
     "      serto fuggoseg az okaval; 20 attributum felett: nem dontott.\n"
+    "\n"
+    "--ellenoriz: a hallgatoi valaszokat ertekeli a feladathoz (egy inputfajl).\n"
+    "  A valasz a program sorait koveti (egy atmasolt kimenet is jo):\n"
+    "    VESZTESEGMENTES vagy NEM VESZTESEGMENTES; tablazatok (KEZDETI TABLAZAT:,\n"
+    "    1. LEPES UTAN :, a fejlec *, A, B, ... nem kotelezo, sorok: r, 0, 2, 0, );\n"
+    "    az elemzes sorai (FUGGOSEGORZES:, KULCSOK:, ELSODLEGES ATTRIBUTUMOK:,\n"
+    "    MINIMALIS FEDES:, RESZSEMAK: es alatta 1. BCNF vagy 1. {A,B}: 3NF).\n"
+    "  A kulcsszavakban a kis- es nagybetu, az ekezet es a szokoz nem szamit,\n"
+    "  a nevekben igen. Valaszonkent soronkent egy teny: ITELET, LEPESEK,\n"
+    "  FUGGOSEGORZES, KULCSOK, ELSODLEGES ATTRIBUTUMOK, MINIMALIS FEDES,\n"
+    "  RESZSEMA N; mindegyik HELYES, HIBAS: ok vagy HIANYZIK; vegul PONTSZAM: k/n.\n"
+    "  Tobb valasznal a vegen soronkent fajl;k;n. Nincs kimenet, nincs varakozas.\n"
+    "  --kerdesek ITELET,KULCSOK,...: csak ezek a tenyek szamitanak.\n"
     "\n"
     "--feladat: egy feladat (bemenetfajl) a fajlba vagy a szabvanyos kimenetre;\n"
     "  a program addig sorsol, amig minden kert tulajdonsag teljesul, es\n"
@@ -87,8 +105,10 @@ const char* const sugo =
     "Kilepesi kod:\n"
     "  0  a program eredmenyre jutott (vesztesegmentes vagy nem),\n"
     "  1  a futas leallt: hibas vagy olvashatatlan inputfajl, hibas\n"
-    "     fuggosegsor, nem irhato outputfajl, keves memoria; --feladat:\n"
-    "     teljesithetetlen keres vagy nem irhato fajl.\n";
+    "     fuggosegsor, nem irhato outputfajl, keves memoria; --ellenoriz:\n"
+    "     a feladat vagy egy valasz nem olvashato (a valaszok pontszamtol\n"
+    "     fuggetlenul 0); --feladat: teljesithetetlen keres vagy nem irhato\n"
+    "     fajl.\n";
 
 // One file name: the command-line argument when there is one, otherwise a
 // word read from standard input after the prompt for it.
@@ -164,6 +184,13 @@ int futas(const parancs& p, bool elemzessel) {
 int alap(const parancs& p) { return futas(p, false); }
 int elemzessel(const parancs& p) { return futas(p, true); }
 
+// Grades answer files against an exercise: no transcript, no report, no wait.
+int ellenorzes(const parancs& p) {
+  std::vector<std::string> nevek(p.nevek.begin() + 1, p.nevek.end());
+  auto k = p.ertekek.find("--kerdesek");
+  return ellenoriz(nevek, k != p.ertekek.end() ? k->second : std::string());
+}
+
 struct opcio;
 const opcio* opcioja(const char* arg);
 
@@ -191,9 +218,9 @@ int feladatmod(const parancs& p) {
   if (!fajl.empty() && !k.megoldas.empty() && ugyanaz_e(fajl, k.megoldas))
     return hibas("a(z) " + fajl + " fajlba kerulne a feladat es a megoldasa is; adjon meg mas nevet a --megoldas utan!");
   std::string kimenet;
-  feladat f;
-  if (!feladat_kimenet(k, kimenet, f, hiba)) return hibas(hiba);
-  if (!k.megoldas.empty() && !fajlba_ir(k.megoldas, f.megoldas, hiba)) return hibas(hiba);
+  kesz_feladat fa;
+  if (!feladat_kimenet(k, kimenet, fa, hiba)) return hibas(hiba);
+  if (!k.megoldas.empty() && !fajlba_ir(k.megoldas, fa.megoldas, hiba)) return hibas(hiba);
   if (!fajl.empty()) return fajlba_ir(fajl, kimenet, hiba) ? 0 : hibas(hiba);
   ki(kimenet);
   ki_urit();
@@ -214,6 +241,8 @@ struct opcio {
 };
 const opcio opciok[] = {
     {"--elemzes", "-e", false, elemzessel, nullptr},
+    {"--ellenoriz", nullptr, false, ellenorzes, nullptr},
+    {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},
     {"--feladat", nullptr, false, feladatmod, nullptr},
     {"--mag", nullptr, true, nullptr, "--feladat"},
     {"--hallgato", nullptr, true, nullptr, "--feladat"},

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "elemzes.h"
+#include "ellenoriz.h"
 #include "fajl.h"
 #include "feladat.h"
 #include "tabla.h"
@@ -39,7 +40,42 @@ struct feladat_eredmeny {
   // lossless, changing steps, preserving, keys, the lowest normal form, then each sub-schema's
   std::vector<int> tenyek;
 };
-feladat_eredmeny fe;
+feladat_eredmeny rf;
+// The practice mode's exercise: loaded once, and again only after a run has
+// emptied the shared state it lives in.
+struct gyakorlas {
+  std::string bajtok;
+  feladat fe;
+  bool betoltve = false;
+  std::string valasz;  // the last answer of a practice call
+};
+gyakorlas gy;
+
+bool gy_betolt() {
+  if (gy.betoltve) return true;
+  std::string hiba;
+  gy.betoltve = feladat_betolt(gy.bajtok, gy.fe, hiba);
+  if (!gy.betoltve) gy.valasz = "!" + uzenet_szoveg(hiba);
+  return gy.betoltve;
+}
+
+// A tableau the page sends: one row a line, its symbols separated by commas.
+bool gy_allas(const std::string& szoveg, int hanyadik, allas& a) {
+  valasz_tablazat t;
+  std::size_t eleje = 0;
+  while (eleje < szoveg.size()) {
+    std::size_t vege = szoveg.find('\n', eleje);
+    if (vege == std::string::npos) vege = szoveg.size();
+    t.sorok.push_back(nevlista(szoveg.substr(eleje, vege - eleje)));
+    eleje = vege + 1;
+  }
+  std::string hiba;
+  if (!allas_olvas(t, hanyadik, a, hiba)) {
+    gy.valasz = hiba;
+    return false;
+  }
+  return true;
+}
 
 // The page's worker shows how far a long run has got.
 EM_JS(void, lepes_jelez, (double lepes), {
@@ -106,6 +142,7 @@ extern "C" {
 // unknown names), 3 out of memory.
 EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const char* jelentes, int elemzessel) {
   e = eredmeny();
+  gy.betoltve = false;
   alaphelyzet();
   input = nev;
   output = jelentes;
@@ -132,9 +169,9 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
 // Makes an exercise (or, with --moodle, a Moodle file) as --feladat does, for
 // the settings in beallitas: each option's long name and its value (empty for
 // a flag) on lines of their own, n bytes. Returns 0 done, 2 refused (the
-// message is result 12), 3 out of memory.
+// message is result 13), 3 out of memory.
 EMSCRIPTEN_KEEPALIVE int veszt_feladat(const char* beallitas, int n) {
-  fe = feladat_eredmeny();
+  rf = feladat_eredmeny();
   std::map<std::string, std::string> ertekek;
   const std::string b(beallitas, static_cast<std::size_t>(n));
   std::size_t i = 0;
@@ -150,28 +187,31 @@ EMSCRIPTEN_KEEPALIVE int veszt_feladat(const char* beallitas, int n) {
   int kod = 0;
   try {
     feladat_keres k;
-    feladat fa;
-    if (!feladat_beallitas(ertekek, k, hiba) || !feladat_kimenet(k, fe.kimenet, fa, hiba)) {
+    kesz_feladat fa;
+    if (!feladat_beallitas(ertekek, k, hiba) || !feladat_kimenet(k, rf.kimenet, fa, hiba)) {
       kod = 2;
     } else {
-      fe.megoldas = fa.megoldas;
-      fe.elemzes = fa.elemzes;
+      rf.megoldas = fa.megoldas;
+      rf.elemzes = fa.elemzes;
       const feladat_tenyek& t = fa.tenyek;
-      fe.tenyek = {t.vesztesegmentes, t.lepesek, t.orzo, t.kulcsok, t.legalacsonyabb};
-      fe.tenyek.insert(fe.tenyek.end(), t.normalformak.begin(), t.normalformak.end());
+      rf.tenyek = {t.vesztesegmentes, t.lepesek, t.orzo, t.kulcsok, t.legalacsonyabb};
+      rf.tenyek.insert(rf.tenyek.end(), t.normalformak.begin(), t.normalformak.end());
     }
   } catch (const std::bad_alloc&) {
     kod = 3, hiba = "nincs eleg memoria";
   } catch (const std::length_error&) {
     kod = 3, hiba = "nincs eleg memoria";
   }
-  if (kod != 0) fe.uzenet = uzenet_szoveg(hiba);
+  if (kod != 0) rf.uzenet = uzenet_szoveg(hiba);
   return kod;
 }
 
 // The results of the last run, by number: 0 transcript, 1 report, 2 message,
 // 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
-// old, new), 7 step ends, 8 lines at fault, 9 the analysis. veszt_adat gives where the bytes
+// old, new), 7 step ends, 8 lines at fault, 9 the analysis, 10 the last
+// practice call's answer; of the last exercise made to order: 11 its bytes
+// (or the Moodle file), 12 its key, 13 the message, 14 its facts, 15 its
+// analysis. veszt_adat gives where the bytes
 // are, veszt_meret how many there are.
 EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
   switch (mi) {
@@ -185,11 +225,12 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 7: return e.lepesek.lepesvegek.data();
     case 8: return e.lepesek.hibas_sorok.data();
     case 9: return e.elemzes.data();
-    case 10: return fe.kimenet.data();
-    case 11: return fe.megoldas.data();
-    case 12: return fe.uzenet.data();
-    case 13: return fe.tenyek.data();
-    case 14: return fe.elemzes.data();
+    case 11: return rf.kimenet.data();
+    case 12: return rf.megoldas.data();
+    case 13: return rf.uzenet.data();
+    case 14: return rf.tenyek.data();
+    case 15: return rf.elemzes.data();
+    case 10: return gy.valasz.data();
     default: return nullptr;
   }
 }
@@ -207,11 +248,12 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 7: return bajt(e.lepesek.lepesvegek);
     case 8: return bajt(e.lepesek.hibas_sorok);
     case 9: return bajt(e.elemzes);
-    case 10: return bajt(fe.kimenet);
-    case 11: return bajt(fe.megoldas);
-    case 12: return bajt(fe.uzenet);
-    case 13: return bajt(fe.tenyek);
-    case 14: return bajt(fe.elemzes);
+    case 11: return bajt(rf.kimenet);
+    case 12: return bajt(rf.megoldas);
+    case 13: return bajt(rf.uzenet);
+    case 14: return bajt(rf.tenyek);
+    case 15: return bajt(rf.elemzes);
+    case 10: return bajt(gy.valasz);
     default: return 0;
   }
 }
@@ -221,5 +263,55 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
 EMSCRIPTEN_KEEPALIVE int veszt_xmax() { return e.xmax; }
 EMSCRIPTEN_KEEPALIVE int veszt_ymax() { return e.ymax; }
 EMSCRIPTEN_KEEPALIVE int veszt_nullasor() { return e.nullasor; }
+
+// --- the practice mode: the same checks as --ellenoriz, one call each ---
+// Each leaves its answer as result 10 and returns 0, or 1 when the exercise
+// itself was refused (the answer is then "!" and the program's message).
+
+// Takes the exercise's bytes; it is read when first checked.
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_feladat(const char* be, int n) {
+  gy = gyakorlas();
+  gy.bajtok.assign(be, static_cast<std::size_t>(n));
+  cr_elhagy(gy.bajtok);
+  return gy_betolt() ? 0 : 1;
+}
+
+// Whether tableau uj follows from elozo (tableau number hanyadik): the answer
+// is "" when it does, else the reason.
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_lepes(const char* elozo, const char* uj, int hanyadik) {
+  if (!gy_betolt()) return 1;
+  allas a, b;
+  gy.valasz.clear();
+  if (gy_allas(elozo, hanyadik - 1, a) && gy_allas(uj, hanyadik, b)) gy.valasz = lepes_hiba(gy.fe, a, b, hanyadik);
+  return 0;
+}
+
+// One change the chase still makes on the tableau: "dependency;row;row;column"
+// (dependency and rows from 1, the column's name), or "" when none.
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_tipp(const char* tabla_szoveg) {
+  if (!gy_betolt()) return 1;
+  allas a;
+  gy.valasz.clear();
+  int d = 0, r = 0, s = 0, j = 0;
+  if (gy_allas(tabla_szoveg, 1, a) && tipp(gy.fe, a, d, r, s, j))
+    gy.valasz = fuggoseg_szoveg(gy.fe.fuggosegek[static_cast<std::size_t>(d)]) + ";" + std::to_string(r + 1) + ";" +
+                std::to_string(s + 1) + ";" + fejlec[static_cast<std::size_t>(j)];
+  return 0;
+}
+
+// Grades a whole answer as --ellenoriz does: the grading lines, or "!" and
+// the reader's message.
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_ertekel(const char* valasz_szoveg, const char* nev) {
+  if (!gy_betolt()) return 1;
+  valasz v;
+  std::vector<teny> t;
+  std::string hiba;
+  int pont = 0, osszes = 0;
+  if (!valasz_olvas(valasz_szoveg, nev, v, hiba) || !ertekel(gy.fe, v, nev, t, hiba))
+    gy.valasz = "!" + hiba;
+  else
+    gy.valasz = ertekeles_szoveg(nev, t, {}, pont, osszes);
+  return 0;
+}
 
 }  // extern "C"

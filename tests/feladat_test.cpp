@@ -143,7 +143,7 @@ TEST(Feladat, EveryFactAskedForHolds) {
       SCOPED_TRACE(std::string(e.nev) + ", --mag " + std::to_string(mag));
       const feladat_keres k = keres(e.o, mag);
       std::string kimenet, hiba;
-      feladat f;
+      kesz_feladat f;
       ASSERT_TRUE(feladat_kimenet(k, kimenet, f, hiba)) << hiba;
       ASSERT_EQ(kimenet, f.szoveg);
 
@@ -193,7 +193,7 @@ TEST(Feladat, WordsReadAsIdentifiers) {
   for (std::uint64_t mag = 1; mag <= 20; ++mag) {
     SCOPED_TRACE(mag);
     std::string kimenet, hiba;
-    feladat f;
+    kesz_feladat f;
     ASSERT_TRUE(feladat_kimenet(keres({{"--nevek", "szavak"}, {"--attributumok", "8"}}, mag), kimenet, f, hiba)) << hiba;
     const elemzett a = elemez_be(f.szoveg);
     std::set<std::string> nevek(a.fejlec.begin() + 1, a.fejlec.end());
@@ -210,7 +210,7 @@ TEST(Feladat, WordsReadAsIdentifiers) {
 TEST(Feladat, SameSeedSameBytesOtherSeedsOtherExercises) {
   const feladat_keres k = keres({{"--lepesek", "2"}}, 42);
   std::string a, b, hiba;
-  feladat f;
+  kesz_feladat f;
   ASSERT_TRUE(feladat_kimenet(k, a, f, hiba)) << hiba;
   ASSERT_TRUE(feladat_kimenet(k, b, f, hiba)) << hiba;
   EXPECT_EQ(a, b);
@@ -276,7 +276,7 @@ TEST(Feladat, ImpossibleRequestsAreRefusedNamingTheOptions) {
     SCOPED_TRACE(e.nev);
     feladat_keres k;
     std::string hiba, kimenet;
-    feladat f;
+    kesz_feladat f;
     const bool jo = feladat_beallitas(e.o, k, hiba) && feladat_kimenet(k, kimenet, f, hiba);
     EXPECT_FALSE(jo);
     for (const std::string& s : e.uzenetben) EXPECT_NE(hiba.find(s), std::string::npos) << hiba;
@@ -291,7 +291,7 @@ TEST(Feladat, KeyIsTheTranscriptOfElemzes) {
   for (std::uint64_t mag : {3u, 17u}) {
     SCOPED_TRACE(mag);
     std::string kimenet, hiba;
-    feladat f;
+    kesz_feladat f;
     ASSERT_TRUE(feladat_kimenet(keres({{"--attributumok", "6"}, {"--lepesek", "2"}}, mag), kimenet, f, hiba)) << hiba;
     const std::string mappa = uj_mappa("feladat-kulcs");
     kiir_fajl(mappa + "/be.txt", f.szoveg);
@@ -306,6 +306,40 @@ TEST(Feladat, KeyIsTheTranscriptOfElemzes) {
     EXPECT_NE(f.megoldas.find(f.tenyek.vesztesegmentes ? "\nVESZTESEGMENTES\n\nFUGGOSEGORZES: "
                                                        : "\nNEM VESZTESEGMENTES\n\nFUGGOSEGORZES: "),
               std::string::npos);
+  }
+}
+
+// The key graded by --ellenoriz, run as a teacher would: full marks, every
+// fact HELYES, for exercises of every kind.
+TEST(Feladat, KeyGradedByEllenorizGetsFullMarks) {
+  const keres_eset esetek[] = {
+      {"lossless", {{"--vesztesegmentes", ""}, {"--lepesek", "3"}}},
+      {"lossy, not preserving, 2NF", {{"--attributumok", "6"}, {"--vesztes", ""}, {"--nem-orzo", ""}, {"--normalforma", "2NF"}}},
+      {"several keys, words", {{"--kulcsok", "3"}, {"--nevek", "szavak"}, {"--attributumok", "7"}}},
+      {"1NF, large", {{"--attributumok", "9"}, {"--reszsemak", "5"}, {"--normalforma", "1NF"}, {"--lepesek", "5"}}},
+  };
+  for (const auto& e : esetek) {
+    for (std::uint64_t mag : {1u, 2u, 3u}) {
+      SCOPED_TRACE(std::string(e.nev) + ", --mag " + std::to_string(mag));
+      std::string kimenet, hiba;
+      kesz_feladat f;
+      ASSERT_TRUE(feladat_kimenet(keres(e.o, mag), kimenet, f, hiba)) << hiba;
+      const std::string mappa = uj_mappa("feladat-ellenoriz");
+      kiir_fajl(mappa + "/be.txt", f.szoveg);
+      kiir_fajl(mappa + "/kulcs.txt", f.megoldas);
+      const futas_eredmeny r = futtat(mappa, "--ellenoriz be.txt kulcs.txt");
+      ASSERT_EQ(r.kod, 0) << r.hiba;
+      const std::string ki = lf(r.ki);
+      const std::size_t p = ki.find("PONTSZAM: ");
+      ASSERT_NE(p, std::string::npos) << ki;
+      const std::string pont = ki.substr(p + 10, ki.find('\n', p) - p - 10);
+      const std::size_t per = pont.find('/');
+      EXPECT_EQ(pont.substr(0, per), pont.substr(per + 1)) << ki;
+      EXPECT_EQ(ki.find("HIBAS"), std::string::npos) << ki;
+      EXPECT_EQ(ki.find("HIANYZIK"), std::string::npos) << ki;
+      // One line per sub-schema was graded, besides the six facts.
+      EXPECT_EQ(pont.substr(per + 1), std::to_string(6 + f.tenyek.normalformak.size())) << ki;
+    }
   }
 }
 
@@ -418,7 +452,7 @@ TEST(Feladat, MoodleFileIsWellFormedAndItsAnswersAreThoseOfElemzes) {
                            {"--oldal", "https://pelda.hu/veszt/index.html?a=1&b=2"}},
                           7);
   std::string xml, hiba;
-  feladat f;
+  kesz_feladat f;
   ASSERT_TRUE(feladat_kimenet(k, xml, f, hiba)) << hiba;
   ASSERT_EQ(jol_formalt(xml), "");
   // One category named after the options, then the questions, all in <quiz>.
