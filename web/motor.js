@@ -115,6 +115,9 @@
         vesztesegmentes: t[0] === 1, lepesek: t[1], orzo: t[2] === 1, kulcsok: t[3],
         legalacsonyabb: t[4], normalformak: t.slice(5),
       },
+    };
+  }
+
   // The practice mode: each call leaves its answer as result 10.
   const valasz = (m) => new TextDecoder().decode(bajtok(m, 10));
   function szoveggel(m, szovegek, f) {
