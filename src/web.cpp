@@ -169,7 +169,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
 // Makes an exercise (or, with --moodle, a Moodle file) as --feladat does, for
 // the settings in beallitas: each option's long name and its value (empty for
 // a flag) on lines of their own, n bytes. Returns 0 done, 2 refused (the
-// message is result 13), 3 out of memory.
+// message is result 18), 3 out of memory.
 EMSCRIPTEN_KEEPALIVE int veszt_feladat(const char* beallitas, int n) {
   rf = feladat_eredmeny();
   std::map<std::string, std::string> ertekek;
@@ -209,9 +209,11 @@ EMSCRIPTEN_KEEPALIVE int veszt_feladat(const char* beallitas, int n) {
 // The results of the last run, by number: 0 transcript, 1 report, 2 message,
 // 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
 // old, new), 7 step ends, 8 lines at fault, 9 the analysis, 10 the last
-// practice call's answer; of the last exercise made to order: 11 its bytes
-// (or the Moodle file), 12 its key, 13 the message, 14 its facts, 15 its
-// analysis. veszt_adat gives where the bytes
+// practice call's answer, 11-14 the groups of each step (their rows, row ends,
+// change ends, each step's group end; see lepesnaplo), 15 the all-"0" row of
+// the initial tableau and after each step; of the last exercise made to
+// order: 16 its bytes (or the Moodle file), 17 its key, 18 the message, 19 its
+// facts, 20 its analysis. veszt_adat gives where the bytes
 // are, veszt_meret how many there are.
 EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
   switch (mi) {
@@ -225,12 +227,17 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 7: return e.lepesek.lepesvegek.data();
     case 8: return e.lepesek.hibas_sorok.data();
     case 9: return e.elemzes.data();
-    case 11: return rf.kimenet.data();
-    case 12: return rf.megoldas.data();
-    case 13: return rf.uzenet.data();
-    case 14: return rf.tenyek.data();
-    case 15: return rf.elemzes.data();
     case 10: return gy.valasz.data();
+    case 11: return e.lepesek.csoportsorok.data();
+    case 12: return e.lepesek.csoportvegek.data();
+    case 13: return e.lepesek.csoportvaltozasok.data();
+    case 14: return e.lepesek.lepescsoportok.data();
+    case 15: return e.lepesek.nullasorok.data();
+    case 16: return rf.kimenet.data();
+    case 17: return rf.megoldas.data();
+    case 18: return rf.uzenet.data();
+    case 19: return rf.tenyek.data();
+    case 20: return rf.elemzes.data();
     default: return nullptr;
   }
 }
@@ -248,12 +255,17 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 7: return bajt(e.lepesek.lepesvegek);
     case 8: return bajt(e.lepesek.hibas_sorok);
     case 9: return bajt(e.elemzes);
-    case 11: return bajt(rf.kimenet);
-    case 12: return bajt(rf.megoldas);
-    case 13: return bajt(rf.uzenet);
-    case 14: return bajt(rf.tenyek);
-    case 15: return bajt(rf.elemzes);
     case 10: return bajt(gy.valasz);
+    case 11: return bajt(e.lepesek.csoportsorok);
+    case 12: return bajt(e.lepesek.csoportvegek);
+    case 13: return bajt(e.lepesek.csoportvaltozasok);
+    case 14: return bajt(e.lepesek.lepescsoportok);
+    case 15: return bajt(e.lepesek.nullasorok);
+    case 16: return bajt(rf.kimenet);
+    case 17: return bajt(rf.megoldas);
+    case 18: return bajt(rf.uzenet);
+    case 19: return bajt(rf.tenyek);
+    case 20: return bajt(rf.elemzes);
     default: return 0;
   }
 }

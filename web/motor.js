@@ -15,7 +15,9 @@
 
   const ADAT = { atirat: 0, jelentes: 1, uzenet: 2, fejlec: 3, kezdo: 4, fuggosegek: 5,
                  valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9,
-                 feladat: 11, megoldas: 12, feladatUzenet: 13, tenyek: 14, feladatElemzes: 15 };
+                 csoportsorok: 11, csoportvegek: 12, csoportvaltozasok: 13, lepescsoportok: 14,
+                 nullasorok: 15,
+                 feladat: 16, megoldas: 17, feladatUzenet: 18, tenyek: 19, feladatElemzes: 20 };
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -85,6 +87,14 @@
       hibasSorok: Array.from(egeszek(m, ADAT.hibasSorok)),
       elemzes: new TextDecoder().decode(bajtok(m, ADAT.elemzes)),
       nullasor: m._veszt_nullasor(),
+      // Why each change (see lepesnaplo in src/tabla.h): the groups of rows that
+      // agreed on each step's left side; the all-"0" row of the initial tableau,
+      // then after each step.
+      csoportsorok: egeszek(m, ADAT.csoportsorok),
+      csoportvegek: new Uint32Array(bajtok(m, ADAT.csoportvegek).buffer),
+      csoportvaltozasok: new Uint32Array(bajtok(m, ADAT.csoportvaltozasok).buffer),
+      lepescsoportok: new Uint32Array(bajtok(m, ADAT.lepescsoportok).buffer),
+      nullasorok: egeszek(m, ADAT.nullasorok),
     };
   }
 
