@@ -1,11 +1,12 @@
 // Benchmark of --feladat: the time to find one exercise of a demanding
 // request (median and worst over many seeds), a Moodle file of 200 variants
 // of it, and the refusal of requests that cannot be met (the bounded search
-// at its end). Figures go to standard output; it reports and never fails.
+// at its end). Figures (processor time, as the rest of the benchmark reports)
+// go to standard output; it reports and never fails.
 // Usage: feladat_meres [seeds]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -15,9 +16,12 @@
 
 namespace {
 
-using ora = std::chrono::steady_clock;
+// Processor time: on a machine that runs other work too, wall time measures that work.
+struct ora {
+  static std::clock_t now() { return std::clock(); }
+};
 
-double ms(ora::time_point a, ora::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+double ms(std::clock_t a, std::clock_t b) { return 1000.0 * static_cast<double>(b - a) / CLOCKS_PER_SEC; }
 
 feladat_keres keres(const std::map<std::string, std::string>& o) {
   feladat_keres k;
