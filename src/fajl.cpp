@@ -69,15 +69,30 @@ std::string idez(const std::string& s, bool idezojellel) {
   return idezojellel ? q + "\"" : q;
 }
 
-namespace {
-
 bool ugyanaz_e(const std::string& a, const std::string& b) {
   if (a == b) return true;
   std::error_code ec;
   return fs::equivalent(fs::path(a), fs::path(b), ec);
 }
 
-}  // namespace
+bool fajlba_ir(const std::string& nev, const std::string& bajtok, std::string& hiba) {
+  std::error_code ec;
+  if (fs::is_directory(fs::path(nev), ec)) {
+    hiba = "a(z) " + idez(nev, false) + " fajl nem irhato: " + ok_szoveg(EISDIR);
+    return false;
+  }
+  errno = 0;
+  std::ofstream ki_fajl(fs::path(nev), std::ios::binary | std::ios::trunc);
+  // Through << and flush: on Windows this file renames write and close to
+  // the C library's _write and _close.
+  if (ki_fajl) ki_fajl << bajtok;
+  if (ki_fajl) ki_fajl.flush();
+  if (!ki_fajl) {
+    hiba = "a(z) " + idez(nev, false) + " fajl nem irhato: " + ok_szoveg(errno != 0 ? errno : EIO);
+    return false;
+  }
+  return true;
+}
 
 void cr_elhagy(std::string& s) {
   std::size_t ide = 0;

@@ -22,6 +22,13 @@ void cr_elhagy(std::string& s);
 // report survives a failed write. Returns false with a message in hiba.
 bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hiba);
 
+// Writes bajtok to the file named nev as they are (no CR added on Windows:
+// the same bytes on every system). False with a message naming the file.
+bool fajlba_ir(const std::string& nev, const std::string& bajtok, std::string& hiba);
+
+// Whether two names name one file (the same name, another path, a link).
+bool ugyanaz_e(const std::string& a, const std::string& b);
+
 // The report's bytes for the input bytes in tartalom.
 std::string jelentes_szoveg(bool vesztesegmentes, const std::string& elemzes = "");
 

@@ -3,9 +3,12 @@
 //
 // Usage: veszt [--elemzes | -e] [inputfajl [outputfajl]] | --help | -h | --version
 //        veszt --ellenoriz [--kerdesek LIST] exercise answer [answer ...]
+//        veszt --feladat [settings] [fajl]
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...);
-// --ellenoriz: 0 when every answer was graded, 1 when a file could not be read.
+// --ellenoriz: 0 when every answer was graded, 1 when a file could not be read;
+// --feladat: 0 when the exercise was written, 1 when the request was refused.
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +21,7 @@
 #include "elemzes.h"
 #include "ellenoriz.h"
 #include "fajl.h"
+#include "feladat.h"
 #include "tabla.h"
 
 namespace {
@@ -25,6 +29,7 @@ namespace {
 const char* const sugo =
     "Hasznalat: veszt [--elemzes | -e] [inputfajl [outputfajl]]\n"
     "           veszt --ellenoriz [--kerdesek LISTA] feladat valasz [valasz ...]\n"
+    "           veszt --feladat [beallitasok] [fajl]\n"
     "           veszt --help | -h | --version\n"
     "\n"
     "A veszt a tablazatos modszerrel (chase) eldonti, hogy egy relacioseman\n"
@@ -68,12 +73,43 @@ const char* const sugo =
     "  Tobb valasznal a vegen soronkent fajl;k;n. Nincs kimenet, nincs varakozas.\n"
     "  --kerdesek ITELET,KULCSOK,...: csak ezek a tenyek szamitanak.\n"
     "\n"
+    "--feladat: egy feladat (bemenetfajl) a fajlba vagy a szabvanyos kimenetre;\n"
+    "  a program addig sorsol, amig minden kert tulajdonsag teljesul, es\n"
+    "  mindegyiket a tablazatos vizsgalat es az elemzes dont el. Nem var\n"
+    "  billentyure. Beallitasai (mind elhagyhato):\n"
+    "    --mag N            a sorsolas magja (alapertek 1); ugyanaz a mag, ugyanazok\n"
+    "                       a beallitasok es ugyanaz a verzio minden gepen ugyanazt\n"
+    "                       a feladatot adja\n"
+    "    --hallgato AZON    a mag egy hallgatoi azonositobol (Neptun-kod): FNV-1a\n"
+    "                       az azonosito bajtjain (a szelein allo szokozok\n"
+    "                       nelkul, nagybetukkel)\n"
+    "    --attributumok N   2-12 (alapertek 5)\n"
+    "    --reszsemak N      2-8 (alapertek 3, ket attributumnal 2)\n"
+    "    --fuggosegek N     1-20 (alapertek: az attributumok szama - 1)\n"
+    "    --vesztesegmentes | --vesztes\n"
+    "    --lepesek N        legalabb N lepes valtoztatja a tablazatot (alapertek 1)\n"
+    "    --orzo | --nem-orzo  fuggosegorzo-e\n"
+    "    --kulcsok N        legalabb N kulcs (1-20)\n"
+    "    --normalforma NF   a reszsemak legalacsonyabb normalformaja pontosan ez:\n"
+    "                       1NF, 2NF, 3NF vagy BCNF\n"
+    "    --nevek betuk|szavak  A, B, C, ... vagy Neptun, Nev, Szak, ...\n"
+    "    --megoldas FAJL    a megoldokulcs is: a --elemzes kimenete a kezdeti\n"
+    "                       tablazattol az elemzes vegeig\n"
+    "    --moodle N         N valtozat egy Moodle XML kerdesfajlban (a --mag,\n"
+    "                       --mag+1, ... feladatai, ismetles nelkul), a Moodle\n"
+    "                       altal pontozott valaszmezokkel\n"
+    "    --oldal CIM        a valtozatok hivatkozasainak eleje (alapertek index.html;\n"
+    "                       ures: nincs hivatkozas)\n"
+    "  A teljesithetetlen keresest a program elutasitja, es megnevezi az\n"
+    "  ellentmondo beallitasokat.\n"
+    "\n"
     "Kilepesi kod:\n"
     "  0  a program eredmenyre jutott (vesztesegmentes vagy nem),\n"
     "  1  a futas leallt: hibas vagy olvashatatlan inputfajl, hibas\n"
     "     fuggosegsor, nem irhato outputfajl, keves memoria; --ellenoriz:\n"
     "     a feladat vagy egy valasz nem olvashato (a valaszok pontszamtol\n"
-    "     fuggetlenul 0).\n";
+    "     fuggetlenul 0); --feladat: teljesithetetlen keres vagy nem irhato\n"
+    "     fajl.\n";
 
 // One file name: the command-line argument when there is one, otherwise a
 // word read from standard input after the prompt for it.
@@ -164,6 +200,43 @@ int ellenorzes(const parancs& p) {
   return ellenoriz(nevek, k != p.ertekek.end() ? k->second : std::string());
 }
 
+struct opcio;
+const opcio* opcioja(const char* arg);
+
+// --feladat: an exercise (or a Moodle file of many) to the file named, or to
+// standard output, and its answer key on request. Nothing is asked for and
+// nothing waits: a teacher's script runs it.
+int feladatmod(const parancs& p) {
+  auto hibas = [](const std::string& hiba) {
+    uzen(hiba);
+    return 1;
+  };
+  std::string hiba;
+  if (p.nevek.size() > 2) {
+    // The options end at the first file name: one written after it is taken for a name.
+    const bool opcio_utana = std::any_of(p.nevek.begin() + 2, p.nevek.end(),
+                                         [](const char* n) { return opcioja(n) != nullptr; });
+    return hibas(std::string("a(z) --feladat utan legfeljebb egy fajlnev allhat (a feladat fajlja); a(z) ") +
+                 p.nevek[2] + " mar a masodik. " +
+                 (opcio_utana ? "Az opciok a fajlnev ele kerulnek: veszt --feladat --megoldas kulcs.txt feladat.txt"
+                              : "A megoldas fajlja a --megoldas FAJL opcioval adhato meg."));
+  }
+  feladat_keres k;
+  if (!feladat_beallitas(p.ertekek, k, hiba)) return hibas(hiba);
+  const std::string fajl = p.nevek.size() == 2 ? p.nevek[1] : "";
+  if (!fajl.empty() && !k.megoldas.empty() && ugyanaz_e(fajl, k.megoldas))
+    return hibas("a(z) " + fajl + " fajlba kerulne a feladat es a megoldasa is; adjon meg mas nevet a --megoldas utan!");
+  std::string kimenet;
+  kesz_feladat fa;
+  if (!feladat_kimenet(k, kimenet, fa, hiba)) return hibas(hiba);
+  if (!k.megoldas.empty() && !fajlba_ir(k.megoldas, fa.megoldas, hiba)) return hibas(hiba);
+  if (!fajl.empty()) return fajlba_ir(fajl, kimenet, hiba) ? 0 : hibas(hiba);
+  ki(kimenet);
+  ki_urit();
+  if (ki_hibas_e()) return hibas("a konzolra irt szoveg nem jutott ki teljesen");
+  return 0;
+}
+
 // Every option, in one table. A row with a mode starts that mode (at most one
 // per run); a row without one is a setting of the mode named in its last field,
 // and takes the next argument as its value when ertekkel is set. Options stand
@@ -179,6 +252,23 @@ const opcio opciok[] = {
     {"--elemzes", "-e", false, elemzessel, nullptr},
     {"--ellenoriz", nullptr, false, ellenorzes, nullptr},
     {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},
+    {"--feladat", nullptr, false, feladatmod, nullptr},
+    {"--mag", nullptr, true, nullptr, "--feladat"},
+    {"--hallgato", nullptr, true, nullptr, "--feladat"},
+    {"--attributumok", nullptr, true, nullptr, "--feladat"},
+    {"--reszsemak", nullptr, true, nullptr, "--feladat"},
+    {"--fuggosegek", nullptr, true, nullptr, "--feladat"},
+    {"--vesztesegmentes", nullptr, false, nullptr, "--feladat"},
+    {"--vesztes", nullptr, false, nullptr, "--feladat"},
+    {"--lepesek", nullptr, true, nullptr, "--feladat"},
+    {"--orzo", nullptr, false, nullptr, "--feladat"},
+    {"--nem-orzo", nullptr, false, nullptr, "--feladat"},
+    {"--kulcsok", nullptr, true, nullptr, "--feladat"},
+    {"--normalforma", nullptr, true, nullptr, "--feladat"},
+    {"--nevek", nullptr, true, nullptr, "--feladat"},
+    {"--megoldas", nullptr, true, nullptr, "--feladat"},
+    {"--moodle", nullptr, true, nullptr, "--feladat"},
+    {"--oldal", nullptr, true, nullptr, "--feladat"},
 };
 
 const opcio* opcioja(const char* arg) {
@@ -252,7 +342,14 @@ int main(int argc, char** argv) {
     parancs p;
     int (*mod)(const parancs&) = alap;
     std::string hiba;
-    if (!beolvas_opciok(argc, argv, p, mod, hiba)) return leall(hiba);
+    if (!beolvas_opciok(argc, argv, p, mod, hiba)) {
+      // --feladat never waits: a script that made a typo gets its message and goes on.
+      if (mod == feladatmod) {
+        uzen(hiba);
+        return 1;
+      }
+      return leall(hiba);
+    }
     return mod(p);
   } catch (const std::bad_alloc&) {
     return leall(keves_memoria);

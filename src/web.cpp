@@ -5,12 +5,14 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <map>
 #include <new>
 #include <stdexcept>
 
 #include "elemzes.h"
 #include "ellenoriz.h"
 #include "fajl.h"
+#include "feladat.h"
 #include "tabla.h"
 
 namespace {
@@ -29,6 +31,16 @@ struct eredmeny {
 };
 eredmeny e;
 
+// The teacher's panel: the last exercise made (or Moodle file), its key and facts.
+struct feladat_eredmeny {
+  std::string kimenet;   // the exercise's bytes, or the Moodle file
+  std::string megoldas;  // the answer key
+  std::string elemzes;   // its analysis lines
+  std::string uzenet;    // "veszt: ..." lines of a refusal
+  // lossless, changing steps, preserving, keys, the lowest normal form, then each sub-schema's
+  std::vector<int> tenyek;
+};
+feladat_eredmeny rf;
 // The practice mode's exercise: loaded once, and again only after a run has
 // emptied the shared state it lives in.
 struct gyakorlas {
@@ -154,12 +166,54 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
   return kod;
 }
 
+// Makes an exercise (or, with --moodle, a Moodle file) as --feladat does, for
+// the settings in beallitas: each option's long name and its value (empty for
+// a flag) on lines of their own, n bytes. Returns 0 done, 2 refused (the
+// message is result 18), 3 out of memory.
+EMSCRIPTEN_KEEPALIVE int veszt_feladat(const char* beallitas, int n) {
+  rf = feladat_eredmeny();
+  std::map<std::string, std::string> ertekek;
+  const std::string b(beallitas, static_cast<std::size_t>(n));
+  std::size_t i = 0;
+  while (i < b.size()) {
+    const std::size_t v1 = b.find('\n', i);
+    if (v1 == std::string::npos) break;
+    std::size_t v2 = b.find('\n', v1 + 1);
+    if (v2 == std::string::npos) v2 = b.size();
+    ertekek[b.substr(i, v1 - i)] = b.substr(v1 + 1, v2 - v1 - 1);
+    i = v2 + 1;
+  }
+  std::string hiba;
+  int kod = 0;
+  try {
+    feladat_keres k;
+    kesz_feladat fa;
+    if (!feladat_beallitas(ertekek, k, hiba) || !feladat_kimenet(k, rf.kimenet, fa, hiba)) {
+      kod = 2;
+    } else {
+      rf.megoldas = fa.megoldas;
+      rf.elemzes = fa.elemzes;
+      const feladat_tenyek& t = fa.tenyek;
+      rf.tenyek = {t.vesztesegmentes, t.lepesek, t.orzo, t.kulcsok, t.legalacsonyabb};
+      rf.tenyek.insert(rf.tenyek.end(), t.normalformak.begin(), t.normalformak.end());
+    }
+  } catch (const std::bad_alloc&) {
+    kod = 3, hiba = "nincs eleg memoria";
+  } catch (const std::length_error&) {
+    kod = 3, hiba = "nincs eleg memoria";
+  }
+  if (kod != 0) rf.uzenet = uzenet_szoveg(hiba);
+  return kod;
+}
+
 // The results of the last run, by number: 0 transcript, 1 report, 2 message,
 // 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
 // old, new), 7 step ends, 8 lines at fault, 9 the analysis, 10 the last
 // practice call's answer, 11-14 the groups of each step (their rows, row ends,
 // change ends, each step's group end; see lepesnaplo), 15 the all-"0" row of
-// the initial tableau and after each step. veszt_adat gives where the bytes
+// the initial tableau and after each step; of the last exercise made to
+// order: 16 its bytes (or the Moodle file), 17 its key, 18 the message, 19 its
+// facts, 20 its analysis. veszt_adat gives where the bytes
 // are, veszt_meret how many there are.
 EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
   switch (mi) {
@@ -179,6 +233,11 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 13: return e.lepesek.csoportvaltozasok.data();
     case 14: return e.lepesek.lepescsoportok.data();
     case 15: return e.lepesek.nullasorok.data();
+    case 16: return rf.kimenet.data();
+    case 17: return rf.megoldas.data();
+    case 18: return rf.uzenet.data();
+    case 19: return rf.tenyek.data();
+    case 20: return rf.elemzes.data();
     default: return nullptr;
   }
 }
@@ -202,6 +261,11 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 13: return bajt(e.lepesek.csoportvaltozasok);
     case 14: return bajt(e.lepesek.lepescsoportok);
     case 15: return bajt(e.lepesek.nullasorok);
+    case 16: return bajt(rf.kimenet);
+    case 17: return bajt(rf.megoldas);
+    case 18: return bajt(rf.uzenet);
+    case 19: return bajt(rf.tenyek);
+    case 20: return bajt(rf.elemzes);
     default: return 0;
   }
 }

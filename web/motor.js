@@ -8,13 +8,16 @@
 // elemzes: 'nem' (the plain run), 'lapon' (the analysis in e.elemzes only),
 // 'kimenetben' (also in the transcript and the report, as --elemzes).
 // e.kod: 1 lossless, 0 not lossless, 2 refused, 3 out of memory.
+//
+//   const f = motor.feladat({ '--mag': '5', '--vesztes': '' });   // as veszt --feladat
 (function (gyoker) {
   'use strict';
 
   const ADAT = { atirat: 0, jelentes: 1, uzenet: 2, fejlec: 3, kezdo: 4, fuggosegek: 5,
                  valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9,
                  csoportsorok: 11, csoportvegek: 12, csoportvaltozasok: 13, lepescsoportok: 14,
-                 nullasorok: 15 };
+                 nullasorok: 15,
+                 feladat: 16, megoldas: 17, feladatUzenet: 18, tenyek: 19, feladatElemzes: 20 };
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -95,6 +98,36 @@
     };
   }
 
+  // An exercise made to order, as `veszt --feladat` makes it. opciok: the
+  // long options and their values, { '--attributumok': '6', '--vesztes': '' }.
+  // kod: 0 made, 2 refused (uzenet), 3 out of memory. tenyek: the facts.
+  function feladat(m, opciok) {
+    let s = '';
+    for (const [nev, ertek] of Object.entries(opciok)) s += `${nev}\n${ertek}\n`;
+    const b = new TextEncoder().encode(s);
+    const p = m._malloc(Math.max(b.length, 1));
+    m.HEAPU8.set(b, p);
+    let kod;
+    try {
+      kod = m._veszt_feladat(p, b.length);
+    } finally {
+      m._free(p);
+    }
+    const dec = (i) => new TextDecoder().decode(bajtok(m, i));
+    const t = Array.from(egeszek(m, ADAT.tenyek));
+    return {
+      kod,
+      szoveg: bajtok(m, ADAT.feladat),
+      megoldas: dec(ADAT.megoldas),
+      elemzes: dec(ADAT.feladatElemzes),
+      uzenet: dec(ADAT.feladatUzenet),
+      tenyek: kod !== 0 ? null : {
+        vesztesegmentes: t[0] === 1, lepesek: t[1], orzo: t[2] === 1, kulcsok: t[3],
+        legalacsonyabb: t[4], normalformak: t.slice(5),
+      },
+    };
+  }
+
   // The practice mode: each call leaves its answer as result 10.
   const valasz = (m) => new TextDecoder().decode(bajtok(m, 10));
   function szoveggel(m, szovegek, f) {
@@ -129,7 +162,11 @@
 
   async function betolt(VesztWasm) {
     const m = await VesztWasm();
-    return { futtat: (be, beallitas) => futtat(m, be, beallitas), gyakorlas: gyakorlas(m) };
+    return {
+      futtat: (be, beallitas) => futtat(m, be, beallitas),
+      gyakorlas: gyakorlas(m),
+      feladat: (opciok) => feladat(m, opciok),
+    };
   }
 
   const api = { betolt };

@@ -3,7 +3,9 @@
 // (VesztWasm) and its wrapper (VesztMotor) before it.
 //
 // Messages in:  { bajtok: Uint8Array, nev, jelentes, elemzes }
+//               { feladatok: [opciok, ...] }  exercises made to order (the teacher's panel)
 // Messages out: { tipus: 'halad', lepes }        now and then during a run
+//               { tipus: 'feladatok', eredmenyek }  the wrapper's result of each
 //               { tipus: 'kesz', eredmeny }      the wrapper's result
 //               { tipus: 'hiba', uzenet }        the engine itself failed
 'use strict';
@@ -25,10 +27,14 @@ async function gyakorol(u) {
 
 self.onmessage = async (esemeny) => {
   if (esemeny.data.gyak) return gyakorol(esemeny.data);
-  const { bajtok, nev, jelentes, elemzes } = esemeny.data;
+  const { bajtok, nev, jelentes, elemzes, feladatok } = esemeny.data;
   try {
     if (motor === null) motor = VesztMotor.betolt(VesztWasm);
     const m = await motor;
+    if (feladatok) {
+      self.postMessage({ tipus: 'feladatok', eredmenyek: feladatok.map((o) => m.feladat(o)) });
+      return;
+    }
     let utolso = 0;
     const lepesJelzes = (lepes) => {
       const most = Date.now();

@@ -296,6 +296,14 @@
     }
   });
 
+  // The teacher's panel puts an exercise it made into the editor and runs it.
+  self.VesztOldal = {
+    betolt(bajtok, nev) {
+      betolt(bajtok, nev);
+      futtat();
+    },
+  };
+
   // --- start: a link's exercise, or the bundled example ---
   if (!toredekbolBetolt()) {
     betolt(new TextEncoder().encode(self.VESZT_PELDA), 'hallgato.txt');

@@ -1,0 +1,98 @@
+// Exercises made to order (--feladat): a decomposition and its dependencies
+// drawn from a seed until every fact the teacher asked for holds, each fact
+// decided by the chase (veszt_e) and the algebra, as --elemzes decides it;
+// the answer key; and a Moodle question file of many variants.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// What the teacher asks for. A fact left at -1 (or 0 for the lower bounds) is free.
+struct feladat_keres {
+  std::uint64_t mag = 1;    // the seed (--mag, or --hallgato through hallgato_mag)
+  int attributumok = 5;
+  int reszsemak = 3;        // 2 for two attributes
+  int fuggosegek = 4;       // attributumok - 1 unless given
+  int vesztesegmentes = -1; // 1 lossless, 0 not
+  int lepesek = 1;          // at least this many steps that change the tableau
+  int orzo = -1;            // 1 preserving, 0 not
+  int kulcsok = 0;          // at least this many candidate keys
+  int normalforma = 0;      // the lowest normal form among the sub-schemas exactly: 1..4 (4 BCNF)
+  bool szavak = false;      // meaningful names instead of A, B, C
+  int moodle = 0;           // variants in a Moodle file, or 0 for one exercise
+  std::string oldal = "index.html";  // the page's address in the Moodle links ("": no link)
+  std::string megoldas;     // the answer key's file name, or ""
+  // The options that shape the exercise, as given, for messages and the
+  // Moodle category's name ("--attributumok 6 --vesztes").
+  std::vector<std::string> adott;
+};
+
+// The facts of one exercise, each as veszt decides it.
+struct feladat_tenyek {
+  bool vesztesegmentes = false;
+  int lepesek = 0;          // steps of the chase that changed the tableau
+  bool orzo = false;
+  int kulcsok = 0;          // candidate keys of the whole schema
+  bool kulcs_teljes = true; // false: the key search stopped at its limit
+  std::vector<int> normalformak;  // each sub-schema's: 1..4, 0 not decided
+  std::vector<std::string> semanevek;  // each sub-schema as the analysis names it: {A,B}
+  int legalacsonyabb = 0;   // the lowest of them
+};
+
+struct kesz_feladat {
+  std::string szoveg;    // the input file's bytes
+  std::string megoldas;  // the answer key
+  std::string elemzes;   // its analysis lines, as --elemzes prints them
+  feladat_tenyek tenyek;
+};
+
+// Limits of a request: a classroom exercise, whose every fact is decided in
+// microseconds.
+constexpr int max_attributum = 12;
+constexpr int max_reszsema = 8;
+constexpr int max_fuggoseg = 20;
+constexpr int max_valtozat = 1000;
+// Drawings per exercise before the request is refused: fixed, so that the same
+// seed gives the same exercise everywhere, and a refusal comes within a second.
+constexpr int probalkozasok = 5000;
+
+// The settings of --feladat from the options given, by their long names (a
+// flag's value is empty). False with a message on a bad value or two options
+// that exclude each other.
+bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, feladat_keres& k, std::string& hiba);
+
+// Refuses what the sizes alone rule out, naming the options in conflict.
+bool feladat_lehetseges(const feladat_keres& k, std::string& hiba);
+
+// The exercise of seed mag: drawn and checked until every fact asked for
+// holds, at most probalkozasok times. False with a message naming the options
+// asked for when none is found. Uses (and leaves empty) the shared state of the run.
+bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, kesz_feladat& f, std::string& hiba);
+
+// The facts of an input (its bytes), decided by veszt_e and the algebra, and
+// the answer key when kulcs is given: the transcript of --elemzes from the
+// initial tableau through the verdict, an empty line and the analysis (also
+// alone in elemzes_szoveg when given). False when the input is refused.
+// Leaves the shared state empty.
+bool tenyei(const std::string& bemenet, feladat_tenyek& t, std::string* kulcs = nullptr,
+            std::string* elemzes_szoveg = nullptr);
+
+// A Moodle XML question file: a category named after the options and
+// k.moodle cloze questions, the exercises of seeds mag, mag+1, ... (repeats left out).
+bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba);
+
+// What --feladat writes to its file (or standard output): the exercise or the
+// Moodle file; the answer key in f.megoldas when asked for.
+bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& f, std::string& hiba);
+
+// The seed of a student identifier: FNV-1a (64 bits) of its bytes, with
+// blanks around it dropped and ASCII letters made capitals.
+std::uint64_t hallgato_mag(const std::string& azonosito);
+
+// Bytes as base64url without padding (RFC 4648, section 5), as the page's links carry them.
+std::string base64url(const std::string& bajtok);
+
+// The name of a normal form level (1..4), as --elemzes prints it.
+const char* normalforma_nev(int szint);

@@ -1,0 +1,118 @@
+// The teacher's panel in headless chromium: each test one thing a teacher does.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { bongeszo, ujLap, letolt, itelet, lapUrl, gyoker, epites } from './kozos.mjs';
+import kodolas from '../kodolas.js';
+
+let b;
+before(async () => { b = await bongeszo(); });
+after(async () => { await b.close(); });
+
+// The console's exercise for student ABC123 with these options (a golden case).
+const nehez = path.join(gyoker, 'tests', 'esetek', 'feladat_hallgato_nehez');
+const nehezBe = fs.readFileSync(path.join(nehez, 'ki.txt'));
+
+async function panellel() {
+  const l = await ujLap(b);
+  await l.p.goto(lapUrl);
+  await itelet(l.p);
+  await l.p.click('#tanar-resz summary');
+  return l;
+}
+
+// Fills the panel's fields as a teacher would.
+async function kitolt(p, mezok) {
+  for (const [id, ertek] of Object.entries(mezok)) {
+    const tag = await p.$eval(`#${id}`, (e) => e.tagName);
+    if (tag === 'SELECT') await p.select(`#${id}`, ertek);
+    else await p.$eval(`#${id}`, (e, v) => { e.value = v; }, ertek);
+  }
+}
+const nehezMezok = { 't-attributumok': '6', 't-reszsemak': '3', 't-lepesek': '3', 't-orzo': '--nem-orzo', 't-normalforma': '2NF' };
+
+async function vege(l) {
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+}
+
+test('an exercise made to order: its facts, its key, and into the editor', async () => {
+  const l = await panellel();
+  await kitolt(l.p, { ...nehezMezok, 't-mag': '5' });
+  await l.p.click('#t-keszit');
+  await l.p.waitForSelector('#t-eredmeny:not([hidden])');
+  const feladat = await l.p.$eval('#t-feladat', (e) => e.textContent);
+  const tenyek = await l.p.$eval('#t-tenyek', (e) => e.textContent);
+  assert.match(tenyek, /Függőségőrző: nem/);
+  assert.match(tenyek, /a legalacsonyabb: 2NF/);
+  const lepesek = Number(/\((\d+) lépés változtatta/.exec(tenyek)[1]);
+  assert.ok(lepesek >= 3, tenyek);
+  assert.equal(await l.p.$eval('#t-allapot', (e) => e.textContent),
+    'veszt --feladat --attributumok 6 --reszsemak 3 --lepesek 3 --nem-orzo --normalforma 2NF --nevek betuk --mag 5');
+
+  fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
+  await l.p.$eval('#tanar-resz', (e) => e.scrollIntoView());
+  await l.p.screenshot({ path: path.join(epites, 'kepek', 'tanar-feladat.png') });
+
+  // The key is the analysis run's transcript of this very exercise.
+  const kulcs = (await letolt(l, '#t-megoldas', 'megoldas.txt')).toString();
+  assert.match(kulcs, /^KEZDETI TABLAZAT: \n/);
+  const vesztesegmentes = /Veszteségmentes: igen/.test(tenyek);
+  assert.ok(kulcs.includes(`\n${vesztesegmentes ? '' : 'NEM '}VESZTESEGMENTES\n\nFUGGOSEGORZES: NEM\n`), kulcs);
+
+
+  // Into the editor: the page runs it, and the analysis agrees with the facts shown.
+  await l.p.$eval('#elemzessel', (e) => { e.checked = true; });
+  await l.p.click('#t-betolt');
+  await l.p.waitForFunction((s) => document.getElementById('be').value === s, {}, feladat);
+  assert.equal(await itelet(l.p), vesztesegmentes ? 'VESZTESÉGMENTES' : 'NEM VESZTESÉGMENTES');
+  await l.p.waitForFunction(() => /FUGGOSEGORZES/.test(document.getElementById('elemzes').textContent));
+  assert.ok(kulcs.endsWith(await l.p.$eval('#elemzes', (e) => e.textContent)));
+  await vege(l);
+});
+
+test('a class list: each identifier with the link of its own variant, the console\'s', async () => {
+  const l = await panellel();
+  await kitolt(l.p, { ...nehezMezok, 't-hallgatok': 'abc123\nQWE456\n\n  K7P2XZ \n' });
+  await l.p.click('#t-linkek-gomb');
+  await l.p.waitForSelector('#t-linkek-sav:not([hidden])');
+  const sorok = (await l.p.$eval('#t-linkek', (e) => e.value)).trimEnd().split('\n');
+  assert.equal(sorok.length, 3);
+  const linkek = sorok.map((s) => s.split('\t'));
+  assert.deepEqual(linkek.map(([a]) => a), ['abc123', 'QWE456', 'K7P2XZ']);
+  const bajtok = linkek.map(([, link]) => Buffer.from(kodolas.dekodol(link.split('#be=')[1])));
+  // Letter case does not count: abc123 gets ABC123's exercise, as the console made it.
+  assert.deepEqual(bajtok[0], nehezBe);
+  assert.notDeepEqual(bajtok[1], bajtok[0]);
+  assert.notDeepEqual(bajtok[2], bajtok[1]);
+  assert.ok(linkek[0][1].startsWith(lapUrl.split('#')[0] + '#be='));
+  await l.p.$eval('#tanar-resz', (e) => e.scrollIntoView());
+  fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
+  await l.p.screenshot({ path: path.join(epites, 'kepek', 'tanar.png'), fullPage: true });
+
+  // The link opens the exercise in the page.
+  const m = await ujLap(b);
+  await m.p.goto(linkek[1][1]);
+  assert.match(await itelet(m.p), /^(NEM )?VESZTESÉGMENTES$/);
+  assert.equal(await m.p.$eval('#be', (e) => e.value), bajtok[1].toString());
+  await vege(m);
+  await vege(l);
+});
+
+test('the Moodle file downloads with its variants; an impossible request is refused by name', async () => {
+  const l = await panellel();
+  await kitolt(l.p, { 't-attributumok': '5', 't-valtozatok': '3', 't-oldal': 'https://pelda.hu/veszt/index.html' });
+  const xml = (await letolt(l, '#t-moodle', 'veszt-feladatok.xml')).toString();
+  assert.match(xml, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<quiz>\n/);
+  assert.equal(xml.match(/<question type="cloze">/g).length, 3);
+  assert.match(xml, /<text>\$course\$\/veszt --attributumok 5 --nevek betuk<\/text>/);
+  assert.match(xml, /href="https:\/\/pelda.hu\/veszt\/index.html#be=/);
+
+  await kitolt(l.p, { 't-attributumok': '2', 't-lepesek': '10' });
+  await l.p.click('#t-keszit');
+  await l.p.waitForFunction(() => document.getElementById('t-allapot').className === 'hiba-szoveg');
+  assert.match(await l.p.$eval('#t-allapot', (e) => e.textContent), /--attributumok 2 .*--lepesek 10/);
+  assert.equal(await l.p.$eval('#t-eredmeny', (e) => e.hidden), true);
+  await vege(l);
+});
