@@ -20,6 +20,8 @@ struct eredmeny {
   std::string uzenet;    // standard error: "veszt: ..." lines of a refusal
   std::string fejlec;    // the header names, each after its length as 4 bytes, little-endian
   std::string elemzes;   // the analysis lines (--elemzes), when asked for
+  std::string figyelmeztetes;  // standard error's warning of a run that read the input only in part
+  std::vector<int> kimaradt;   // the numbers of the non-empty lines that reading left out
   std::vector<int> kezdo;       // the initial tableau, column by column (c * xmax + r)
   std::vector<int> fuggosegek;  // per dependency: the count of bal, bal, the count of jobb, jobb
   lepesnaplo lepesek;
@@ -33,7 +35,32 @@ EM_JS(void, lepes_jelez, (double lepes), {
   if (Module["lepesJelzes"]) Module["lepesJelzes"](lepes);
 });
 
-void lepes_kesz(long long lepes) { lepes_jelez(static_cast<double>(lepes)); }
+// The most transcript a run makes on the page: it is held in the worker's
+// memory, copied once to the page and once more into a download, and a tab has
+// a few gigabytes at most. A larger one is refused, not cut short.
+constexpr double alap_korlat = 256.0 * 1024 * 1024;
+double korlat = alap_korlat;
+struct tul_nagy {
+  double legalabb;  // bytes the transcript would at least hold
+};
+
+std::string mb(double bajt) { return std::to_string(static_cast<long long>(bajt / (1024 * 1024) + 0.5)) + " MB"; }
+
+// Refuses, before the chase, a transcript that even one pass would make too
+// large: each dependency prints the whole tableau once, and a cell prints as
+// at least "0, ".
+void beolvasva(std::size_t fuggosegek) {
+  double fej = 1;
+  for (const std::string& nev : fejlec) fej += static_cast<double>(nev.size()) + 2;
+  const double kep = fej + static_cast<double>(xmax - 1) * (3.0 + 3.0 * (ymax - 1) + 1);
+  const double legalabb = static_cast<double>(e.atirat.size()) + static_cast<double>(fuggosegek) * (kep + 18);
+  if (legalabb > korlat) throw tul_nagy{legalabb};
+}
+
+void lepes_kesz(long long lepes) {
+  if (static_cast<double>(e.atirat.size()) > korlat) throw tul_nagy{static_cast<double>(e.atirat.size())};
+  lepes_jelez(static_cast<double>(lepes));
+}
 
 void hossz_elol(std::string& s, std::size_t n) {
   for (int i = 0; i < 4; ++i) s += static_cast<char>((n >> (8 * i)) & 0xFF);
@@ -72,6 +99,9 @@ int vizsgal(std::string bajtok, int elemzessel) {
     e.uzenet = uzenet_szoveg(hiba);
     return 2;
   }
+  std::vector<long> kimaradt;
+  e.figyelmeztetes = uzenet_szoveg(olvasatlan(&kimaradt));
+  e.kimaradt.assign(kimaradt.begin(), kimaradt.end());
   ki(itelet_sor(eredmeny));
   if (elemzessel != 0) e.elemzes = elemzes(fuggosegek);
   if (elemzessel == 2) ki("\n" + e.elemzes);
@@ -90,13 +120,16 @@ extern "C" {
 // analysis for the page only, 2 also in the transcript and the report, as the
 // option --elemzes does.
 // Returns 1 lossless, 0 not lossless, 2 refused (a bad dependency line or
-// unknown names), 3 out of memory.
+// unknown names), 3 out of memory, 4 a transcript beyond the page's limit
+// (veszt_korlat). A run of 3 or 4 leaves no transcript, report or steps: a
+// part of them is never offered as if it were the whole.
 EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const char* jelentes, int elemzessel) {
   e = eredmeny();
   alaphelyzet();
   input = nev;
   output = jelentes;
   e.lepesek.lepes_kesz = lepes_kesz;
+  e.lepesek.beolvasva = beolvasva;
   naplo = &e.lepesek;
   ki_gyujto = &e.atirat;
   int kod;
@@ -106,19 +139,35 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
     kod = 3;
   } catch (const std::length_error&) {
     kod = 3;
+  } catch (const tul_nagy& t) {
+    kod = 4;
+    e.uzenet = uzenet_szoveg("a(z) " + input + " kimenete (a tablazat minden lepes utan) legalabb " + mb(t.legalabb) +
+                             " lenne, a weblap legfeljebb " + mb(korlat) + " kimenetet keszit. " +
+                             "Ezt a bemenetet a konzolos programmal (veszt) futtassa.");
   }
   if (kod == 3) e.uzenet = uzenet_szoveg("nincs eleg memoria: a bemenet tablazata tul nagy");
   ki_urit();
   ki_gyujto = nullptr;
   naplo = nullptr;
+  if (kod >= 3) {
+    const std::string uzenet = std::move(e.uzenet);
+    e = eredmeny();
+    e.uzenet = uzenet;
+  }
   // The page reads the results, not the engine's state: give its memory back.
   alaphelyzet();
   return kod;
 }
 
+// The largest transcript a run may make, in bytes, from the next run on; 0: the
+// page's own limit (256 MB).
+EMSCRIPTEN_KEEPALIVE void veszt_korlat(double bajt) { korlat = bajt > 0 ? bajt : alap_korlat; }
+
 // The results of the last run, by number: 0 transcript, 1 report, 2 message,
 // 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
-// old, new), 7 step ends, 8 lines at fault, 9 the analysis. veszt_adat gives where the bytes
+// old, new), 7 step ends, 8 lines at fault, 9 the analysis, 10 the warning of
+// lines left unread or nothing to test ("veszt: " lines), 11 the numbers of
+// the non-empty lines left unread. veszt_adat gives where the bytes
 // are, veszt_meret how many there are.
 EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
   switch (mi) {
@@ -132,6 +181,8 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 7: return e.lepesek.lepesvegek.data();
     case 8: return e.lepesek.hibas_sorok.data();
     case 9: return e.elemzes.data();
+    case 10: return e.figyelmeztetes.data();
+    case 11: return e.kimaradt.data();
     default: return nullptr;
   }
 }
@@ -149,6 +200,8 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 7: return bajt(e.lepesek.lepesvegek);
     case 8: return bajt(e.lepesek.hibas_sorok);
     case 9: return bajt(e.elemzes);
+    case 10: return bajt(e.figyelmeztetes);
+    case 11: return bajt(e.kimaradt);
     default: return 0;
   }
 }

@@ -7,12 +7,17 @@
 //
 // elemzes: 'nem' (the plain run), 'lapon' (the analysis in e.elemzes only),
 // 'kimenetben' (also in the transcript and the report, as --elemzes).
-// e.kod: 1 lossless, 0 not lossless, 2 refused, 3 out of memory.
+// korlat: the most transcript in bytes (default: the page's limit, 256 MB).
+// e.kod: 1 lossless, 0 not lossless, 2 refused, 3 out of memory, 4 the
+// transcript would pass korlat (3 and 4 leave no transcript, report or steps).
+// e.figyelmeztetes: the warning of input lines left unread (or of nothing to
+// test), as standard error has it; e.kimaradtSorok: those lines' numbers.
+// e.kupac: the engine's memory after the run, in bytes (it never shrinks).
 (function (gyoker) {
   'use strict';
 
   const ADAT = { atirat: 0, jelentes: 1, uzenet: 2, fejlec: 3, kezdo: 4, fuggosegek: 5,
-                 valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9 };
+                 valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9, figyelmeztetes: 10, kimaradt: 11 };
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -53,13 +58,14 @@
   }
 
   function futtat(m, be, beallitas) {
-    const { nev = 'bemenet.txt', jelentes = 'jelentes.txt', elemzes = 'nem', lepesJelzes = null } = beallitas || {};
+    const { nev = 'bemenet.txt', jelentes = 'jelentes.txt', elemzes = 'nem', lepesJelzes = null, korlat = 0 } = beallitas || {};
     const p = m._malloc(Math.max(be.length, 1));
     m.HEAPU8.set(be, p);
     const pn = cstring(m, nev), pj = cstring(m, jelentes);
     m.lepesJelzes = lepesJelzes;
     let kod;
     try {
+      m._veszt_korlat(korlat);
       kod = m._veszt_fut(p, be.length, pn, pj, { nem: 0, lapon: 1, kimenetben: 2 }[elemzes] || 0);
     } finally {
       m.lepesJelzes = null;
@@ -72,6 +78,7 @@
       atirat: bajtok(m, ADAT.atirat),
       jelentes: bajtok(m, ADAT.jelentes),
       uzenet: new TextDecoder().decode(bajtok(m, ADAT.uzenet)),
+      uzenetBajtok: bajtok(m, ADAT.uzenet),  // the names it quotes are the input's bytes
       nevek: nevek(bajtok(m, ADAT.fejlec)),
       xmax: m._veszt_xmax(),
       ymax: m._veszt_ymax(),
@@ -82,6 +89,9 @@
       hibasSorok: Array.from(egeszek(m, ADAT.hibasSorok)),
       elemzes: new TextDecoder().decode(bajtok(m, ADAT.elemzes)),
       nullasor: m._veszt_nullasor(),
+      figyelmeztetes: new TextDecoder().decode(bajtok(m, ADAT.figyelmeztetes)),
+      kimaradtSorok: Array.from(egeszek(m, ADAT.kimaradt)),
+      kupac: m.HEAPU8.length,
     };
   }
 
