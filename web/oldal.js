@@ -56,15 +56,21 @@
     $('itelet').textContent = 'A bemenet nem írható le a választott kódolásban';
   }
 
+  // Opens bytes as the input and runs them. The run starts first: a text of
+  // many thousand lines takes the editor seconds to lay out, the worker
+  // meanwhile computes.
   function betolt(bajtok, nev) {
     forrasBajtok = bajtok;
     bemenetNev = nev;
     kodolas = kodlap.felismer(bajtok);
     bom = kodlap.vanBom(bajtok);
+    futtat();
     be.value = kodlap.dekodol(bajtok, kodolas);
     $('fajlnev').textContent = nev;
     $('fajlnev').classList.remove('elavult');
     $('kodolas').value = kodolas;
+    // Bytes that are not UTF-8 would not survive being read as UTF-8.
+    $('kodolas').querySelector('[value="utf-8"]').disabled = kodolas !== 'utf-8';
     hibasSorok = [];
     kimaradtSorok = [];
     sorszamok();
@@ -84,17 +90,28 @@
     futtat();
   });
 
+  // The line numbers beside the editor, only those on screen: all of them
+  // for an input of tens of thousands of lines cost seconds of layout.
+  const SORMAGASSAG = 20;  // px, as stilus.css sets it for both
+  let sorDb = 1;
   function sorszamok() {
-    const n = be.value.split('\n').length;
+    sorDb = be.value.split('\n').length;
+    rajzol();
+  }
+  function rajzol() {
     const hibas = new Set(hibasSorok), kimaradt = new Set(kimaradtSorok);
+    const elso = Math.max(1, Math.floor(be.scrollTop / SORMAGASSAG) - 4);
+    const utolso = Math.min(sorDb, elso + Math.ceil(be.clientHeight / SORMAGASSAG) + 8);
     let s = '';
-    for (let i = 1; i <= n; ++i) {
+    for (let i = elso; i <= utolso; ++i) {
       if (hibas.has(i)) s += `<mark>${i}</mark>\n`;
       else if (kimaradt.has(i)) s += `<mark class="kimaradt" title="Ezt a sort a program nem olvasta">${i}</mark>\n`;
       else s += i + '\n';
     }
-    $('sorszamok').innerHTML = s;
-    $('sorszamok').scrollTop = be.scrollTop;
+    const g = $('sorszamok');
+    g.style.minWidth = `${String(sorDb).length + 1.5}ch`;
+    g.innerHTML = `<div class="ter" style="height:${sorDb * SORMAGASSAG}px"><div style="top:${(elso - 1) * SORMAGASSAG}px">${s}</div></div>`;
+    g.scrollTop = be.scrollTop;
   }
 
   const esc = (s) => s.replace(/[&<>]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[c]);
@@ -108,11 +125,10 @@
     if ($('fajlnev').textContent) $('fajlnev').classList.add('elavult');
     for (const id of ['hibak', 'figyelmeztetes']) $(id).classList.add('elavult');
   });
-  be.addEventListener('scroll', () => { $('sorszamok').scrollTop = be.scrollTop; });
+  be.addEventListener('scroll', rajzol);
 
   async function fajlbol(fajl) {
     betolt(new Uint8Array(await fajl.arrayBuffer()), fajl.name);
-    futtat();
   }
   $('fajl-gomb').addEventListener('click', () => $('fajl').click());
   $('fajl').addEventListener('change', (ev) => {
@@ -206,6 +222,8 @@
     const [osztaly, szoveg] = e ? ITELET[e.kod] : ['hibas', 'A számítás nem sikerült: ' + baj];
     $('itelet').className = 'itelet ' + osztaly;
     $('itelet').textContent = szoveg;
+    // The worker's memory after the run (it is replaced when this grew large).
+    $('itelet').dataset.kupac = e ? e.kupac : '';
     hibak(e);
     figyelmeztetes(e);
     atirat(e);
@@ -256,6 +274,7 @@
     sorszamok();
     doboz.classList.remove('elavult');
     doboz.hidden = !(e && e.figyelmeztetes);
+    doboz.innerHTML = '';
     if (doboz.hidden) return;
     let s = `<pre class="uzenet">${esc(e.figyelmeztetes)}</pre>`;
     if (kimaradtSorok.length)
@@ -335,7 +354,6 @@
       return true;
     }
     betolt(bajtok, ALAP_BEMENET);
-    futtat();
     return true;
   }
   window.addEventListener('hashchange', toredekbolBetolt);
@@ -361,6 +379,5 @@
   // --- start: a link's exercise, or the bundled example ---
   if (!toredekbolBetolt()) {
     betolt(new TextEncoder().encode(self.VESZT_PELDA), 'hallgato.txt');
-    futtat();
   }
 })();

@@ -67,8 +67,15 @@ test('the bundled example: verdict, step table with its changes marked, report b
 
   const jelentes = await letolt(l, '#jelentes-le', 'jelentes.txt');
   assert.deepEqual(jelentes, Buffer.concat([pelda, Buffer.from('\n\nvesztes\xe9gmentes', 'latin1')]));
-  // The name can be changed before the download.
-  await l.p.$eval('#jelentesnev', (e) => { e.value = 'sajat_jelentes.txt'; });
+  // A new report name runs again: the transcript names the report that downloads.
+  await l.p.click('#jelentesnev', { clickCount: 3 });
+  await l.p.keyboard.type('sajat_jelentes.txt');
+  await l.p.keyboard.press('Tab');
+  await l.p.waitForFunction(() => !document.getElementById('jelentes-le').disabled &&
+    /a\(z\) sajat_jelentes\.txt fajlban keletkezett/.test(document.getElementById('atirat').textContent));
+  assert.deepEqual(await letolt(l, '#jelentes-le', 'sajat_jelentes.txt'), jelentes);
+  // Typed but not yet run: the download still has the name the transcript gives.
+  await l.p.$eval('#jelentesnev', (e) => { e.value = 'masik.txt'; });
   assert.deepEqual(await letolt(l, '#jelentes-le', 'sajat_jelentes.txt'), jelentes);
   await vege(l);
 });
