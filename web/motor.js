@@ -88,6 +88,7 @@
       lepesvegek: new Uint32Array(bajtok(m, ADAT.lepesvegek).buffer),
       hibasSorok: Array.from(egeszek(m, ADAT.hibasSorok)),
       elemzes: new TextDecoder().decode(bajtok(m, ADAT.elemzes)),
+      elemzesBajtok: bajtok(m, ADAT.elemzes),  // names in the input's bytes
       nullasor: m._veszt_nullasor(),
       figyelmeztetes: new TextDecoder().decode(bajtok(m, ADAT.figyelmeztetes)),
       kimaradtSorok: Array.from(egeszek(m, ADAT.kimaradt)),

@@ -227,7 +227,9 @@
     hibak(e);
     figyelmeztetes(e);
     atirat(e);
-    $('elemzes').textContent = e ? e.elemzes : '';
+    $('elemzes').textContent = e ? kodlap.dekodol(e.elemzesBajtok, e.kodolas) : '';
+    // The verdict holds only for what was read: said beside it too.
+    $('itelet-megjegyzes').hidden = !(e && e.kimaradtSorok.length);
     $('elemzes-resz').hidden = !(e && e.elemzes);
     $('jelentes-le').disabled = !(e && e.jelentes.length);
     if (e && (e.kod === 0 || e.kod === 1)) {

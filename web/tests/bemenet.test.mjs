@@ -56,6 +56,8 @@ test('lines after the empty line that ends the dependencies: the warning beside 
     const elso = vart ? Number(/fajl (\d+)\. soratol/.exec(vart)[1]) : Infinity;
     const varSorok = sorok.map((s, i) => i + 1).filter((n) => n >= elso && sorok[n - 1] !== '');
     assert.deepEqual(await jelolt(l.p, '.kimaradt'), varSorok, eset);
+    // The verdict says it holds for what was read only.
+    assert.equal(await l.p.$eval('#itelet-megjegyzes', (e) => e.hidden), vart === '', eset);
     assert.deepEqual(await letolt(l, '#atirat-le', 'kimenet.txt'), fs.readFileSync(path.join(esetek, eset, 'ki.txt')), eset);
     assert.deepEqual(await letolt(l, '#jelentes-le', 'jelentes.txt'), fs.readFileSync(path.join(esetek, eset, 'jelentes.txt')), eset);
   }
@@ -98,6 +100,7 @@ test('a Windows-1250 file: shown decoded, edited and run on its own bytes, two n
   const fej = await l.p.$$eval('thead th', (ths) => ths.map((t) => t.textContent));
   assert.deepEqual(fej, ['*', 'Név', 'A', 'Nőv', 'B']);
   assert.match(await l.p.$eval('#atirat', (e) => e.textContent), /^KEZDETI TABLAZAT: \n\*, Név, A, Nőv, B, \n/);
+  assert.match(await l.p.$eval('#elemzes', (e) => e.textContent), /\n  1\. \{Név,A\}: BCNF\n  2\. \{Nőv,B\}: BCNF\n/);
   assert.deepEqual(await letolt(l, '#jelentes-le', 'jelentes.txt'),
     Buffer.concat([latin2, Buffer.from('\n\nnem vesztes\xe9gmentes', 'latin1')]));
   await l.p.screenshot({ path: path.join(process.env.VESZT_KEPEK || os.tmpdir(), 'kodolas.png') });
