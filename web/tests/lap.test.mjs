@@ -195,6 +195,10 @@ test('a large input finishes while the page keeps answering, and only what is on
   assert.ok(latszottHalad, 'no progress indicator was shown');
   assert.ok(leghosszabb < 1000, `the page did not answer for ${leghosszabb} ms`);
   assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+  // The analysis lists 6,000 sub-schemas in a panel of its own height: the
+  // step viewer stays within a screen or two of the top.
+  const lepesekTeteje = await l.p.$eval('#lepesek', (e) => e.getBoundingClientRect().top + window.scrollY);
+  assert.ok(lepesekTeteje < 1500, `the step viewer starts ${lepesekTeteje} px down`);
 
   // The transcript is megabytes; the document holds a small part of it and the table a screenful.
   assert.match(await l.p.$eval('#atirat-allapot', (e) => e.textContent), /csak az eleje látszik/);
