@@ -3,6 +3,7 @@
 // (VesztWasm) and its wrapper (VesztMotor) before it.
 //
 // Messages in:  { bajtok: Uint8Array, nev, jelentes, elemzes }
+//               { elokeszit: true }              load the engine now, answer nothing
 // Messages out: { tipus: 'halad', lepes }        now and then during a run
 //               { tipus: 'kesz', eredmeny }      the wrapper's result
 //               { tipus: 'hiba', uzenet }        the engine itself failed
@@ -11,10 +12,11 @@
 let motor = null;
 
 self.onmessage = async (esemeny) => {
-  const { bajtok, nev, jelentes, elemzes } = esemeny.data;
+  const { bajtok, nev, jelentes, elemzes, elokeszit } = esemeny.data;
   try {
     if (motor === null) motor = VesztMotor.betolt(VesztWasm);
     const m = await motor;
+    if (elokeszit) return;
     let utolso = 0;
     const lepesJelzes = (lepes) => {
       const most = Date.now();

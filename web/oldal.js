@@ -159,8 +159,14 @@
       const u = ev.data;
       if (u.tipus === 'halad') $('halad-szoveg').textContent = `${u.lepes}. lépésnél tart…`;
       else if (u.tipus === 'kesz') {
-        // Out of memory, too large, or grown large: a new worker, and the memory goes back.
-        if (u.eredmeny.kod >= 3 || u.eredmeny.kupac > MUNKAS_KUPAC) munkasVege();
+        // Out of memory, too large, or grown large: the memory goes back, and
+        // a new worker gets ready for the next run meanwhile (its engine
+        // takes a while to compile).
+        if (u.eredmeny.kod >= 3 || u.eredmeny.kupac > MUNKAS_KUPAC) {
+          munkasVege();
+          munkas = ujMunkas();
+          munkas.postMessage({ elokeszit: true });
+        }
         kesz(u.eredmeny);
       } else {
         munkasVege();
