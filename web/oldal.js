@@ -94,9 +94,18 @@
   // for an input of tens of thousands of lines cost seconds of layout.
   const SORMAGASSAG = 20;  // px, as stilus.css sets it for both
   let sorDb = 1;
+  let rajzolni = false;
+  // Drawn in the next frame, once: reading the editor's scroll position
+  // before then would lay out the whole page once more (a transcript of
+  // 256 KB and an editor of thousands of lines take a while).
   function sorszamok() {
     sorDb = be.value.split('\n').length;
-    rajzol();
+    if (rajzolni) return;
+    rajzolni = true;
+    requestAnimationFrame(() => {
+      rajzolni = false;
+      rajzol();
+    });
   }
   function rajzol() {
     const hibas = new Set(hibasSorok), kimaradt = new Set(kimaradtSorok);

@@ -15,7 +15,12 @@ after(async () => { await b.close(); });
 
 const esetek = path.join(gyoker, 'tests', 'esetek');
 const beir = (p, szoveg) => p.$eval('#be', (e, s) => { e.value = s; e.dispatchEvent(new Event('input')); }, szoveg);
-const jelolt = (p, osztaly) => p.$$eval(`#sorszamok mark${osztaly}`, (m) => m.map((x) => Number(x.textContent)));
+// The line numbers are drawn in the next frame: read them after it.
+const kepkocka = (p) => p.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+const jelolt = async (p, osztaly) => {
+  await kepkocka(p);
+  return p.$$eval(`#sorszamok mark${osztaly}`, (m) => m.map((x) => Number(x.textContent)));
+};
 
 async function vege(l) {
   assert.deepEqual(l.gondok, []);
@@ -152,6 +157,8 @@ test('an input whose transcript is too large for the page is refused within 5 s,
   be += '\n';
   for (let i = 0; i < 30; ++i) be += `A${i}->A${i + 1}\n`;
   await beir(l.p, be);
+  // As a student pastes first and clicks later: the editor has laid the text out.
+  await kepkocka(l.p);
   const kezd = Date.now();
   await l.p.click('#futtat');
   assert.equal(await itelet(l.p), 'A kimenet túl nagy ehhez a laphoz');

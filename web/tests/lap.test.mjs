@@ -22,6 +22,8 @@ async function peldaval() {
   return l;
 }
 
+const kepkocka = (p) => p.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+
 // Types into the editor as a student would, all at once.
 const beir = (p, szoveg) => p.$eval('#be', (e, s) => { e.value = s; e.dispatchEvent(new Event('input')); }, szoveg);
 
@@ -112,6 +114,7 @@ test('a refused input shows the program\'s message and marks the faulty line; th
   const uzenet = await l.p.$eval('#hibak', (e) => e.textContent);
   assert.match(uzenet, /veszt: a\(z\) hallgato\.txt fajl 5\. soraban nincs "->" nyil: "B-C"/);
   assert.match(uzenet, /5\. sor: B-C/);
+  await kepkocka(l.p);  // the line numbers are drawn in the next frame
   assert.deepEqual(await l.p.$$eval('#sorszamok mark', (m) => m.map((x) => x.textContent)), ['5']);
   assert.equal(await l.p.$eval('#jelentes-le', (e) => e.disabled), true);
 
@@ -120,6 +123,7 @@ test('a refused input shows the program\'s message and marks the faulty line; th
   await l.p.click('#futtat');
   assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
   assert.equal(await l.p.$eval('#hibak', (e) => e.hidden), true);
+  await kepkocka(l.p);
   assert.deepEqual(await l.p.$$eval('#sorszamok mark', (m) => m.length), 0);
   // A broken link says so instead of running.
   await l.p.goto(`${lapUrl}#be=***`);
