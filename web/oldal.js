@@ -74,6 +74,8 @@
     hibasSorok = [];
     kimaradtSorok = [];
     sorszamok();
+    // What described the input before belongs to it, not to this one.
+    for (const id of ['hibak', 'figyelmeztetes', 'itelet-megjegyzes']) $(id).hidden = true;
   }
 
   // The encoding switch: the same bytes read in another encoding.
