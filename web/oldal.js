@@ -233,8 +233,10 @@
     if (!eredmeny || (eredmeny.kod !== 0 && eredmeny.kod !== 1)) return;
     // The student works it out: the answers the run gave stay out of sight
     // until the next run.
+    const bajtok = bemenetBajtok();
+    if (!bajtok) return;
     document.body.classList.add('gyakorlo');
-    self.VesztGyakorlas.indit($('gyakorlas'), eredmeny, bemenetBajtok(), kuld);
+    self.VesztGyakorlas.indit($('gyakorlas'), eredmeny, bajtok, kuld);
   }
   $('gyakorlas-indit').addEventListener('click', gyakorlas);
 
@@ -373,16 +375,17 @@
   $('jelentesnev').addEventListener('change', futtat);
   $('atirat-le').addEventListener('click', () => eredmeny && letolt(eredmeny.atirat, 'kimenet.txt'));
   $('atirat-masol').addEventListener('click', () =>
-    eredmeny && masol(new TextDecoder().decode(eredmeny.atirat), $('atirat-allapot')));
+    eredmeny && masol(kodlap.dekodol(eredmeny.atirat, eredmeny.kodolas), $('atirat-allapot')));
   $('futtat').addEventListener('click', futtat);
   $('elemzessel').addEventListener('change', futtat);
 
   // --- the exercise link ---
 
-  $('hivatkozas').addEventListener('click', () => {
+  // The link of the input after elotag ("#be=" or "#gyakorlas="), shown and copied.
+  function hivatkozas(elotag) {
     const bajtok = bemenetBajtok();
     if (!bajtok) return;
-    const link = location.href.split('#')[0] + '#be=' + kodol(bajtok);
+    const link = location.href.split('#')[0] + elotag + kodol(bajtok);
     $('link-sav').hidden = false;
     if (link.length > LINK_KORLAT) {
       $('link').value = '';
@@ -395,15 +398,9 @@
     $('link').value = link;
     $('link').select();
     masol(link, $('link-allapot'));
-  });
-
-  $('gyakorlas-hivatkozas').addEventListener('click', () => {
-    const link = location.href.split('#')[0] + '#gyakorlas=' + kodol(bemenetBajtok());
-    $('link-sav').hidden = false;
-    $('link').value = link;
-    $('link').select();
-    masol(link, $('link-allapot'));
-  });
+  }
+  $('hivatkozas').addEventListener('click', () => hivatkozas('#be='));
+  $('gyakorlas-hivatkozas').addEventListener('click', () => hivatkozas('#gyakorlas='));
 
   // "#be=" runs the exercise; "#gyakorlas=" (the same base64url bytes) opens
   // it straight in the practice mode.
