@@ -385,7 +385,9 @@
   function hivatkozas(elotag) {
     const bajtok = bemenetBajtok();
     if (!bajtok) return;
-    const link = location.href.split('#')[0] + elotag + kodol(bajtok);
+    // The step viewer's notation rides on an exercise link.
+    const link = location.href.split('#')[0] + elotag + kodol(bajtok) +
+                 (elotag === '#be=' ? self.VesztLepesek.hivatkozas_toldalek() : '');
     $('link-sav').hidden = false;
     if (link.length > LINK_KORLAT) {
       $('link').value = '';
