@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds veszt in Release and runs the benchmark. Usage: bench/run.sh [runs] [web | PROGRAM]
+# Builds veszt in Release and runs the benchmark. Usage: bench/run.sh [runs] [web | lap | PROGRAM]
 # With "web", the WebAssembly build (build-web, made with emscripten) is timed
-# under node beside the native program; with the path of another veszt (an
-# older build, say), that one is.
+# under node beside the native program; with "lap", the web page in headless
+# chromium too (click to verdict, bench/lap.mjs); with the path of another
+# veszt (an older build, say), that one is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-release -j2 --target veszt meres feladat_meres >/dev/null
 masik=()
-if [ "${2:-}" = web ]; then
+if [ "${2:-}" = lap ]; then
+  emcmake cmake -S . -B build-web >/dev/null
+elif [ "${2:-}" = web ]; then
   emcmake cmake -S . -B build-web >/dev/null && cmake --build build-web -j2 --target veszt >/dev/null
   masik=("$PWD/build-web/veszt")
 elif [ -n "${2:-}" ]; then
@@ -17,3 +20,11 @@ fi
 build-release/meres build-release/veszt "${TMPDIR:-/tmp}/veszt-meres" "${1:-5}" "${masik[@]}"
 echo "== --feladat"
 build-release/feladat_meres 50
+if [ "${2:-}" = lap ]; then
+  cmake --build build-web -j2 >/dev/null
+  (cd web && npm ci --no-audit --no-fund >/dev/null)
+  echo "== the page: click to verdict against the native program's CPU time"
+  m="${TMPDIR:-/tmp}/veszt-meres"
+  # 1: 800 rows x 60 attributes, 2: 6,000 rows, 6: the classroom example
+  node bench/lap.mjs build-release/veszt "${1:-5}" "$m/1-be.txt" "$m/2-be.txt" "$m/6-be.txt"
+fi

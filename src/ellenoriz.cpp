@@ -677,6 +677,7 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::string& kerdesek
     uzen(hiba);
     return 1;
   }
+  olvasatlan_jelez();  // as every mode does: lines of the exercise not read are named
   std::vector<std::string> kert;
   if (!kerdesek.empty() && !kerdesek_olvas(kerdesek, static_cast<int>(fe.semak.size()), kert, hiba)) {
     uzen(hiba);

@@ -163,6 +163,7 @@ int futas(const parancs& p, bool elemzessel) {
   std::vector<fuggoseg> fuggosegek;
   bool eredmeny = veszt_e(hiba, elemzessel ? &fuggosegek : nullptr);
   if (!hiba.empty()) return leall(hiba);
+  olvasatlan_jelez();
 
   ki(itelet_sor(eredmeny));
   std::string tobbi;  // the rest of the exercise, on request

@@ -29,9 +29,11 @@ bajtfolyam folyam;
 std::istream f(&folyam);
 
 void f_beallit(const std::string& s) {
-  folyam.beallit(s);
+  folyam.beallit(s, s.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0);
   f.clear();
 }
+
+std::string_view f_maradek() { return folyam.maradek(); }
 std::string str;
 std::string input;
 std::string output;

@@ -43,16 +43,19 @@ extern std::string tartalom;
 // The stream over tartalom that feltolt starts and veszt_e continues reading.
 // It reads the bytes where they are: an input of gigabytes is held once.
 struct bajtfolyam : std::streambuf {
-  void beallit(const std::string& s) {
+  void beallit(const std::string& s, std::size_t tol = 0) {  // reads s from byte tol
     char* p = const_cast<char*>(s.data());  // only ever read
-    setg(p, p, p + s.size());
+    setg(p, p + tol, p + s.size());
   }
   std::string_view maradek() const {  // the bytes not read yet
     return {gptr(), static_cast<std::size_t>(egptr() - gptr())};
   }
 };
 extern std::istream f;
-void f_beallit(const std::string& s);  // f reads s from its start
+// f reads s from its start, past a UTF-8 byte order mark: an editor's mark
+// (Notepad writes one) is not part of the first name.
+void f_beallit(const std::string& s);
+std::string_view f_maradek();  // the bytes of tartalom that f has not read yet
 extern std::string str;  // the line last read from f
 
 extern std::string input;   // the input file name; set by main
@@ -88,6 +91,8 @@ struct lepesnaplo {
   // The first all-"0" data row (0: none) of the initial tableau, then after each step.
   std::vector<int> nullasorok;
   void (*lepes_kesz)(long long lepes) = nullptr;  // told after every step
+  // Told once the dependencies are read (how many), before the chase starts.
+  void (*beolvasva)(std::size_t fuggosegek) = nullptr;
 };
 extern lepesnaplo* naplo;
 
@@ -132,6 +137,18 @@ bool elemez(const std::string& sor, std::vector<std::string>& bal,
 bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott = nullptr);
 // The first data row that holds "0" in every attribute column, or 0.
 int nullas_sor();
+
+// What reading left out of the input, asked once veszt_e has read the
+// dependency section without a fault. Every mode calls it (the console's
+// through olvasatlan_jelez) and never changes its transcript or report for it.
+// Returns a warning, one line per fact and without "veszt: ", or "" when all
+// was read: the input holds no sub-schema (nothing to test), and the lines
+// after the empty line that ended the dependency section (the first line not
+// read, how many non-empty lines were left out); empty lines at the end are
+// no loss. sorok, when given, receives the numbers of the non-empty lines left out.
+std::string olvasatlan(std::vector<long>* sorok = nullptr);
+// Prints olvasatlan's warning, if any, to standard error.
+void olvasatlan_jelez();
 
 // Empties every piece of shared state, so that one process can run many inputs.
 void alaphelyzet();

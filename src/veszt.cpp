@@ -435,6 +435,7 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
   beolvas(fuggosegek, hiba);
   if (!hiba.empty()) return false;
   if (olvasott != nullptr) *olvasott = fuggosegek;
+  if (naplo != nullptr && naplo->beolvasva != nullptr) naplo->beolvasva(fuggosegek.size());
 
   std::vector<char> volt(static_cast<std::size_t>(ymax), 0);
   for (fuggoseg& d : fuggosegek) {
@@ -466,4 +467,37 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
     if (nullas_sor() != 0) return true;
     if (!valtozott) return false;
   }
+}
+
+std::string olvasatlan(std::vector<long>* sorok) {
+  std::string s;
+  if (xmax <= 1)
+    s += "figyelem: a(z) " + input + " fajlban nincs egyetlen reszsema sem, nincs mit vizsgalni. " +
+         "Az elso sortol soronkent egy reszsema alljon, utana egy ures sor, majd a fuggosegek.\n";
+  const std::string_view maradt = f_maradek();
+  // The line after the empty line that ended the reading: the lines read
+  // are those of the bytes before it.
+  const std::size_t olvasva = tartalom.size() - maradt.size();
+  long sorszam = static_cast<long>(std::count(tartalom.begin(), tartalom.begin() + static_cast<std::ptrdiff_t>(olvasva), '\n')) + 1;
+  const long elso = sorszam;
+  long db = 0;
+  for (std::size_t i = 0; i < maradt.size(); ++sorszam) {
+    std::size_t vege = maradt.find('\n', i);
+    if (vege == std::string_view::npos) vege = maradt.size();
+    if (vege > i) {
+      ++db;
+      if (sorok != nullptr) sorok->push_back(sorszam);
+    }
+    i = vege + 1;
+  }
+  if (db > 0)
+    s += "figyelem: a(z) " + input + " fajl " + std::to_string(elso) + ". soratol a program nem olvasott tovabb, " +
+         std::to_string(db) + " nem ures sor kimaradt a vizsgalatbol: a fuggosegek a(z) " +
+         std::to_string(elso - 1) + ". sor ures soranal veget ertek. Ha a kimaradt sorok is a feladathoz " +
+         "tartoznak, torolje a(z) " + std::to_string(elso - 1) + ". sort!\n";
+  return s;
+}
+
+void olvasatlan_jelez() {
+  if (const std::string s = olvasatlan(); !s.empty()) uzen(s);
 }

@@ -23,6 +23,8 @@ struct eredmeny {
   std::string uzenet;    // standard error: "veszt: ..." lines of a refusal
   std::string fejlec;    // the header names, each after its length as 4 bytes, little-endian
   std::string elemzes;   // the analysis lines (--elemzes), when asked for
+  std::string figyelmeztetes;  // standard error's warning of a run that read the input only in part
+  std::vector<int> kimaradt;   // the numbers of the non-empty lines that reading left out
   std::vector<int> kezdo;       // the initial tableau, column by column (c * xmax + r)
   std::vector<int> fuggosegek;  // per dependency: the count of bal, bal, the count of jobb, jobb
   lepesnaplo lepesek;
@@ -82,7 +84,32 @@ EM_JS(void, lepes_jelez, (double lepes), {
   if (Module["lepesJelzes"]) Module["lepesJelzes"](lepes);
 });
 
-void lepes_kesz(long long lepes) { lepes_jelez(static_cast<double>(lepes)); }
+// The most transcript a run makes on the page: it is held in the worker's
+// memory, copied once to the page and once more into a download, and a tab has
+// a few gigabytes at most. A larger one is refused, not cut short.
+constexpr double alap_korlat = 256.0 * 1024 * 1024;
+double korlat = alap_korlat;
+struct tul_nagy {
+  double legalabb;  // bytes the transcript would at least hold
+};
+
+std::string mb(double bajt) { return std::to_string(static_cast<long long>(bajt / (1024 * 1024) + 0.5)) + " MB"; }
+
+// Refuses, before the chase, a transcript that even one pass would make too
+// large: each dependency prints the whole tableau once, and a cell prints as
+// at least "0, ".
+void beolvasva(std::size_t fuggosegek) {
+  double fej = 1;
+  for (const std::string& nev : fejlec) fej += static_cast<double>(nev.size()) + 2;
+  const double kep = fej + static_cast<double>(xmax - 1) * (3.0 + 3.0 * (ymax - 1) + 1);
+  const double legalabb = static_cast<double>(e.atirat.size()) + static_cast<double>(fuggosegek) * (kep + 18);
+  if (legalabb > korlat) throw tul_nagy{legalabb};
+}
+
+void lepes_kesz(long long lepes) {
+  if (static_cast<double>(e.atirat.size()) > korlat) throw tul_nagy{static_cast<double>(e.atirat.size())};
+  lepes_jelez(static_cast<double>(lepes));
+}
 
 void hossz_elol(std::string& s, std::size_t n) {
   for (int i = 0; i < 4; ++i) s += static_cast<char>((n >> (8 * i)) & 0xFF);
@@ -121,6 +148,9 @@ int vizsgal(std::string bajtok, int elemzessel) {
     e.uzenet = uzenet_szoveg(hiba);
     return 2;
   }
+  std::vector<long> kimaradt;
+  e.figyelmeztetes = uzenet_szoveg(olvasatlan(&kimaradt));
+  e.kimaradt.assign(kimaradt.begin(), kimaradt.end());
   ki(itelet_sor(eredmeny));
   if (elemzessel != 0) e.elemzes = elemzes(fuggosegek);
   if (elemzessel == 2) ki("\n" + e.elemzes);
@@ -139,7 +169,9 @@ extern "C" {
 // analysis for the page only, 2 also in the transcript and the report, as the
 // option --elemzes does.
 // Returns 1 lossless, 0 not lossless, 2 refused (a bad dependency line or
-// unknown names), 3 out of memory.
+// unknown names), 3 out of memory, 4 a transcript beyond the page's limit
+// (veszt_korlat). A run of 3 or 4 leaves no transcript, report or steps: a
+// part of them is never offered as if it were the whole.
 EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const char* jelentes, int elemzessel) {
   e = eredmeny();
   gy.betoltve = false;
@@ -147,6 +179,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
   input = nev;
   output = jelentes;
   e.lepesek.lepes_kesz = lepes_kesz;
+  e.lepesek.beolvasva = beolvasva;
   naplo = &e.lepesek;
   ki_gyujto = &e.atirat;
   int kod;
@@ -156,11 +189,21 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
     kod = 3;
   } catch (const std::length_error&) {
     kod = 3;
+  } catch (const tul_nagy& t) {
+    kod = 4;
+    e.uzenet = uzenet_szoveg("a(z) " + input + " kimenete (a tablazat minden lepes utan) legalabb " + mb(t.legalabb) +
+                             " lenne, a weblap legfeljebb " + mb(korlat) + " kimenetet keszit. " +
+                             "Ezt a bemenetet a konzolos programmal (veszt) futtassa.");
   }
   if (kod == 3) e.uzenet = uzenet_szoveg("nincs eleg memoria: a bemenet tablazata tul nagy");
   ki_urit();
   ki_gyujto = nullptr;
   naplo = nullptr;
+  if (kod >= 3) {
+    const std::string uzenet = std::move(e.uzenet);
+    e = eredmeny();
+    e.uzenet = uzenet;
+  }
   // The page reads the results, not the engine's state: give its memory back.
   alaphelyzet();
   return kod;
@@ -205,6 +248,9 @@ EMSCRIPTEN_KEEPALIVE int veszt_feladat(const char* beallitas, int n) {
   if (kod != 0) rf.uzenet = uzenet_szoveg(hiba);
   return kod;
 }
+// The largest transcript a run may make, in bytes, from the next run on; 0: the
+// page's own limit (256 MB).
+EMSCRIPTEN_KEEPALIVE void veszt_korlat(double bajt) { korlat = bajt > 0 ? bajt : alap_korlat; }
 
 // The results of the last run, by number: 0 transcript, 1 report, 2 message,
 // 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
@@ -213,7 +259,9 @@ EMSCRIPTEN_KEEPALIVE int veszt_feladat(const char* beallitas, int n) {
 // change ends, each step's group end; see lepesnaplo), 15 the all-"0" row of
 // the initial tableau and after each step; of the last exercise made to
 // order: 16 its bytes (or the Moodle file), 17 its key, 18 the message, 19 its
-// facts, 20 its analysis. veszt_adat gives where the bytes
+// facts, 20 its analysis;
+// 21 the warning of lines left unread or nothing to test ("veszt: " lines), 22
+// the numbers of the non-empty lines left unread. veszt_adat gives where the bytes
 // are, veszt_meret how many there are.
 EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
   switch (mi) {
@@ -238,6 +286,8 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 18: return rf.uzenet.data();
     case 19: return rf.tenyek.data();
     case 20: return rf.elemzes.data();
+    case 21: return e.figyelmeztetes.data();
+    case 22: return e.kimaradt.data();
     default: return nullptr;
   }
 }
@@ -266,6 +316,8 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 18: return bajt(rf.uzenet);
     case 19: return bajt(rf.tenyek);
     case 20: return bajt(rf.elemzes);
+    case 21: return bajt(e.figyelmeztetes);
+    case 22: return bajt(e.kimaradt);
     default: return 0;
   }
 }

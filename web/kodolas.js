@@ -5,7 +5,9 @@
   'use strict';
 
   const ABC = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_';
-  const ERTEK = new Map([...ABC].map((c, i) => [c, i]));
+  // Read in standard base64 too ("+" and "/"): a link a teacher made by hand
+  // with a common tool.
+  const ERTEK = new Map([...[...ABC].map((c, i) => [c, i]), ['+', 62], ['/', 63]]);
 
   // Without padding: the fragment stays short and needs no escaping.
   function kodol(bajtok) {
@@ -18,7 +20,7 @@
     return s;
   }
 
-  // The bytes of a base64url text, or null when it is not one.
+  // The bytes of a base64url (or base64) text, or null when it is not one.
   function dekodol(s) {
     s = s.replace(/=+$/, '');
     if (s.length % 4 === 1) return null;

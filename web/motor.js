@@ -7,7 +7,12 @@
 //
 // elemzes: 'nem' (the plain run), 'lapon' (the analysis in e.elemzes only),
 // 'kimenetben' (also in the transcript and the report, as --elemzes).
-// e.kod: 1 lossless, 0 not lossless, 2 refused, 3 out of memory.
+// korlat: the most transcript in bytes (default: the page's limit, 256 MB).
+// e.kod: 1 lossless, 0 not lossless, 2 refused, 3 out of memory, 4 the
+// transcript would pass korlat (3 and 4 leave no transcript, report or steps).
+// e.figyelmeztetes: the warning of input lines left unread (or of nothing to
+// test), as standard error has it; e.kimaradtSorok: those lines' numbers.
+// e.kupac: the engine's memory after the run, in bytes (it never shrinks).
 //
 //   const f = motor.feladat({ '--mag': '5', '--vesztes': '' });   // as veszt --feladat
 (function (gyoker) {
@@ -17,7 +22,8 @@
                  valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9,
                  csoportsorok: 11, csoportvegek: 12, csoportvaltozasok: 13, lepescsoportok: 14,
                  nullasorok: 15,
-                 feladat: 16, megoldas: 17, feladatUzenet: 18, tenyek: 19, feladatElemzes: 20 };
+                 feladat: 16, megoldas: 17, feladatUzenet: 18, tenyek: 19, feladatElemzes: 20,
+                 figyelmeztetes: 21, kimaradt: 22 };
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -58,13 +64,14 @@
   }
 
   function futtat(m, be, beallitas) {
-    const { nev = 'bemenet.txt', jelentes = 'jelentes.txt', elemzes = 'nem', lepesJelzes = null } = beallitas || {};
+    const { nev = 'bemenet.txt', jelentes = 'jelentes.txt', elemzes = 'nem', lepesJelzes = null, korlat = 0 } = beallitas || {};
     const p = m._malloc(Math.max(be.length, 1));
     m.HEAPU8.set(be, p);
     const pn = cstring(m, nev), pj = cstring(m, jelentes);
     m.lepesJelzes = lepesJelzes;
     let kod;
     try {
+      m._veszt_korlat(korlat);
       kod = m._veszt_fut(p, be.length, pn, pj, { nem: 0, lapon: 1, kimenetben: 2 }[elemzes] || 0);
     } finally {
       m.lepesJelzes = null;
@@ -77,6 +84,7 @@
       atirat: bajtok(m, ADAT.atirat),
       jelentes: bajtok(m, ADAT.jelentes),
       uzenet: new TextDecoder().decode(bajtok(m, ADAT.uzenet)),
+      uzenetBajtok: bajtok(m, ADAT.uzenet),  // the names it quotes are the input's bytes
       nevek: nevek(bajtok(m, ADAT.fejlec)),
       xmax: m._veszt_xmax(),
       ymax: m._veszt_ymax(),
@@ -86,6 +94,7 @@
       lepesvegek: new Uint32Array(bajtok(m, ADAT.lepesvegek).buffer),
       hibasSorok: Array.from(egeszek(m, ADAT.hibasSorok)),
       elemzes: new TextDecoder().decode(bajtok(m, ADAT.elemzes)),
+      elemzesBajtok: bajtok(m, ADAT.elemzes),  // names in the input's bytes
       nullasor: m._veszt_nullasor(),
       // Why each change (see lepesnaplo in src/tabla.h): the groups of rows that
       // agreed on each step's left side; the all-"0" row of the initial tableau,
@@ -95,6 +104,9 @@
       csoportvaltozasok: new Uint32Array(bajtok(m, ADAT.csoportvaltozasok).buffer),
       lepescsoportok: new Uint32Array(bajtok(m, ADAT.lepescsoportok).buffer),
       nullasorok: egeszek(m, ADAT.nullasorok),
+      figyelmeztetes: new TextDecoder().decode(bajtok(m, ADAT.figyelmeztetes)),
+      kimaradtSorok: Array.from(egeszek(m, ADAT.kimaradt)),
+      kupac: m.HEAPU8.length,
     };
   }
 

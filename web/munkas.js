@@ -4,6 +4,7 @@
 //
 // Messages in:  { bajtok: Uint8Array, nev, jelentes, elemzes }
 //               { feladatok: [opciok, ...] }  exercises made to order (the teacher's panel)
+//               { elokeszit: true }              load the engine now, answer nothing
 // Messages out: { tipus: 'halad', lepes }        now and then during a run
 //               { tipus: 'feladatok', eredmenyek }  the wrapper's result of each
 //               { tipus: 'kesz', eredmeny }      the wrapper's result
@@ -27,10 +28,11 @@ async function gyakorol(u) {
 
 self.onmessage = async (esemeny) => {
   if (esemeny.data.gyak) return gyakorol(esemeny.data);
-  const { bajtok, nev, jelentes, elemzes, feladatok } = esemeny.data;
+  const { bajtok, nev, jelentes, elemzes, feladatok, elokeszit } = esemeny.data;
   try {
     if (motor === null) motor = VesztMotor.betolt(VesztWasm);
     const m = await motor;
+    if (elokeszit) return;
     if (feladatok) {
       self.postMessage({ tipus: 'feladatok', eredmenyek: feladatok.map((o) => m.feladat(o)) });
       return;

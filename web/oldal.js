@@ -6,9 +6,15 @@
 
   const $ = (id) => document.getElementById(id);
   const { kodol, toredekbol } = self.VesztKodolas;
+  const kodlap = self.VesztKodlap;
 
   // The document holds at most this much of the transcript; the rest is a download.
   const LATHATO_ATIRAT = 256 * 1024;
+  // Browsers cut or refuse addresses beyond about 2 MB.
+  const LINK_KORLAT = 2_000_000;
+  // A worker whose memory grew beyond this is ended after its run, so that
+  // the tab gives the memory back (WebAssembly memory never shrinks).
+  const MUNKAS_KUPAC = 256 * 1024 * 1024;
   const ALAP_BEMENET = 'bemenet.txt', ALAP_JELENTES = 'jelentes.txt';
 
   const be = $('be');
@@ -17,44 +23,125 @@
   let eredmeny = null;      // the last run's result
   let forrasBajtok = null;  // the bytes of an opened file or link while the editor shows them unchanged
   let bemenetNev = ALAP_BEMENET;
-  let hibasSorok = [];
+  let kodolas = 'utf-8';     // the input's encoding: the editor's text goes back to it
+  let bom = false;           // the input began with a UTF-8 byte order mark
+  let futo = null;           // the running input's encoding and report name
+  let hibasSorok = [];       // lines a refusal names
+  let kimaradtSorok = [];    // lines the engine did not read
 
   // --- the input ---
 
   // The bytes to test: an opened file's own bytes (its line ends and any bytes
-  // that are not UTF-8 included) until the student edits it.
+  // that are not UTF-8 included) until the student edits it; then the text in
+  // the file's encoding, so the lines not edited keep their bytes. null, with
+  // the line marked, when a character does not fit the encoding.
   function bemenetBajtok() {
-    return forrasBajtok || new TextEncoder().encode(be.value);
+    if (forrasBajtok) return forrasBajtok;
+    const k = kodlap.kodol(be.value, kodolas, bom);
+    if (k.bajtok) return k.bajtok;
+    kodolasiHiba(k.hiba);
+    return null;
   }
 
+  function kodolasiHiba({ sor, karakter }) {
+    hibasSorok = [sor];
+    kimaradtSorok = [];
+    sorszamok();
+    const nev = kodlap.NEVEK[kodolas];
+    $('hibak').innerHTML = `<pre class="uzenet">${esc(`A(z) ${sor}. sor „${karakter}” karakterét a(z) ${nev} kódolás nem tudja leírni, `
+      + `így a bemenet nem futtatható. Írja át a karaktert, vagy válasszon másik kódolást a fájlnév mellett.`)}</pre>`;
+    $('hibak').hidden = false;
+    $('hibak').classList.remove('elavult');
+    $('itelet').className = 'itelet hibas';
+    $('itelet').textContent = 'A bemenet nem írható le a választott kódolásban';
+  }
+
+  // Opens bytes as the input and runs them. The run starts first: a text of
+  // many thousand lines takes the editor seconds to lay out, the worker
+  // meanwhile computes.
   function betolt(bajtok, nev) {
     forrasBajtok = bajtok;
     bemenetNev = nev;
-    be.value = new TextDecoder().decode(bajtok);
+    kodolas = kodlap.felismer(bajtok);
+    bom = kodlap.vanBom(bajtok);
+    futtat();
+    be.value = kodlap.dekodol(bajtok, kodolas);
     $('fajlnev').textContent = nev;
+    $('fajlnev').classList.remove('elavult');
+    $('kodolas').value = kodolas;
+    // Bytes that are not UTF-8 would not survive being read as UTF-8.
+    $('kodolas').querySelector('[value="utf-8"]').disabled = kodolas !== 'utf-8';
     hibasSorok = [];
+    kimaradtSorok = [];
     sorszamok();
+    // What described the input before belongs to it, not to this one.
+    for (const id of ['hibak', 'figyelmeztetes', 'itelet-megjegyzes']) $(id).hidden = true;
   }
 
+  // The encoding switch: the same bytes read in another encoding.
+  $('kodolas').addEventListener('change', () => {
+    const bajtok = bemenetBajtok();
+    if (!bajtok) {
+      $('kodolas').value = kodolas;
+      return;
+    }
+    kodolas = $('kodolas').value;
+    forrasBajtok = bajtok;
+    be.value = kodlap.dekodol(bajtok, kodolas);
+    sorszamok();
+    futtat();
+  });
+
+  // The line numbers beside the editor, only those on screen: all of them
+  // for an input of tens of thousands of lines cost seconds of layout.
+  const SORMAGASSAG = 20;  // px, as stilus.css sets it for both
+  let sorDb = 1;
+  let rajzolni = false;
+  // Drawn in the next frame, once: reading the editor's scroll position
+  // before then would lay out the whole page once more (a transcript of
+  // 256 KB and an editor of thousands of lines take a while).
   function sorszamok() {
-    const n = be.value.split('\n').length;
-    const hibas = new Set(hibasSorok);
+    sorDb = be.value.split('\n').length;
+    if (rajzolni) return;
+    rajzolni = true;
+    requestAnimationFrame(() => {
+      rajzolni = false;
+      rajzol();
+    });
+  }
+  function rajzol() {
+    const hibas = new Set(hibasSorok), kimaradt = new Set(kimaradtSorok);
+    const elso = Math.max(1, Math.floor(be.scrollTop / SORMAGASSAG) - 4);
+    const utolso = Math.min(sorDb, elso + Math.ceil(be.clientHeight / SORMAGASSAG) + 8);
     let s = '';
-    for (let i = 1; i <= n; ++i) s += (hibas.has(i) ? `<mark>${i}</mark>` : i) + '\n';
-    $('sorszamok').innerHTML = s;
-    $('sorszamok').scrollTop = be.scrollTop;
+    for (let i = elso; i <= utolso; ++i) {
+      if (hibas.has(i)) s += `<mark>${i}</mark>\n`;
+      else if (kimaradt.has(i)) s += `<mark class="kimaradt" title="Ezt a sort a program nem olvasta">${i}</mark>\n`;
+      else s += i + '\n';
+    }
+    const g = $('sorszamok');
+    g.style.minWidth = `${String(sorDb).length + 1.5}ch`;
+    g.innerHTML = `<div class="ter" style="height:${sorDb * SORMAGASSAG}px"><div style="top:${(elso - 1) * SORMAGASSAG}px">${s}</div></div>`;
+    g.scrollTop = be.scrollTop;
   }
 
+  const esc = (s) => s.replace(/[&<>]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[c]);
+
+  // An edit leaves what described the old input marked as out of date.
   be.addEventListener('input', () => {
     forrasBajtok = null;
+    hibasSorok = [];
+    kimaradtSorok = [];
     sorszamok();
+    if ($('fajlnev').textContent) $('fajlnev').classList.add('elavult');
+    for (const id of ['hibak', 'figyelmeztetes']) $(id).classList.add('elavult');
   });
-  be.addEventListener('scroll', () => { $('sorszamok').scrollTop = be.scrollTop; });
+  be.addEventListener('scroll', rajzol);
 
   async function fajlbol(fajl) {
     betolt(new Uint8Array(await fajl.arrayBuffer()), fajl.name);
-    futtat();
   }
+  $('fajl-gomb').addEventListener('click', () => $('fajl').click());
   $('fajl').addEventListener('change', (ev) => {
     if (ev.target.files.length) fajlbol(ev.target.files[0]);
     ev.target.value = '';
@@ -70,6 +157,11 @@
 
   // --- the run ---
 
+  function munkasVege() {
+    if (munkas) munkas.terminate();
+    munkas = null;
+  }
+
   function ujMunkas() {
     const url = URL.createObjectURL(new Blob([self.VESZT_MUNKAS], { type: 'text/javascript' }));
     const w = new Worker(url);
@@ -78,12 +170,24 @@
       const u = ev.data;
       if (u.tipus === 'halad') $('halad-szoveg').textContent = `${u.lepes}. lépésnél tart…`;
       else if (u.tipus === 'gyak') gyakValasz(u);
-      else if (u.tipus === 'kesz') kesz(u.eredmeny);
-      else kesz(null, u.uzenet);
+      else if (u.tipus === 'kesz') {
+        // Out of memory, too large, or grown large: the memory goes back, and
+        // a new worker gets ready for the next run meanwhile (its engine
+        // takes a while to compile).
+        if (u.eredmeny.kod >= 3 || u.eredmeny.kupac > MUNKAS_KUPAC) {
+          munkasVege();
+          munkas = ujMunkas();
+          munkas.postMessage({ elokeszit: true });
+        }
+        kesz(u.eredmeny);
+      } else {
+        munkasVege();
+        kesz(null, u.uzenet);
+      }
     };
     w.onerror = (ev) => {
       ev.preventDefault();
-      munkas = null;
+      munkasVege();
       kesz(null, ev.message || 'a számítás váratlanul leállt');
     };
     return w;
@@ -94,14 +198,18 @@
       ujra = true;  // one more run, with the input as it will be then
       return;
     }
+    const bajtok = bemenetBajtok();
+    if (!bajtok) return;
     fut = true;
     $('futtat').disabled = true;
+    $('jelentes-le').disabled = true;
     $('halad').hidden = false;
     $('halad-szoveg').textContent = 'Fut…';
     $('itelet').className = 'itelet fut';
     $('itelet').textContent = 'Számol…';
     if (!munkas) munkas = ujMunkas();
-    munkas.postMessage({ bajtok: bemenetBajtok(), nev: bemenetNev, jelentes: jelentesNev(),
+    futo = { kodolas, jelentesNev: jelentesNev() };
+    munkas.postMessage({ bajtok, nev: bemenetNev, jelentes: futo.jelentesNev,
                          elemzes: $('elemzessel').checked ? 'kimenetben' : 'lapon' });
   }
 
@@ -125,8 +233,10 @@
     if (!eredmeny || (eredmeny.kod !== 0 && eredmeny.kod !== 1)) return;
     // The student works it out: the answers the run gave stay out of sight
     // until the next run.
+    const bajtok = bemenetBajtok();
+    if (!bajtok) return;
     document.body.classList.add('gyakorlo');
-    self.VesztGyakorlas.indit($('gyakorlas'), eredmeny, bemenetBajtok(), kuld);
+    self.VesztGyakorlas.indit($('gyakorlas'), eredmeny, bajtok, kuld);
   }
   $('gyakorlas-indit').addEventListener('click', gyakorlas);
 
@@ -134,6 +244,7 @@
     fut = false;
     $('futtat').disabled = false;
     $('halad').hidden = true;
+    if (e) Object.assign(e, futo);
     eredmeny = e;
     mutat(e, baj);
     $('gyakorlas-indit').disabled = !(e && (e.kod === 0 || e.kod === 1));
@@ -156,19 +267,27 @@
     1: ['igen', 'VESZTESÉGMENTES'],
     2: ['hibas', 'Hibás bemenet: a program elutasította'],
     3: ['hibas', 'Nincs elég memória ehhez a bemenethez'],
+    4: ['hibas', 'A kimenet túl nagy ehhez a laphoz'],
   };
 
   function mutat(e, baj) {
     const [osztaly, szoveg] = e ? ITELET[e.kod] : ['hibas', 'A számítás nem sikerült: ' + baj];
     $('itelet').className = 'itelet ' + osztaly;
     $('itelet').textContent = szoveg;
+    // The worker's memory after the run (it is replaced when this grew large).
+    $('itelet').dataset.kupac = e ? e.kupac : '';
     hibak(e);
+    figyelmeztetes(e);
     atirat(e);
-    $('elemzes').textContent = e ? e.elemzes : '';
+    $('elemzes').textContent = e ? kodlap.dekodol(e.elemzesBajtok, e.kodolas) : '';
+    // The verdict holds only for what was read: said beside it too.
+    $('itelet-megjegyzes').hidden = !(e && e.kimaradtSorok.length);
     $('elemzes-resz').hidden = !(e && e.elemzes);
     $('jelentes-le').disabled = !(e && e.jelentes.length);
     if (e && (e.kod === 0 || e.kod === 1)) {
-      const n = new self.VesztLepesek.Nezo($('lepesek'), e);
+      // The viewer shows the names in the input's encoding.
+      const nevek = e.nevek.map((b) => new TextEncoder().encode(kodlap.dekodol(b, e.kodolas)));
+      const n = new self.VesztLepesek.Nezo($('lepesek'), { ...e, nevek });
       $('lepesek').nezo = n;
     } else {
       $('lepesek').nezo = null;
@@ -181,13 +300,14 @@
     const doboz = $('hibak');
     hibasSorok = e ? e.hibasSorok : [];
     sorszamok();
+    doboz.classList.remove('elavult');
     if (!e || !e.uzenet) {
       doboz.hidden = true;
       return;
     }
     const sorok = be.value.split('\n');
-    const esc = (s) => s.replace(/[&<>]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[c]);
-    let s = `<pre class="uzenet">${esc(e.uzenet)}</pre>`;
+    // The names it quotes are the input's bytes: shown in the input's encoding.
+    let s = `<pre class="uzenet">${esc(kodlap.dekodol(e.uzenetBajtok, e.kodolas))}</pre>`;
     for (const n of hibasSorok)
       s += `<div class="hibas-sor"><span class="sorszam">${n}. sor:</span> <code>${esc(sorok[n - 1] || '')}</code></div>`;
     doboz.innerHTML = s;
@@ -200,10 +320,26 @@
     }
   }
 
+  // Lines that the engine did not read: its warning beside the editor, and
+  // the lines marked in the gutter.
+  function figyelmeztetes(e) {
+    const doboz = $('figyelmeztetes');
+    kimaradtSorok = e ? e.kimaradtSorok : [];
+    sorszamok();
+    doboz.classList.remove('elavult');
+    doboz.hidden = !(e && e.figyelmeztetes);
+    doboz.innerHTML = '';
+    if (doboz.hidden) return;
+    let s = `<pre class="uzenet">${esc(e.figyelmeztetes)}</pre>`;
+    if (kimaradtSorok.length)
+      s += `<p>A kihagyott sorok a sorszámok között jelölve (${kimaradtSorok.length} sor, az első a(z) ${kimaradtSorok[0]}.).</p>`;
+    doboz.innerHTML = s;
+  }
+
   function atirat(e) {
     const a = e ? e.atirat : new Uint8Array(0);
     const resz = a.length > LATHATO_ATIRAT ? a.subarray(0, LATHATO_ATIRAT) : a;
-    $('atirat').textContent = new TextDecoder().decode(resz);
+    $('atirat').textContent = kodlap.dekodol(resz, e ? e.kodolas : 'utf-8');
     $('atirat-allapot').textContent = a.length > LATHATO_ATIRAT
       ? `A kimenet ${(a.length / 1048576).toFixed(1)} MB; itt csak az eleje látszik, a teljeset töltse le.`
       : '';
@@ -234,31 +370,39 @@
     }
   }
 
-  $('jelentes-le').addEventListener('click', () => eredmeny && letolt(eredmeny.jelentes, jelentesNev()));
+  // The report downloads under the name its transcript gives; a new name runs again.
+  $('jelentes-le').addEventListener('click', () => eredmeny && letolt(eredmeny.jelentes, eredmeny.jelentesNev));
+  $('jelentesnev').addEventListener('change', futtat);
   $('atirat-le').addEventListener('click', () => eredmeny && letolt(eredmeny.atirat, 'kimenet.txt'));
   $('atirat-masol').addEventListener('click', () =>
-    eredmeny && masol(new TextDecoder().decode(eredmeny.atirat), $('atirat-allapot')));
+    eredmeny && masol(kodlap.dekodol(eredmeny.atirat, eredmeny.kodolas), $('atirat-allapot')));
   $('futtat').addEventListener('click', futtat);
   $('elemzessel').addEventListener('change', futtat);
 
   // --- the exercise link ---
 
-  $('hivatkozas').addEventListener('click', () => {
-    const link = location.href.split('#')[0] + '#be=' + kodol(bemenetBajtok()) +
-                 self.VesztLepesek.hivatkozas_toldalek();  // the step viewer's notation
+  // The link of the input after elotag ("#be=" or "#gyakorlas="), shown and copied.
+  function hivatkozas(elotag) {
+    const bajtok = bemenetBajtok();
+    if (!bajtok) return;
+    // The step viewer's notation rides on an exercise link.
+    const link = location.href.split('#')[0] + elotag + kodol(bajtok) +
+                 (elotag === '#be=' ? self.VesztLepesek.hivatkozas_toldalek() : '');
     $('link-sav').hidden = false;
+    if (link.length > LINK_KORLAT) {
+      $('link').value = '';
+      $('link').hidden = true;
+      $('link-allapot').textContent = `A hivatkozás ${(link.length / 1e6).toFixed(1)} MB lenne; a böngészők kb. 2 MB-nál `
+        + 'hosszabb címet nem kezelnek, ezért nem másoltuk. Ezt a bemenetet fájlként adja tovább.';
+      return;
+    }
+    $('link').hidden = false;
     $('link').value = link;
     $('link').select();
     masol(link, $('link-allapot'));
-  });
-
-  $('gyakorlas-hivatkozas').addEventListener('click', () => {
-    const link = location.href.split('#')[0] + '#gyakorlas=' + kodol(bemenetBajtok());
-    $('link-sav').hidden = false;
-    $('link').value = link;
-    $('link').select();
-    masol(link, $('link-allapot'));
-  });
+  }
+  $('hivatkozas').addEventListener('click', () => hivatkozas('#be='));
+  $('gyakorlas-hivatkozas').addEventListener('click', () => hivatkozas('#gyakorlas='));
 
   // "#be=" runs the exercise; "#gyakorlas=" (the same base64url bytes) opens
   // it straight in the practice mode.
@@ -273,7 +417,6 @@
       return true;
     }
     betolt(bajtok, ALAP_BEMENET);
-    futtat();
     return true;
   }
   window.addEventListener('hashchange', toredekbolBetolt);
@@ -307,6 +450,5 @@
   // --- start: a link's exercise, or the bundled example ---
   if (!toredekbolBetolt()) {
     betolt(new TextEncoder().encode(self.VESZT_PELDA), 'hallgato.txt');
-    futtat();
   }
 })();

@@ -38,3 +38,4 @@ node --test --test-concurrency=1 tests/
 
 echo "== the zip holds the page"
 unzip -l ../build-web/veszt-web-*.zip | grep ' web/index.html$' >/dev/null
+unzip -l ../build-web/veszt-web-*.zip | grep ' web/README.txt$' >/dev/null

@@ -22,6 +22,8 @@ async function peldaval() {
   return l;
 }
 
+const kepkocka = (p) => p.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+
 // Types into the editor as a student would, all at once.
 const beir = (p, szoveg) => p.$eval('#be', (e, s) => { e.value = s; e.dispatchEvent(new Event('input')); }, szoveg);
 
@@ -68,8 +70,15 @@ test('the bundled example: verdict, step table with its changes marked, report b
 
   const jelentes = await letolt(l, '#jelentes-le', 'jelentes.txt');
   assert.deepEqual(jelentes, Buffer.concat([pelda, Buffer.from('\n\nvesztes\xe9gmentes', 'latin1')]));
-  // The name can be changed before the download.
-  await l.p.$eval('#jelentesnev', (e) => { e.value = 'sajat_jelentes.txt'; });
+  // A new report name runs again: the transcript names the report that downloads.
+  await l.p.click('#jelentesnev', { clickCount: 3 });
+  await l.p.keyboard.type('sajat_jelentes.txt');
+  await l.p.keyboard.press('Tab');
+  await l.p.waitForFunction(() => !document.getElementById('jelentes-le').disabled &&
+    /a\(z\) sajat_jelentes\.txt fajlban keletkezett/.test(document.getElementById('atirat').textContent));
+  assert.deepEqual(await letolt(l, '#jelentes-le', 'sajat_jelentes.txt'), jelentes);
+  // Typed but not yet run: the download still has the name the transcript gives.
+  await l.p.$eval('#jelentesnev', (e) => { e.value = 'masik.txt'; });
   assert.deepEqual(await letolt(l, '#jelentes-le', 'sajat_jelentes.txt'), jelentes);
   await vege(l);
 });
@@ -106,6 +115,7 @@ test('a refused input shows the program\'s message and marks the faulty line; th
   const uzenet = await l.p.$eval('#hibak', (e) => e.textContent);
   assert.match(uzenet, /veszt: a\(z\) hallgato\.txt fajl 5\. soraban nincs "->" nyil: "B-C"/);
   assert.match(uzenet, /5\. sor: B-C/);
+  await kepkocka(l.p);  // the line numbers are drawn in the next frame
   assert.deepEqual(await l.p.$$eval('#sorszamok mark', (m) => m.map((x) => x.textContent)), ['5']);
   assert.equal(await l.p.$eval('#jelentes-le', (e) => e.disabled), true);
 
@@ -114,6 +124,7 @@ test('a refused input shows the program\'s message and marks the faulty line; th
   await l.p.click('#futtat');
   assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
   assert.equal(await l.p.$eval('#hibak', (e) => e.hidden), true);
+  await kepkocka(l.p);
   assert.deepEqual(await l.p.$$eval('#sorszamok mark', (m) => m.length), 0);
   // A broken link says so instead of running.
   await l.p.goto(`${lapUrl}#be=***`);
@@ -189,6 +200,10 @@ test('a large input finishes while the page keeps answering, and only what is on
   assert.ok(latszottHalad, 'no progress indicator was shown');
   assert.ok(leghosszabb < 1000, `the page did not answer for ${leghosszabb} ms`);
   assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+  // The analysis lists 6,000 sub-schemas in a panel of its own height: the
+  // step viewer stays within a screen or two of the top.
+  const lepesekTeteje = await l.p.$eval('#lepesek', (e) => e.getBoundingClientRect().top + window.scrollY);
+  assert.ok(lepesekTeteje < 1500, `the step viewer starts ${lepesekTeteje} px down`);
 
   // The transcript is megabytes; the document holds a small part of it and the table a screenful.
   assert.match(await l.p.$eval('#atirat-allapot', (e) => e.textContent), /csak az eleje látszik/);

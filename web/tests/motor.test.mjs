@@ -39,7 +39,8 @@ test('the golden cases give the console program\'s transcript, report and messag
     // The page has no wait at the end: the console's transcript without it.
     assert.equal(Buffer.from(e.atirat).toString('latin1'), vart, eset);
     assert.deepEqual(Buffer.from(e.jelentes), olvas(eset, 'jelentes.txt', Buffer.alloc(0)), eset);
-    assert.equal(e.uzenet, olvas(eset, 'hiba.txt', Buffer.alloc(0)).toString(), eset);
+    // Standard error: a refusal's message, or the warning of lines left unread.
+    assert.equal(e.figyelmeztetes + e.uzenet, olvas(eset, 'hiba.txt', Buffer.alloc(0)).toString(), eset);
     assert.equal(e.kod === 2 ? 1 : 0, Number(olvas(eset, 'kod', '0').toString()), eset);
   }
 });
@@ -202,4 +203,67 @@ test('a run after a refusal or a large run starts afresh', () => {
   assert.equal(e.uzenet, '');
   assert.deepEqual(e.hibasSorok, []);
   assert.match(Buffer.from(e.atirat).toString(), /Az eredmeny a\(z\) sajat\.txt fajlban keletkezett\.\n\n$/);
+});
+
+test('the lines left unread come back by number, with the warning; the transcript stays as it was', () => {
+  const esetei = [
+    // name, input, warning's first line not read (null: no warning), the numbers
+    ['dependencies after an empty line', 'A,B\nB,C\n\nA->B\n\nB->C\n', 6, [6]],
+    ['two empty lines: no dependency read', 'A,B\nB,C\n\n\nA->B\nB->C\n', 5, [5, 6]],
+    ['empty lines among the unread', 'A,B\n\nA->B\n\n\nB->A\n\n', 5, [6]],
+    ['empty lines at the end only', 'A,B\nA,C\n\nA->B\n\n\n', null, []],
+    ['no empty line at all', 'A,B\nA,C', null, []],
+  ];
+  for (const [nev, be, elso, sorok] of esetei) {
+    const e = motor.futtat(Buffer.from(be), { nev: 'f.txt' });
+    assert.ok(e.kod === 0 || e.kod === 1, nev);
+    assert.deepEqual(e.kimaradtSorok, sorok, nev);
+    if (elso === null) assert.equal(e.figyelmeztetes, '', nev);
+    else assert.match(e.figyelmeztetes, new RegExp(`^veszt: figyelem: a\\(z\\) f\\.txt fajl ${elso}\\. soratol .* ${sorok.length} nem ures sor kimaradt`), nev);
+    // What was read alone gives the same transcript: the lines left out change nothing.
+    const olvasott = motor.futtat(Buffer.from(be.split('\n').slice(0, (elso || 1e9) - 1).join('\n')), { nev: 'f.txt' });
+    assert.deepEqual(Buffer.from(e.atirat), Buffer.from(olvasott.atirat), nev);
+    assert.deepEqual(Buffer.from(e.jelentes).subarray(0, be.length), Buffer.from(be), nev);
+  }
+  const ures = motor.futtat(Buffer.alloc(0), { nev: 'f.txt' });
+  assert.equal(ures.kod, 0);
+  assert.match(ures.figyelmeztetes, /^veszt: figyelem: a\(z\) f\.txt fajlban nincs egyetlen reszsema sem, nincs mit vizsgalni/);
+});
+
+test('a byte order mark is not a name; the report keeps it', () => {
+  const be = Buffer.from('A,B\nA,C\n\nA->B\n');
+  const bom = Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), be]);
+  const e = motor.futtat(bom, {}), sima = motor.futtat(be, {});
+  assert.equal(e.kod, 1);
+  assert.deepEqual(Buffer.from(e.atirat), Buffer.from(sima.atirat));
+  assert.deepEqual(Buffer.from(e.jelentes).subarray(0, bom.length), bom);
+  assert.deepEqual(e.nevek.map((n) => Buffer.from(n).toString()), ['*', 'A', 'B', 'C']);
+});
+
+test('a transcript beyond the limit is refused, before the chase when one pass would pass it, and nothing partial is left', () => {
+  // 2,000 rows of 30 columns and 40 dependencies: each printout about 190 KB, so one pass at least 7 MB.
+  let be = 'K,' + Array.from({ length: 29 }, (_, i) => `A${i}`).join(',') + '\n';
+  for (let i = 1; i < 2000; ++i) be += `K,A${i % 29}\n`;
+  be += '\n';
+  for (let i = 0; i < 40; ++i) be += `A${i % 29}->A${(i + 1) % 29}\n`;
+  const t = Date.now();
+  const elore = motor.futtat(Buffer.from(be), { nev: 'nagy.txt', korlat: 4 << 20 });
+  assert.equal(elore.kod, 4);
+  assert.ok(Date.now() - t < 2000);
+  assert.match(elore.uzenet, /^veszt: a\(z\) nagy\.txt kimenete \(a tablazat minden lepes utan\) legalabb \d+ MB lenne, a weblap legfeljebb 4 MB kimenetet keszit/);
+  assert.equal(elore.atirat.length + elore.jelentes.length + elore.valtozasok.length + elore.lepesvegek.length, 0);
+  // A chain that moves one link a pass: the bound of one pass is far below
+  // the whole, and the running count stops it midway.
+  let lanc = '';
+  for (let i = 0; i < 100; ++i) lanc += `K,A${i % 10}\n`;
+  lanc += '\n';
+  for (let j = 8; j >= 0; --j) lanc += `A${j}->A${j + 1}\n`;
+  const teljes = motor.futtat(Buffer.from(lanc), {});
+  assert.equal(teljes.kod, 0);
+  assert.ok(teljes.lepesvegek.length >= 5 * 9, `${teljes.lepesvegek.length} steps`);
+  const kozben = motor.futtat(Buffer.from(lanc), { korlat: teljes.atirat.length / 2 });
+  assert.equal(kozben.kod, 4);
+  assert.equal(kozben.atirat.length + kozben.valtozasok.length, 0);
+  // And the next run is whole.
+  assert.deepEqual(Buffer.from(motor.futtat(Buffer.from(lanc), {}).atirat), Buffer.from(teljes.atirat));
 });
