@@ -48,15 +48,11 @@ std::string ok_szoveg(int hibakod) {
   }
 }
 
-namespace {
-
 bool ugyanaz_e(const std::string& a, const std::string& b) {
   if (a == b) return true;
   std::error_code ec;
   return fs::equivalent(fs::path(a), fs::path(b), ec);
 }
-
-}  // namespace
 
 void cr_elhagy(std::string& s) {
   std::size_t ide = 0;
@@ -147,8 +143,10 @@ bool ir_mind(int fd, std::string_view s) {
   return true;
 }
 
-// The report's bytes, in pieces: the input is not copied once more.
-bool ir_jelentes(int fd, const std::string& farok) { return ir_mind(fd, tartalom) && ir_mind(fd, farok); }
+// A file's bytes, in two pieces: a report's copy of the input is not copied once more.
+bool ir_reszek(int fd, std::string_view eleje, std::string_view farok) {
+  return ir_mind(fd, eleje) && ir_mind(fd, farok);
+}
 
 // A report name that is a symbolic link means the file it names, as with a
 // shell's redirection: the link stays, its target gets the report.
@@ -166,14 +164,14 @@ fs::path link_celja(fs::path p) {
 // Truncates the existing file and writes the report into it: for a device or
 // a pipe, and for a file with other hard links, which a new file would cut off.
 // Returns 0 or the error code.
-int helyben(const fs::path& cel, const std::string& farok, bool szinkron) {
+int helyben(const fs::path& cel, std::string_view eleje, std::string_view farok, bool szinkron) {
 #ifdef _WIN32
   const int fd = _wopen(cel.c_str(), _O_WRONLY | _O_TRUNC | _O_TEXT);
 #else
   const int fd = open(cel.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
 #endif
   if (fd < 0) return errno;
-  bool jo = ir_jelentes(fd, farok);
+  bool jo = ir_reszek(fd, eleje, farok);
 #ifndef _WIN32
   if (jo && szinkron) jo = fsync(fd) == 0;
 #else
@@ -202,7 +200,8 @@ extern "C" void takarit(int jel) {
 // and an older one survives a failed write. The new report keeps the old one's
 // permission bits, owner and group (as far as the user may set them).
 // Returns 0 or the error code; letrejott tells whether the new file could be made.
-int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& farok, bool& letrejott) {
+int uj_fajlba(const fs::path& cel, const struct stat* regi, std::string_view eleje, std::string_view farok,
+              bool& letrejott) {
   const fs::path mappa = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
 #ifdef _WIN32
   // No mkstemp here: a random name, made exclusively; leftovers never block.
@@ -216,7 +215,7 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& f
   }
   letrejott = fd >= 0;
   if (fd < 0) return errno;
-  bool jo = ir_jelentes(fd, farok);
+  bool jo = ir_reszek(fd, eleje, farok);
   const int kod = errno;
   if (close(fd) != 0) jo = false;
   std::error_code ec;
@@ -246,7 +245,7 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& f
       umask(maszk);
       fchmod(fd, 0666 & ~maszk);
     }
-    const bool jo = ir_jelentes(fd, farok) && fsync(fd) == 0;
+    const bool jo = ir_reszek(fd, eleje, farok) && fsync(fd) == 0;
     if (!jo) kod = errno;
     if (close(fd) != 0 && jo) kod = errno;
     if (kod == 0 && rename(ideiglenes, cel.c_str()) != 0) kod = errno;
@@ -257,31 +256,32 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& f
 #endif
 }
 
+// Writes eleje and farok as the file cel, whole or not at all where it can.
 // Returns 0 or the error code.
-int jelentes_ir(const fs::path& cel, const std::string& farok) {
+int fajl_ir(const fs::path& cel, std::string_view eleje, std::string_view farok) {
 #ifdef _WIN32
   std::error_code ec;
   const auto allapot = fs::status(cel, ec);
   if (fs::is_directory(allapot)) return EISDIR;
   const bool van = fs::exists(allapot);
-  if (van && !fs::is_regular_file(allapot)) return helyben(cel, farok, false);
+  if (van && !fs::is_regular_file(allapot)) return helyben(cel, eleje, farok, false);
   if (van && _waccess(cel.c_str(), 2) != 0) return errno;
   bool letrejott = false;
-  return uj_fajlba(cel, nullptr, farok, letrejott);
+  return uj_fajlba(cel, nullptr, eleje, farok, letrejott);
 #else
   struct stat st;
   const bool van = stat(cel.c_str(), &st) == 0;
   if (!van && errno != ENOENT) return errno;
   if (van && S_ISDIR(st.st_mode)) return EISDIR;
-  if (van && !S_ISREG(st.st_mode)) return helyben(cel, farok, false);  // /dev/full, a pipe
+  if (van && !S_ISREG(st.st_mode)) return helyben(cel, eleje, farok, false);  // /dev/full, a pipe
   // A report the user may not write is refused, not replaced behind its back.
   if (van && access(cel.c_str(), W_OK) != 0) return errno;
-  if (van && st.st_nlink > 1) return helyben(cel, farok, true);
+  if (van && st.st_nlink > 1) return helyben(cel, eleje, farok, true);
   bool letrejott = false;
-  const int kod = uj_fajlba(cel, van ? &st : nullptr, farok, letrejott);
+  const int kod = uj_fajlba(cel, van ? &st : nullptr, eleje, farok, letrejott);
   // A folder where no file can be made (as /proc) may still let the file itself
   // be written; its message is then the true one.
-  if (kod != 0 && van && !letrejott) return helyben(cel, farok, true);
+  if (kod != 0 && van && !letrejott) return helyben(cel, eleje, farok, true);
   return kod;
 #endif
 }
@@ -289,9 +289,13 @@ int jelentes_ir(const fs::path& cel, const std::string& farok) {
 }  // namespace
 
 bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hiba) {
-  const int kod = jelentes_ir(link_celja(fs::path(output)), itelet_szoveg(vesztesegmentes, elemzes));
+  return fajlba(output, tartalom, itelet_szoveg(vesztesegmentes, elemzes), hiba);
+}
+
+bool fajlba(const std::string& nev, std::string_view eleje, std::string_view farok, std::string& hiba) {
+  const int kod = fajl_ir(link_celja(fs::path(nev)), eleje, farok);
   if (kod == 0) return true;
-  hiba = "a(z) " + output + " outputfajl nem irhato: " + ok_szoveg(kod);
+  hiba = "a(z) " + nev + " outputfajl nem irhato: " + ok_szoveg(kod);
   return false;
 }
 

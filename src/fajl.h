@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Reads the file named by input into tartalom (dropping each CR before an LF)
 // and starts f on it. Refuses an unreadable input and a report name that names
@@ -21,6 +22,15 @@ void cr_elhagy(std::string& s);
 // an empty line and the analysis. The file appears only complete; an older
 // report survives a failed write. Returns false with a message in hiba.
 bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hiba);
+
+// Writes eleje and then farok as the file named nev, as the report is written
+// (whole or not at all, links and permissions kept; every case above).
+// Returns false with "a(z) <nev> outputfajl nem irhato: ..." in hiba.
+bool fajlba(const std::string& nev, std::string_view eleje, std::string_view farok, std::string& hiba);
+
+// Do a and b name the same file (the same name, another path, a hard or
+// symbolic link)? False when either does not exist.
+bool ugyanaz_e(const std::string& a, const std::string& b);
 
 // The report's bytes for the input bytes in tartalom.
 std::string jelentes_szoveg(bool vesztesegmentes, const std::string& elemzes = "");
