@@ -138,10 +138,10 @@ bool bcnf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, 
   const std::vector<int> r = elemei(mind(oszlopok));
   // Every part is a subset of the schema: when the schema can be tested, so can they.
   if (r.size() > static_cast<std::size_t>(szeles_hatar)) {
-    hiba = "a BCNF felbontas legfeljebb " + std::to_string(szeles_hatar) + " attributumra keszul, a sema " +
+    hiba = "a BCNF felbontas legfeljebb " + std::to_string(szeles_hatar) + " attributumos semara keszul, ez " +
            std::to_string(r.size()) +
-           " attributumos: a reszsemak vetitett fuggosegeinek vizsgalata az attributumok szamaval "
-           "exponencialisan no, es talalgatni nem akarunk. A 3NF felbontas (--felbont 3NF) ekkora semara is keszul.";
+           " attributumos: a reszsemak vetitett fuggosegeinek pontos vizsgalata az attributumok szamaval "
+           "exponencialis.\nA 3NF felbontas (--felbont 3NF) ekkora semara is elkeszul.";
     return false;
   }
   fb = felbontas();
