@@ -3,8 +3,10 @@
 // (VesztWasm) and its wrapper (VesztMotor) before it.
 //
 // Messages in:  { bajtok: Uint8Array, nev, jelentes, elemzes }
+//               { tipus: 'felbont', bajtok, nev, fajta }  a decomposition
 // Messages out: { tipus: 'halad', lepes }        now and then during a run
 //               { tipus: 'kesz', eredmeny }      the wrapper's result
+//               { tipus: 'felbontva', eredmeny } the decomposition's result
 //               { tipus: 'hiba', uzenet }        the engine itself failed
 'use strict';
 
@@ -15,6 +17,11 @@ self.onmessage = async (esemeny) => {
   try {
     if (motor === null) motor = VesztMotor.betolt(VesztWasm);
     const m = await motor;
+    if (esemeny.data.tipus === 'felbont') {
+      const d = m.felbont(bajtok, { nev, fajta: esemeny.data.fajta });
+      self.postMessage({ tipus: 'felbontva', eredmeny: d }, [d.bemenet.buffer]);
+      return;
+    }
     let utolso = 0;
     const lepesJelzes = (lepes) => {
       const most = Date.now();

@@ -78,6 +78,7 @@
       const u = ev.data;
       if (u.tipus === 'halad') $('halad-szoveg').textContent = `${u.lepes}. lépésnél tart…`;
       else if (u.tipus === 'kesz') kesz(u.eredmeny);
+      else if (u.tipus === 'felbontva') self.VesztFelbontas.kesz(u.eredmeny);
       else kesz(null, u.uzenet);
     };
     w.onerror = (ev) => {
@@ -249,6 +250,18 @@
       n.ugras(ugras);
     }
   });
+
+  // What the other panels' modules (felbontas.js) may use.
+  self.VesztOldal = {
+    kuld(uzenet) {
+      if (!munkas) munkas = ujMunkas();
+      munkas.postMessage(uzenet);
+    },
+    bemenetBajtok,
+    bemenetNev: () => bemenetNev,
+    betolt,
+    futtat,
+  };
 
   // --- start: a link's exercise, or the bundled example ---
   if (!toredekbolBetolt()) {
