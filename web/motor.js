@@ -18,7 +18,9 @@
   'use strict';
 
   const ADAT = { atirat: 0, jelentes: 1, uzenet: 2, fejlec: 3, kezdo: 4, fuggosegek: 5,
-                 valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9 };
+                 valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9,
+                 csoportsorok: 11, csoportvegek: 12, csoportvaltozasok: 13, lepescsoportok: 14,
+                 nullasorok: 15 };
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -88,6 +90,46 @@
       hibasSorok: Array.from(egeszek(m, ADAT.hibasSorok)),
       elemzes: new TextDecoder().decode(bajtok(m, ADAT.elemzes)),
       nullasor: m._veszt_nullasor(),
+      // Why each change (see lepesnaplo in src/tabla.h): the groups of rows that
+      // agreed on each step's left side; the all-"0" row of the initial tableau,
+      // then after each step.
+      csoportsorok: egeszek(m, ADAT.csoportsorok),
+      csoportvegek: new Uint32Array(bajtok(m, ADAT.csoportvegek).buffer),
+      csoportvaltozasok: new Uint32Array(bajtok(m, ADAT.csoportvaltozasok).buffer),
+      lepescsoportok: new Uint32Array(bajtok(m, ADAT.lepescsoportok).buffer),
+      nullasorok: egeszek(m, ADAT.nullasorok),
+    };
+  }
+
+  // The practice mode: each call leaves its answer as result 10.
+  const valasz = (m) => new TextDecoder().decode(bajtok(m, 10));
+  function szoveggel(m, szovegek, f) {
+    const p = szovegek.map((s) => cstring(m, s));
+    try {
+      f(...p);
+    } finally {
+      p.forEach((q) => m._free(q));
+    }
+    return valasz(m);
+  }
+  function gyakorlas(m) {
+    return {
+      // The exercise's bytes; "" or "!" and the program's message when refused.
+      feladat(be) {
+        const p = m._malloc(Math.max(be.length, 1));
+        m.HEAPU8.set(be, p);
+        try {
+          return m._veszt_gyak_feladat(p, be.length) === 0 ? '' : valasz(m);
+        } finally {
+          m._free(p);
+        }
+      },
+      // Tableaus as text, one row a line, symbols separated by commas: "" when uj follows.
+      lepes: (elozo, uj, hanyadik) => szoveggel(m, [elozo, uj], (a, b) => m._veszt_gyak_lepes(a, b, hanyadik)),
+      // "dependency;row;row;column" of one change still to make, or "".
+      tipp: (tabla) => szoveggel(m, [tabla], (a) => m._veszt_gyak_tipp(a)),
+      // The grading lines of a whole answer, as --ellenoriz prints them.
+      ertekel: (szoveg, nev) => szoveggel(m, [szoveg, nev], (a, b) => m._veszt_gyak_ertekel(a, b)),
     };
   }
 
@@ -122,6 +164,7 @@
     const m = await VesztWasm();
     return {
       futtat: (be, beallitas) => futtat(m, be, beallitas),
+      gyakorlas: gyakorlas(m),
       felbont: (be, beallitas) => felbont(m, be, beallitas),
     };
   }

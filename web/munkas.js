@@ -12,7 +12,21 @@
 
 let motor = null;
 
+// The practice mode's calls: { gyak: 'feladat' | 'lepes' | 'tipp' | 'ertekel',
+// azon, args } answered by { tipus: 'gyak', azon, valasz }.
+async function gyakorol(u) {
+  try {
+    if (motor === null) motor = VesztMotor.betolt(VesztWasm);
+    const g = (await motor).gyakorlas;
+    self.postMessage({ tipus: 'gyak', azon: u.azon, valasz: g[u.gyak](...u.args) });
+  } catch (hiba) {
+    motor = null;
+    self.postMessage({ tipus: 'gyak', azon: u.azon, valasz: '!' + String(hiba && hiba.message ? hiba.message : hiba) });
+  }
+}
+
 self.onmessage = async (esemeny) => {
+  if (esemeny.data.gyak) return gyakorol(esemeny.data);
   const { bajtok, nev, jelentes, elemzes } = esemeny.data;
   try {
     if (motor === null) motor = VesztMotor.betolt(VesztWasm);
@@ -30,7 +44,7 @@ self.onmessage = async (esemeny) => {
       self.postMessage({ tipus: 'halad', lepes });
     };
     const e = m.futtat(bajtok, { nev, jelentes, elemzes, lepesJelzes });
-    const atadott = [e.atirat, e.jelentes, e.kezdo, e.valtozasok, e.lepesvegek].map((t) => t.buffer);
+    const atadott = [e.atirat, e.jelentes, e.kezdo, e.valtozasok, e.lepesvegek, e.csoportsorok].map((t) => t.buffer);
     self.postMessage({ tipus: 'kesz', eredmeny: e }, atadott);
   } catch (hiba) {
     // An engine that trapped is not to be trusted again: the next run loads a new one.
