@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-release -j2 --target veszt meres feladat_meres >/dev/null
+cmake --build build-release -j2 --target veszt meres feladat_meres felbontas_meres >/dev/null
 masik=()
 if [ "${2:-}" = lap ]; then
   emcmake cmake -S . -B build-web >/dev/null
@@ -18,6 +18,8 @@ elif [ -n "${2:-}" ]; then
   masik=("$(realpath "$2")")
 fi
 build-release/meres build-release/veszt "${TMPDIR:-/tmp}/veszt-meres" "${1:-5}" "${masik[@]}"
+# The 3NF synthesis of --felbont: 60 attributes, 60 dependencies (target: under 10 ms).
+build-release/felbontas_meres "${1:-5}"
 echo "== --feladat"
 build-release/feladat_meres 50
 if [ "${2:-}" = lap ]; then

@@ -291,6 +291,38 @@ std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>&
   return v;
 }
 
+namespace {
+
+// Calls f(m) for the subsets m of k columns (bit i: the sub-schema's i-th
+// column in header order) in the order every violation is picked in: fewest
+// columns first, then by increasing m (the later a set's last column, the
+// later the set); stops when f returns true.
+template <class F>
+void sorban(int k, F f) {
+  const std::size_t db = std::size_t{1} << k;
+  for (int meret = 0; meret <= k; ++meret) {
+    std::uint32_t m = meret == 0 ? 0 : (1u << meret) - 1;
+    while (m < db) {
+      if (f(m)) return;
+      if (m == 0) break;
+      // The next set of the same size in increasing order (Gosper).
+      const std::uint32_t c = m & (~m + 1), r = m + c;
+      if (r == 0 || r >= db) break;
+      m = (((r ^ m) >> 2) / c) | r;
+    }
+  }
+}
+
+// The columns of subset m of the sub-schema's columns s.
+std::vector<int> oszlopai(std::uint32_t m, const std::vector<int>& s) {
+  std::vector<int> v;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (m >> i & 1) v.push_back(s[i]);
+  return v;
+}
+
+}  // namespace
+
 normalforma normalformaja(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const std::vector<int>& reszsema) {
   lezaro lez(oszlopok, fuggosegek);
   return normalformaja(oszlopok, lez, reszsema);
@@ -344,32 +376,25 @@ normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& res
   int szintek[3] = {-1, -1, -1};  // BCNF, 3NF, 2NF: the left side found, or -1
   int jobbak[3] = {0, 0, 0};
   auto legkisebb = [](std::uint32_t m) { return __builtin_ctz(m); };
-  for (int meret = 0; meret <= k; ++meret) {
-    std::uint32_t m = meret == 0 ? 0 : (1u << meret) - 1;
-    while (m < db) {
-      const std::uint32_t plusz = lez_s[m] & ~m;
-      if (plusz != 0) {
-        const std::uint32_t nem_elsodleges = plusz & ~elsodleges;
-        if (szintek[0] < 0 && !szuperkulcs(m)) {
-          szintek[0] = static_cast<int>(m);
-          jobbak[0] = legkisebb(plusz);
-        }
-        if (szintek[1] < 0 && !szuperkulcs(m) && nem_elsodleges != 0) {
-          szintek[1] = static_cast<int>(m);
-          jobbak[1] = legkisebb(nem_elsodleges);
-        }
-        if (szintek[2] < 0 && kulcsban[m] && !kulcs[m] && nem_elsodleges != 0) {
-          szintek[2] = static_cast<int>(m);
-          jobbak[2] = legkisebb(nem_elsodleges);
-        }
+  sorban(k, [&](std::uint32_t m) {
+    const std::uint32_t plusz = lez_s[m] & ~m;
+    if (plusz != 0) {
+      const std::uint32_t nem_elsodleges = plusz & ~elsodleges;
+      if (szintek[0] < 0 && !szuperkulcs(m)) {
+        szintek[0] = static_cast<int>(m);
+        jobbak[0] = legkisebb(plusz);
       }
-      if (m == 0) break;
-      // The next set of the same size in increasing order (Gosper).
-      const std::uint32_t c = m & (~m + 1), r = m + c;
-      if (r == 0 || r >= db) break;
-      m = (((r ^ m) >> 2) / c) | r;
+      if (szintek[1] < 0 && !szuperkulcs(m) && nem_elsodleges != 0) {
+        szintek[1] = static_cast<int>(m);
+        jobbak[1] = legkisebb(nem_elsodleges);
+      }
+      if (szintek[2] < 0 && kulcsban[m] && !kulcs[m] && nem_elsodleges != 0) {
+        szintek[2] = static_cast<int>(m);
+        jobbak[2] = legkisebb(nem_elsodleges);
+      }
     }
-  }
+    return false;
+  });
   int hiba = -1;
   if (szintek[0] < 0) {
     e.szint = 4;
@@ -381,11 +406,42 @@ normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& res
     e.szint = 1, hiba = 2;
   }
   if (hiba >= 0) {
-    for (int i = 0; i < k; ++i)
-      if (static_cast<std::uint32_t>(szintek[hiba]) >> i & 1) e.x.push_back(s[static_cast<std::size_t>(i)]);
+    e.x = oszlopai(static_cast<std::uint32_t>(szintek[hiba]), s);
     e.a = s[static_cast<std::size_t>(jobbak[hiba])];
   }
   return e;
+}
+
+int bcnf_sertes(int oszlopok, lezaro& lez, const std::vector<int>& reszsema, std::vector<int>& x,
+                std::vector<int>& y) {
+  const std::vector<int> s = kulonbozo(reszsema);
+  const int k = static_cast<int>(s.size());
+  if (k > szeles_hatar) return -1;
+  const std::uint32_t teljes = (1u << k) - 1;
+  halmaz h = ures(oszlopok);
+  std::uint32_t talalt = 0, plusz = 0;
+  bool van_sertes = false;
+  // The closures one at a time, stopping at the first violation: a sub-schema
+  // that is not in BCNF usually shows it on a small left side.
+  sorban(k, [&](std::uint32_t m) {
+    for (int i = 0; i < k; ++i) {
+      if (m >> i & 1)
+        tesz(h, s[static_cast<std::size_t>(i)]);
+      else
+        vesz(h, s[static_cast<std::size_t>(i)]);
+    }
+    const halmaz& z = lez.tarolt(h);
+    std::uint32_t l = 0;
+    for (int i = 0; i < k; ++i)
+      if (van(z, s[static_cast<std::size_t>(i)])) l |= 1u << i;
+    if ((l & ~m) == 0 || l == teljes) return false;
+    talalt = m, plusz = l & ~m, van_sertes = true;
+    return true;
+  });
+  if (!van_sertes) return 0;
+  x = oszlopai(talalt, s);
+  y = oszlopai(plusz, s);
+  return 1;
 }
 
 std::vector<std::vector<int>> reszsemak() {

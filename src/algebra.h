@@ -77,6 +77,12 @@ struct normalforma {
 normalforma normalformaja(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const std::vector<int>& reszsema);
 // The same with the closures of a lezaro made once for many sub-schemas.
 normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& reszsema);
+// The projection's first violation of BCNF, picked as normalformaja picks it
+// (fewest columns on the left, then by header order): x gets X, y all that X
+// determines inside the sub-schema besides X. 1 found, 0 in BCNF, -1 wider than
+// szeles_hatar (not decided).
+int bcnf_sertes(int oszlopok, lezaro& lez, const std::vector<int>& reszsema, std::vector<int>& x,
+                std::vector<int>& y);
 
 // The sub-schemas of the schema section, each column once, in header order.
 std::vector<std::vector<int>> reszsemak();

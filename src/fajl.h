@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Reads the file named by input into tartalom (dropping each CR before an LF)
 // and starts f on it. Refuses an unreadable input and a report name that names
@@ -26,7 +27,13 @@ bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hib
 // the same bytes on every system). False with a message naming the file.
 bool fajlba_ir(const std::string& nev, const std::string& bajtok, std::string& hiba);
 
-// Whether two names name one file (the same name, another path, a link).
+// Writes eleje and then farok as the file named nev, as the report is written
+// (whole or not at all, links and permissions kept; every case above).
+// Returns false with "a(z) <nev> outputfajl nem irhato: ..." in hiba.
+bool fajlba(const std::string& nev, std::string_view eleje, std::string_view farok, std::string& hiba);
+
+// Do a and b name the same file (the same name, another path, a hard or
+// symbolic link)? False when either does not exist.
 bool ugyanaz_e(const std::string& a, const std::string& b);
 
 // The report's bytes for the input bytes in tartalom.

@@ -1,7 +1,7 @@
 // veszt: is the decomposition of a relation schema lossless for a set of
 // functional dependencies? Decides it by the tableau test, printing every step.
 //
-// Usage: veszt [--elemzes | -e] [inputfajl [outputfajl]] | --help | -h | --version
+// Usage: veszt [--elemzes | -e | --felbont 3NF|BCNF] [inputfajl [outputfajl]] | --help | -h | --version
 //        veszt --ellenoriz [--kerdesek LIST] exercise answer [answer ...]
 //        veszt --feladat [settings] [fajl]
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
@@ -22,12 +22,14 @@
 #include "ellenoriz.h"
 #include "fajl.h"
 #include "feladat.h"
+#include "felbontas.h"
 #include "tabla.h"
 
 namespace {
 
 const char* const sugo =
     "Hasznalat: veszt [--elemzes | -e] [inputfajl [outputfajl]]\n"
+    "           veszt --felbont 3NF|BCNF [inputfajl [outputfajl]]\n"
     "           veszt --ellenoriz [--kerdesek LISTA] feladat valasz [valasz ...]\n"
     "           veszt --feladat [beallitasok] [fajl]\n"
     "           veszt --help | -h | --version\n"
@@ -59,6 +61,22 @@ const char* const sugo =
     "      normalforma (BCNF, 3NF, 2NF, 1NF), es az elso nem teljesitettre egy\n"
     "      serto fuggoseg az okaval; 20 attributum felett, vagy ha a pontos\n"
     "      vizsgalatok kozos kerete (2^30 lepes) elfogyott: nem dontott.\n"
+    "\n"
+    "--felbont 3NF vagy BCNF: a teljes sema (a reszsemak unioja) felbontasa\n"
+    "  lepesenkent, soronkent egy lepessel:\n"
+    "    3NF: szintezis a minimalis fedesbol: bal oldalankent egy reszsema (BAL\n"
+    "      OLDALANKENT), egy kulcs hozzaadva, ha egyik sem tartalmaz kulcsot\n"
+    "      (KULCS; a KULCSOK elsoje), a masikban benne levok elhagyva (ELHAGYVA).\n"
+    "    BCNF: a nem BCNF reszsema szetvalik az elso serto X->Y menten X+ es\n"
+    "      X a maradekkal reszekre, amig minden resz BCNF; az elso serto a\n"
+    "      legkevesebb attributumu bal oldal, azonos meretnel az, amelynek\n"
+    "      utolso attributuma elobb all a fejlecben. A reszek cimkei a bontas\n"
+    "      faja (1, 1.1, 1.2, ...). ELVESZETT FUGGOSEGEK: amit a felbontas nem\n"
+    "      oriz meg. Legfeljebb 20 attributumos semara.\n"
+    "  A felbontas inputfajlkent az outputfajlba kerul (a reszsemak, egy ures\n"
+    "  sor, a fuggosegsorok ugy, ahogy az inputfajlban allnak), utana a program\n"
+    "  ugy fut ra, mint --elemzes mellett; a jelentes neve az outputfajle, a\n"
+    "  kiterjesztes ele .jelentes kerul (f.txt -> f.jelentes.txt).\n"
     "\n"
     "--ellenoriz: a hallgatoi valaszokat ertekeli a feladathoz (egy inputfajl).\n"
     "  A valasz a program sorait koveti (egy atmasolt kimenet is jo):\n"
@@ -153,10 +171,11 @@ int leall(const std::string& hiba) {
   return 1;
 }
 
-// The tableau test on the named files, with the analysis when asked for.
-int futas(const parancs& p, bool elemzessel) {
+// The tableau test on the files named by input and output, with the analysis
+// when asked for.
+int vizsgalat(bool elemzessel) {
   std::string hiba;
-  if (!nevek(p, hiba) || !betolt(hiba)) return leall(hiba);
+  if (!betolt(hiba)) return leall(hiba);
 
   feltolt();
   ki("\n");
@@ -191,8 +210,26 @@ int futas(const parancs& p, bool elemzessel) {
   return 0;
 }
 
+// The tableau test on the files the command line names (or the user gives).
+int futas(const parancs& p, bool elemzessel) {
+  std::string hiba;
+  if (!nevek(p, hiba)) return leall(hiba);
+  return vizsgalat(elemzessel);
+}
+
 int alap(const parancs& p) { return futas(p, false); }
 int elemzessel(const parancs& p) { return futas(p, true); }
+
+// A decomposition made step by step, then put through the test as --elemzes
+// would on its file.
+int felbontva(const parancs& p) {
+  const std::string& ertek = p.ertekek.at("--felbont");
+  const int fajta = felbontas_fajta(ertek);
+  std::string hiba;
+  if (fajta == 0) return leall("a(z) --felbont opcio erteke 3NF vagy BCNF lehet, nem \"" + ertek + "\"");
+  if (!nevek(p, hiba) || !felbontas_fut(fajta, hiba)) return leall(hiba);
+  return vizsgalat(true);
+}
 
 // Grades answer files against an exercise: no transcript, no report, no wait.
 int ellenorzes(const parancs& p) {
@@ -239,9 +276,10 @@ int feladatmod(const parancs& p) {
 }
 
 // Every option, in one table. A row with a mode starts that mode (at most one
-// per run); a row without one is a setting of the mode named in its last field,
-// and takes the next argument as its value when ertekkel is set. Options stand
-// before the file names; "--" ends them, so that a file may be named "-e".
+// per run); a row without one is a setting of the mode named in its last field.
+// Either takes the next argument as its value when ertekkel is set, kept in
+// parancs::ertekek under its long name. Options stand before the file names;
+// "--" ends them, so that a file may be named "-e".
 struct opcio {
   const char* hosszu;
   const char* rovid;  // or nullptr
@@ -251,6 +289,7 @@ struct opcio {
 };
 const opcio opciok[] = {
     {"--elemzes", "-e", false, elemzessel, nullptr},
+    {"--felbont", nullptr, true, felbontva, nullptr},
     {"--ellenoriz", nullptr, false, ellenorzes, nullptr},
     {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},
     {"--feladat", nullptr, false, feladatmod, nullptr},
@@ -289,15 +328,6 @@ bool beolvas_opciok(int argc, char** argv, parancs& p, int (*&mod)(const parancs
     }
     const opcio* o = opcioja(argv[i]);
     if (o == nullptr) break;
-    if (o->mod != nullptr) {
-      if (p.mod != nullptr && std::strcmp(p.mod, o->hosszu) != 0) {
-        hiba = std::string("a(z) ") + p.mod + " es a(z) " + o->hosszu + " opcio nem adhato meg egyszerre";
-        return false;
-      }
-      p.mod = o->hosszu;
-      mod = o->mod;
-      continue;
-    }
     std::string ertek;
     if (o->ertekkel) {
       if (i + 1 >= argc) {
@@ -306,10 +336,21 @@ bool beolvas_opciok(int argc, char** argv, parancs& p, int (*&mod)(const parancs
       }
       ertek = argv[++i];
     }
+    if (o->mod != nullptr) {
+      if (p.mod != nullptr && std::strcmp(p.mod, o->hosszu) != 0) {
+        hiba = std::string("a(z) ") + p.mod + " es a(z) " + o->hosszu + " opcio nem adhato meg egyszerre";
+        return false;
+      }
+      p.mod = o->hosszu;
+      mod = o->mod;
+      if (o->ertekkel) p.ertekek[o->hosszu] = ertek;
+      continue;
+    }
     p.ertekek[o->hosszu] = ertek;
   }
   for (; i < argc; ++i) p.nevek.push_back(argv[i]);
   for (const auto& [nev, ertek] : p.ertekek) {
+    if (opcioja(nev.c_str())->mod != nullptr) continue;  // a mode's own value
     const char* kie = opcioja(nev.c_str())->kie;
     if (p.mod == nullptr || std::strcmp(kie, p.mod) != 0) {
       hiba = "a(z) " + nev + " opcio csak a(z) " + kie + " opcioval egyutt hasznalhato";

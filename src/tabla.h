@@ -135,6 +135,9 @@ bool elemez(const std::string& sor, std::vector<std::string>& bal,
 // given, it receives the dependencies as written (the analysis and the web
 // page's step viewer need them).
 bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott = nullptr);
+// Reads the dependency section as veszt_e does, with the same refusals, but
+// lists nothing and runs no chase (a mode that only needs the dependencies).
+bool fuggosegek_be(std::vector<fuggoseg>& fuggosegek, std::string& hiba);
 // The first data row that holds "0" in every attribute column, or 0.
 int nullas_sor();
 

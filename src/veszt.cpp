@@ -29,10 +29,10 @@ void hibas_sor(long sorszam) {
     naplo->hibas_sorok.push_back(sorszam);
 }
 
-// Reads the dependency section from f and lists each dependency. An unusable
-// section leaves one message line per fault in hiba.
-void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
-  ki("Fuggosegek (oszlopindexekkel szemleltetve) \n");
+// Reads the dependency section from f and, with listaval, lists each
+// dependency. An unusable section leaves one message line per fault in hiba.
+void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba, bool listaval = true) {
+  if (listaval) ki("Fuggosegek (oszlopindexekkel szemleltetve) \n");
   // The schema lines and the empty line after them come first in the file.
   long sorszam = xmax;
   std::vector<std::string> bal, jobb;
@@ -57,10 +57,10 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
         (oldal == &bal ? d.bal : d.jobb).push_back(c);
       }
     }
-    listaz(d);
+    if (listaval) listaz(d);
     fuggosegek.push_back(std::move(d));
   }
-  ki("\n");
+  if (listaval) ki("\n");
 }
 
 // For each column, the rows holding each symbol, as a ring: a replacement
@@ -428,6 +428,12 @@ bool elemez(const std::string& sor, std::vector<std::string>& bal,
   }
   jobb.push_back(std::move(nev));
   return true;
+}
+
+bool fuggosegek_be(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
+  fuggosegek.clear();
+  beolvas(fuggosegek, hiba, false);
+  return hiba.empty();
 }
 
 bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {

@@ -13,6 +13,7 @@
 #include "ellenoriz.h"
 #include "fajl.h"
 #include "feladat.h"
+#include "felbontas.h"
 #include "tabla.h"
 
 namespace {
@@ -159,6 +160,15 @@ int vizsgal(std::string bajtok, int elemzessel) {
   if (eredmeny) e.nullasor = nullas_sor();
   return eredmeny ? 1 : 0;
 }
+
+// The last decomposition (the page's 3NF and BCNF buttons).
+struct felbontas_eredmeny {
+  std::string lepesek;  // the steps, as the console prints them
+  std::string bemenet;  // the decomposition as an input file
+  std::string uzenet;   // standard error: "veszt: ..." lines of a refusal
+  std::vector<long> hibas_sorok;
+};
+felbontas_eredmeny fe;
 
 }  // namespace
 
@@ -318,6 +328,55 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 20: return bajt(rf.elemzes);
     case 21: return bajt(e.figyelmeztetes);
     case 22: return bajt(e.kimaradt);
+    default: return 0;
+  }
+}
+
+// Makes the decomposition of n input bytes, fajta 3 (3NF) or 4 (BCNF), as
+// --felbont does before it writes its file; nev is the input's name for
+// messages. Returns 1 made, 2 refused (the message in fe.uzenet), 3 out of memory.
+EMSCRIPTEN_KEEPALIVE int veszt_felbont(const char* be, int n, const char* nev, int fajta) {
+  fe = felbontas_eredmeny();
+  alaphelyzet();
+  input = nev;
+  lepesnaplo l;
+  naplo = &l;
+  int kod;
+  std::string hiba;
+  try {
+    bemenet(std::string(be, static_cast<std::size_t>(n)));
+    kod = felbont(fajta, fe.lepesek, fe.bemenet, hiba) ? 1 : 2;
+  } catch (const std::bad_alloc&) {
+    kod = 3;
+  } catch (const std::length_error&) {
+    kod = 3;
+  }
+  if (kod == 3) hiba = "nincs eleg memoria: a bemenet tablazata tul nagy";
+  if (kod != 1) fe.uzenet = uzenet_szoveg(hiba);
+  fe.hibas_sorok = l.hibas_sorok;
+  naplo = nullptr;
+  alaphelyzet();
+  return kod;
+}
+
+// The last decomposition's results: 0 the steps, 1 the decomposition as an
+// input file, 2 the message, 3 the lines at fault; where the bytes are, and how many.
+EMSCRIPTEN_KEEPALIVE const void* veszt_felbontas_adat(int mi) {
+  switch (mi) {
+    case 0: return fe.lepesek.data();
+    case 1: return fe.bemenet.data();
+    case 2: return fe.uzenet.data();
+    case 3: return fe.hibas_sorok.data();
+    default: return nullptr;
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE int veszt_felbontas_meret(int mi) {
+  switch (mi) {
+    case 0: return static_cast<int>(fe.lepesek.size());
+    case 1: return static_cast<int>(fe.bemenet.size());
+    case 2: return static_cast<int>(fe.uzenet.size());
+    case 3: return static_cast<int>(fe.hibas_sorok.size() * sizeof(long));
     default: return 0;
   }
 }

@@ -194,6 +194,9 @@ TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
   for (const auto& e : fs::directory_iterator(VESZT_ESETEK)) {
     const fs::path d = e.path();
     if (!fs::exists(d / "be.txt") || fs::exists(d / "kod") || fs::exists(d / "nincs_szunet")) continue;
+    // Another mode's transcript (--felbont tests a decomposition of be.txt) is not be.txt's.
+    const std::string args = fs::exists(d / "args") ? fajlbol(d / "args") : "";
+    if (args.rfind("--", 0) == 0 && args.rfind("--elemzes", 0) != 0) continue;
     SCOPED_TRACE(d.filename().string());
     std::string be = fajlbol(d / "be.txt");
     cr_elhagy(be);

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#ifdef _WIN32
+#include <process.h>
+#endif
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -55,7 +58,15 @@ std::string atirat(const std::string& ki, bool szunettel) {
 }
 
 std::string uj_mappa(const std::string& nev) {
-  fs::path p = fs::temp_directory_path() / ("veszt-teszt-" + nev);
+  // The process number in the name: test programs of other builds (another
+  // worktree, ctest -j) run the same cases at the same time, and a shared
+  // folder let one run's files land in another's checks.
+#ifdef _WIN32
+  const long szam = _getpid();
+#else
+  const long szam = getpid();
+#endif
+  fs::path p = fs::temp_directory_path() / ("veszt-teszt-" + nev + "-" + std::to_string(szam));
   fs::remove_all(p);
   fs::create_directories(p);
   return p.string();

@@ -4,7 +4,9 @@
 // (stdin), and what the program must produce: the console transcript (ki.txt,
 // without the closing wait), the report (jelentes.txt; absent: no report may
 // appear), standard error (hiba.txt; absent: empty) and the exit status (kod;
-// absent: 0). A folder with a file named nincs_szunet expects no wait; one
+// absent: 0). Files under fajlok/ are further files the run must leave in
+// its folder, byte for byte (a decomposition's own report, say). A folder with
+// a file named nincs_szunet expects no wait; one
 // with csak_posix holds a system's reason as POSIX gives it, and is skipped on
 // Windows, whose reasons differ.
 //
@@ -70,6 +72,12 @@ TEST_P(Golden, TranscriptReportAndStatus) {
     if (!hiba.empty()) kiir_fajl((eset / "hiba.txt").string(), hiba);
     fs::remove(eset / "kod");
     if (e.kod != 0) kiir_fajl((eset / "kod").string(), std::to_string(e.kod) + "\n");
+    if (fs::exists(eset / "fajlok"))
+      for (const auto& x : fs::directory_iterator(eset / "fajlok")) {
+        const fs::path kapott = fs::path(mappa) / x.path().filename();
+        fs::remove(x.path());
+        if (fs::exists(kapott)) kiir_fajl(x.path().string(), lf(beolvas_fajl(kapott.string())));
+      }
     GTEST_SKIP() << "expected files written";
   }
 
@@ -91,6 +99,12 @@ TEST_P(Golden, TranscriptReportAndStatus) {
   } else {
     EXPECT_FALSE(fs::exists(jelentes)) << "a report was written where none may be";
   }
+  if (fs::exists(eset / "fajlok"))
+    for (const auto& x : fs::directory_iterator(eset / "fajlok")) {
+      const fs::path kapott = fs::path(mappa) / x.path().filename();
+      ASSERT_TRUE(fs::exists(kapott)) << x.path().filename() << " was not written";
+      EXPECT_EQ(lf(beolvas_fajl(kapott.string())), beolvas_fajl(x.path().string())) << x.path().filename();
+    }
   fs::remove_all(mappa);
 }
 

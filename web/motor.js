@@ -15,6 +15,12 @@
 // e.kupac: the engine's memory after the run, in bytes (it never shrinks).
 //
 //   const f = motor.feladat({ '--mag': '5', '--vesztes': '' });   // as veszt --feladat
+//
+//   const d = motor.felbont(bajtok, { nev: 'be.txt', fajta: 'BCNF' });
+//
+// The decomposition of --felbont (fajta '3NF' or 'BCNF'): d.lepesek the steps,
+// d.bemenet the decomposition as input bytes; d.kod 1 made, 2 refused (d.uzenet),
+// 3 out of memory.
 (function (gyoker) {
   'use strict';
 
@@ -172,12 +178,40 @@
     };
   }
 
+  function felbontasBajtok(m, i) {
+    const p = m._veszt_felbontas_adat(i), n = m._veszt_felbontas_meret(i);
+    return n === 0 ? new Uint8Array(0) : m.HEAPU8.slice(p, p + n);
+  }
+
+  function felbont(m, be, beallitas) {
+    const { nev = 'bemenet.txt', fajta = '3NF' } = beallitas || {};
+    const p = m._malloc(Math.max(be.length, 1));
+    m.HEAPU8.set(be, p);
+    const pn = cstring(m, nev);
+    let kod;
+    try {
+      kod = m._veszt_felbont(p, be.length, pn, fajta === 'BCNF' ? 4 : 3);
+    } finally {
+      m._free(p);
+      m._free(pn);
+    }
+    const szoveg = (i) => new TextDecoder().decode(felbontasBajtok(m, i));
+    return {
+      kod,
+      lepesek: szoveg(0),
+      bemenet: felbontasBajtok(m, 1),
+      uzenet: szoveg(2),
+      hibasSorok: Array.from(new Int32Array(felbontasBajtok(m, 3).buffer)),
+    };
+  }
+
   async function betolt(VesztWasm) {
     const m = await VesztWasm();
     return {
       futtat: (be, beallitas) => futtat(m, be, beallitas),
       gyakorlas: gyakorlas(m),
       feladat: (opciok) => feladat(m, opciok),
+      felbont: (be, beallitas) => felbont(m, be, beallitas),
     };
   }
 

@@ -5,9 +5,11 @@
 // Messages in:  { bajtok: Uint8Array, nev, jelentes, elemzes }
 //               { feladatok: [opciok, ...] }  exercises made to order (the teacher's panel)
 //               { elokeszit: true }              load the engine now, answer nothing
+//               { tipus: 'felbont', bajtok, nev, fajta }  a decomposition
 // Messages out: { tipus: 'halad', lepes }        now and then during a run
 //               { tipus: 'feladatok', eredmenyek }  the wrapper's result of each
 //               { tipus: 'kesz', eredmeny }      the wrapper's result
+//               { tipus: 'felbontva', eredmeny } the decomposition's result
 //               { tipus: 'hiba', uzenet }        the engine itself failed
 'use strict';
 
@@ -35,6 +37,11 @@ self.onmessage = async (esemeny) => {
     if (elokeszit) return;
     if (feladatok) {
       self.postMessage({ tipus: 'feladatok', eredmenyek: feladatok.map((o) => m.feladat(o)) });
+      return;
+    }
+    if (esemeny.data.tipus === 'felbont') {
+      const d = m.felbont(bajtok, { nev, fajta: esemeny.data.fajta });
+      self.postMessage({ tipus: 'felbontva', eredmeny: d }, [d.bemenet.buffer]);
       return;
     }
     let utolso = 0;

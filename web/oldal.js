@@ -180,6 +180,8 @@
           munkas.postMessage({ elokeszit: true });
         }
         kesz(u.eredmeny);
+      } else if (u.tipus === 'felbontva') {
+        self.VesztFelbontas.kesz(u.eredmeny);
       } else {
         munkasVege();
         kesz(null, u.uzenet);
@@ -439,12 +441,16 @@
     }
   });
 
-  // The teacher's panel puts an exercise it made into the editor and runs it.
+  // What the other panels' modules (felbontas.js, tanar.js) may use.
   self.VesztOldal = {
-    betolt(bajtok, nev) {
-      betolt(bajtok, nev);
-      futtat();
+    kuld(uzenet) {
+      if (!munkas) munkas = ujMunkas();
+      munkas.postMessage(uzenet);
     },
+    bemenetBajtok,
+    bemenetNev: () => bemenetNev,
+    betolt,
+    futtat,
   };
 
   // --- start: a link's exercise, or the bundled example ---

@@ -175,7 +175,10 @@
 
   $('t-keszit').addEventListener('click', egyFeladat);
   $('t-betolt').addEventListener('click', () => {
-    if (utolso) self.VesztOldal.betolt(utolso.szoveg, 'feladat.txt');
+    if (utolso) {
+      self.VesztOldal.betolt(utolso.szoveg, 'feladat.txt');
+      self.VesztOldal.futtat();
+    }
   });
   $('t-megoldas').addEventListener('click', () => {
     if (utolso) letolt(new TextEncoder().encode(utolso.megoldas), 'megoldas.txt', 'text/plain');

@@ -1,0 +1,247 @@
+// The decompositions of --felbont: Bernstein's 3NF synthesis (with the key
+// added) and the BCNF decomposition by splitting on violations. Every closure,
+// cover, key and normal-form test comes from the algebra; this file chooses,
+// records the steps and words them.
+#include "felbontas.h"
+
+#include <algorithm>
+
+#include "fajl.h"
+#include "tabla.h"
+
+namespace {
+
+// Keys looked for when one must be added: the analysis's own bound.
+constexpr std::size_t kulcs_korlat = 1000;
+
+std::string sorszamozva(std::size_t i, const std::vector<int>& s) {
+  return std::to_string(i + 1) + ". " + halmaz_szoveg(s);
+}
+
+std::string felsorolas(const std::vector<std::vector<int>>& semak) {
+  std::string s;
+  for (std::size_t i = 0; i < semak.size(); ++i) s += (i ? ", " : "") + halmaz_szoveg(semak[i]);
+  return s;
+}
+
+}  // namespace
+
+felbontas harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek) {
+  felbontas fb;
+  const halmaz u = mind(oszlopok);
+  std::string& s = fb.lepesek;
+  s += "3NF FELBONTAS (szintezis a minimalis fedesbol)\n";
+  s += "SEMA: " + halmaz_szoveg(elemei(u)) + "\n";
+
+  const std::vector<fuggoseg> fedes = minimalis_fedes(oszlopok, fuggosegek);
+  s += "MINIMALIS FEDES: ";
+  for (std::size_t i = 0; i < fedes.size(); ++i) s += (i ? "; " : "") + fuggoseg_szoveg(fedes[i]);
+  s += fedes.empty() ? "-\n" : "\n";
+
+  // One sub-schema per left side, in the order the left sides first appear in
+  // the cover; the cover keeps each left side in header order, so equal ones compare equal.
+  std::vector<std::vector<int>> balok, jobbak;
+  for (const fuggoseg& d : fedes) {
+    const auto it = std::find(balok.begin(), balok.end(), d.bal);
+    if (it == balok.end()) {
+      balok.push_back(d.bal);
+      jobbak.push_back(d.jobb);
+    } else {
+      auto& j = jobbak[static_cast<std::size_t>(it - balok.begin())];
+      j.insert(j.end(), d.jobb.begin(), d.jobb.end());
+    }
+  }
+  std::vector<std::vector<int>> semak;
+  s += std::string("BAL OLDALANKENT:") + (balok.empty() ? " -" : "") + "\n";
+  for (std::size_t i = 0; i < balok.size(); ++i) {
+    std::vector<int> r = balok[i];
+    r.insert(r.end(), jobbak[i].begin(), jobbak[i].end());
+    semak.push_back(kulonbozo(r));
+    s += "  " + sorszamozva(i, semak.back()) + ": " + fuggoseg_szoveg({balok[i], kulonbozo(jobbak[i])}) + "\n";
+  }
+
+  // A sub-schema holds a key exactly when it is a superkey of the whole schema.
+  lezaro lez(oszlopok, fuggosegek);
+  std::size_t kulcsos = semak.size();
+  for (std::size_t i = 0; i < semak.size() && kulcsos == semak.size(); ++i)
+    if (resze(u, lez(halmazzal(oszlopok, semak[i])))) kulcsos = i;
+  if (kulcsos < semak.size()) {
+    s += "KULCS: " + sorszamozva(kulcsos, semak[kulcsos]) + " tartalmaz kulcsot\n";
+  } else {
+    // The key the analysis lists first: fewest attributes, then header order.
+    semak.push_back(kulcsok(oszlopok, fuggosegek, kulcs_korlat).kulcsok.front());
+    s += "KULCS: egyik sem tartalmaz kulcsot, hozzaadva: " + sorszamozva(semak.size() - 1, semak.back()) + "\n";
+  }
+
+  // Dropped: a sub-schema inside another, or equal to an earlier one. Each is
+  // named beside the first kept sub-schema that holds it.
+  const std::size_t n = semak.size();
+  std::vector<halmaz> h;
+  for (const auto& r : semak) h.push_back(halmazzal(oszlopok, r));
+  std::vector<char> elhagy(n, 0);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n && !elhagy[i]; ++j)
+      if (j != i && resze(h[i], h[j]) && (j < i || h[i] != h[j])) elhagy[i] = 1;
+  bool volt = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!elhagy[i]) continue;
+    std::size_t j = 0;
+    while (elhagy[j] || j == i || !resze(h[i], h[j])) ++j;
+    s += "ELHAGYVA: " + sorszamozva(i, semak[i]) + ", resze ennek: " + sorszamozva(j, semak[j]) + "\n";
+    volt = true;
+  }
+  if (!volt) s += "ELHAGYVA: -\n";
+  for (std::size_t i = 0; i < n; ++i)
+    if (!elhagy[i]) fb.semak.push_back(semak[i]);
+  s += "FELBONTAS: " + felsorolas(fb.semak) + "\n";
+  return fb;
+}
+
+namespace {
+
+struct bonto {
+  int oszlopok;
+  lezaro lez;
+  felbontas& fb;
+
+  // Tests sub-schema r, labelled by its place in the tree of splits ("1.2"),
+  // and splits it when it is not in BCNF; its BCNF parts go to fb.semak in order.
+  void bont(const std::vector<int>& r, const std::string& cimke) {
+    std::vector<int> x, y;
+    std::string& s = fb.lepesek;
+    s += cimke + ". " + halmaz_szoveg(r) + ": ";
+    if (bcnf_sertes(oszlopok, lez, r, x, y) == 0) {
+      s += "BCNF\n";
+      fb.semak.push_back(r);
+      return;
+    }
+    // X+ inside r is X and Y; the other part keeps X and what X does not determine.
+    std::vector<int> elso = x, masodik;
+    elso.insert(elso.end(), y.begin(), y.end());
+    elso = kulonbozo(elso);
+    for (int c : r)
+      if (!std::binary_search(elso.begin(), elso.end(), c) || std::binary_search(x.begin(), x.end(), c))
+        masodik.push_back(c);
+    const std::string xs = nevsor(x, ",");
+    s += "nem BCNF: " + fuggoseg_szoveg({x, y}) + ", " + (x.empty() ? std::string("{}") : xs) +
+         " nem szuperkulcs\n";
+    s += "  szetvalik: " + cimke + ".1. " + halmaz_szoveg(elso) + " es " + cimke + ".2. " + halmaz_szoveg(masodik) +
+         "\n";
+    bont(elso, cimke + ".1");
+    bont(masodik, cimke + ".2");
+  }
+};
+
+}  // namespace
+
+bool bcnf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, std::string& hiba) {
+  const std::vector<int> r = elemei(mind(oszlopok));
+  // Every part is a subset of the schema: when the schema can be tested, so can they.
+  if (r.size() > static_cast<std::size_t>(szeles_hatar)) {
+    hiba = "a BCNF felbontas legfeljebb " + std::to_string(szeles_hatar) + " attributumos semara keszul, ez " +
+           std::to_string(r.size()) +
+           " attributumos: a reszsemak vetitett fuggosegeinek pontos vizsgalata az attributumok szamaval "
+           "exponencialis.\nA 3NF felbontas (--felbont 3NF) ekkora semara is elkeszul.";
+    return false;
+  }
+  fb = felbontas();
+  fb.lepesek += "BCNF FELBONTAS (bontas az elso serto fuggoseg menten)\n";
+  fb.lepesek += "SEMA: " + halmaz_szoveg(r) + "\n";
+  bonto b{oszlopok, lezaro(oszlopok, fuggosegek), fb};
+  b.bont(r, "1");
+  fb.lepesek += "FELBONTAS: " + felsorolas(fb.semak) + "\n";
+  const std::vector<bool> m = megorzott(oszlopok, fuggosegek, fb.semak);
+  std::string elveszett;
+  for (std::size_t i = 0; i < m.size(); ++i)
+    if (!m[i]) elveszett += (elveszett.empty() ? "" : "; ") + fuggoseg_szoveg(fuggosegek[i]);
+  fb.lepesek += "ELVESZETT FUGGOSEGEK: " + (elveszett.empty() ? std::string("-") : elveszett) + "\n";
+  return true;
+}
+
+int felbontas_fajta(const std::string& ertek) {
+  std::string k = ertek;
+  for (char& c : k) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return k == "3NF" ? 3 : k == "BCNF" ? 4 : 0;
+}
+
+bool felbont(int fajta, std::string& lepesek, std::string& uj, std::string& hiba) {
+  // The schema's tableau is built as the plain run builds it, but only its
+  // header is needed here: its printout goes nowhere.
+  std::string eldobott;
+  ki_urit();
+  std::string* const gyujto = ki_gyujto;
+  ki_gyujto = &eldobott;
+  feltolt();
+  ki_urit();
+  ki_gyujto = gyujto;
+  std::vector<fuggoseg> fuggosegek;
+  if (!fuggosegek_be(fuggosegek, hiba)) return false;
+  if (ymax < 2) {
+    hiba = "a(z) " + input + " fajlban nincs egy attributum sem: nincs mit felbontani. Az elso sorba irja a " +
+           "sema attributumait, vesszovel elvalasztva!";
+    return false;
+  }
+  felbontas fb;
+  if (fajta == 3)
+    fb = harmadik(ymax, fuggosegek);
+  else if (!bcnf(ymax, fuggosegek, fb, hiba))
+    return false;
+  lepesek = std::move(fb.lepesek);
+
+  uj.clear();
+  for (const auto& r : fb.semak) uj += nevsor(r, ",") + "\n";
+  uj += "\n";
+  // The dependency lines as written: each line the reader took, after the
+  // schema lines and the empty line that ends them.
+  std::size_t p = 0;
+  for (int i = 0; i < xmax && p < tartalom.size(); ++i) p = std::min(tartalom.find('\n', p), tartalom.size()) + 1;
+  for (std::size_t i = 0; i < fuggosegek.size() && p < tartalom.size(); ++i) {
+    const std::size_t vege = std::min(tartalom.find('\n', p), tartalom.size());
+    uj.append(tartalom, p, vege - p);
+    uj += "\n";
+    p = vege + 1;
+  }
+  return true;
+}
+
+std::string jelentes_neve(const std::string& fajl) {
+  std::size_t eleje = fajl.find_last_of('/');
+#ifdef _WIN32
+  const std::size_t per = fajl.find_last_of("\\:");
+  if (per != std::string::npos && (eleje == std::string::npos || per > eleje)) eleje = per;
+#endif
+  eleje = eleje == std::string::npos ? 0 : eleje + 1;
+  const std::size_t pont = fajl.find_last_of('.');
+  // A leading dot names a hidden file, not an extension.
+  if (pont == std::string::npos || pont <= eleje) return fajl + ".jelentes";
+  return fajl.substr(0, pont) + ".jelentes" + fajl.substr(pont);
+}
+
+bool felbontas_fut(int fajta, std::string& hiba) {
+  const std::string fajl = output, jelentes = jelentes_neve(output);
+  if (fajl.empty()) {
+    hiba = "az outputfajl neve ures; adjon meg egy fajlnevet a felbontasnak!";
+    return false;
+  }
+  if (ugyanaz_e(input, fajl)) {
+    hiba = "a(z) " + fajl + " outputfajl maga az inputfajl; a felbontas felulirna. " +
+           "Adjon meg mas nevet az outputfajlnak!";
+    return false;
+  }
+  if (ugyanaz_e(input, jelentes) || ugyanaz_e(fajl, jelentes)) {
+    hiba = "a(z) " + jelentes + " fajl, ahova a felbontas jelentese kerulne, maga az " +
+           (ugyanaz_e(input, jelentes) ? "inputfajl" : "outputfajl") + "; adjon meg mas nevet az outputfajlnak!";
+    return false;
+  }
+  output = jelentes;  // betolt refuses a report that names the input
+  if (!betolt(hiba)) return false;
+  std::string lepesek, uj;
+  if (!felbont(fajta, lepesek, uj, hiba)) return false;
+  ki(lepesek);
+  if (!fajlba(fajl, uj, "", hiba)) return false;
+  ki("\nA felbontas a(z) " + fajl + " fajlba kerult; a vizsgalata:\n\n");
+  alaphelyzet();
+  input = fajl;
+  output = jelentes;
+  return true;
+}

@@ -1,0 +1,123 @@
+// The decompositions (--felbont) on the page: the engine gives the console's
+// steps, file and run for every golden case of the option; the buttons show
+// the steps, put the decomposition into the editor and run it at once.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { bongeszo, ujLap, itelet, lapUrl, gyoker, epites } from './kozos.mjs';
+
+const require = createRequire(import.meta.url);
+const VesztWasm = require(path.join(epites, 'veszt-motor.js'));
+const VesztMotor = require('../motor.js');
+const motor = await VesztMotor.betolt(VesztWasm);
+const esetek = path.join(gyoker, 'tests', 'esetek');
+
+const olvas = (eset, fajl) => fs.readFileSync(path.join(esetek, eset, fajl));
+const van = (eset, fajl) => fs.existsSync(path.join(esetek, eset, fajl));
+
+// The golden cases of the option whose files are be.txt and jelentes.txt,
+// named on the command line or typed at the prompts.
+function felbontoEsetek() {
+  const v = [];
+  for (const eset of fs.readdirSync(esetek).sort()) {
+    if (!van(eset, 'args')) continue;
+    const args = olvas(eset, 'args').toString().trim().split(/\s+/);
+    if (args[0] !== '--felbont' || !/^(3nf|bcnf)$/i.test(args[1] || '')) continue;
+    const nevek = args.length > 2 ? args.slice(2) : (van(eset, 'stdin') ? olvas(eset, 'stdin').toString().trim().split(/\s+/) : []);
+    if (nevek.join(' ') === 'be.txt jelentes.txt') v.push({ eset, fajta: args[1].toUpperCase() });
+  }
+  return v;
+}
+
+test('the engine gives the console\'s steps, decomposition file, transcript, report and refusals', () => {
+  const v = felbontoEsetek();
+  assert.ok(v.length >= 6, 'the golden cases of --felbont were not found');
+  for (const { eset, fajta } of v) {
+    const d = motor.felbont(olvas(eset, 'be.txt'), { nev: 'be.txt', fajta });
+    if (van(eset, 'kod')) {
+      assert.equal(d.kod, 2, eset);
+      assert.equal(d.uzenet, olvas(eset, 'hiba.txt').toString(), eset);
+      continue;
+    }
+    assert.equal(d.kod, 1, eset);
+    assert.deepEqual(Buffer.from(d.bemenet), olvas(eset, 'jelentes.txt'), eset);
+    // The run on the decomposition, as the console makes it right after the steps.
+    const e = motor.futtat(d.bemenet, { nev: 'jelentes.txt', jelentes: 'jelentes.jelentes.txt', elemzes: 'kimenetben' });
+    const ki = olvas(eset, 'ki.txt').toString('latin1');
+    const vart = d.lepesek + '\nA felbontas a(z) jelentes.txt fajlba kerult; a vizsgalata:\n\n' +
+      Buffer.from(e.atirat).toString('latin1');
+    assert.ok(ki.endsWith(vart), eset);
+    assert.deepEqual(Buffer.from(e.jelentes), olvas(eset, path.join('fajlok', 'jelentes.jelentes.txt')), eset);
+  }
+});
+
+test('a refused decomposition names the faulty line for the page', () => {
+  const d = motor.felbont(Buffer.from('A,B\n\nA->B\nA->X\n'), { nev: 'feladat.txt', fajta: 'BCNF' });
+  assert.equal(d.kod, 2);
+  assert.deepEqual(d.hibasSorok, [4]);
+  assert.match(d.uzenet, /^veszt: a\(z\) feladat\.txt fajl 4\. soraban a\(z\) "X" nev nem attributum/);
+  assert.equal(d.bemenet.length, 0);
+});
+
+let b;
+before(async () => { b = await bongeszo(); });
+after(async () => { await b && b.close(); });
+
+const beir = (p, szoveg) => p.$eval('#be', (e, s) => { e.value = s; e.dispatchEvent(new Event('input')); }, szoveg);
+
+test('the BCNF button shows the steps, puts the decomposition into the editor and runs it', async () => {
+  const l = await ujLap(b);
+  await l.p.goto(lapUrl);
+  await itelet(l.p);
+  await beir(l.p, olvas('felbont_bcnf_fuggoseg_elveszett', 'be.txt').toString());
+  await l.p.click('#felbont-bcnf');
+  await l.p.waitForFunction(() => document.getElementById('be').value.startsWith('i_ID,dept_name\n'));
+  assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+  assert.equal(await l.p.$eval('#be', (e) => e.value), olvas('felbont_bcnf_fuggoseg_elveszett', 'jelentes.txt').toString());
+  const lepesek = await l.p.$eval('#felbontas', (e) => e.textContent);
+  assert.match(lepesek, /^BCNF FELBONTAS/);
+  assert.match(lepesek, /\nELVESZETT FUGGOSEGEK: s_ID,dept_name->i_ID\n$/);
+  assert.equal(await l.p.$eval('#felbontas-cim', (e) => e.textContent), 'BCNF felbontás');
+  // The analysis of the decomposition says the same.
+  assert.match(await l.p.$eval('#elemzes', (e) => e.textContent), /nem kovetkezik a vetuletekbol: s_ID,dept_name->i_ID/);
+  assert.equal(await l.p.$eval('#fajlnev', (e) => e.textContent), 'felbontas-bcnf.txt');
+
+  fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
+  await l.p.screenshot({ path: path.join(epites, 'kepek', 'felbontas.png'), fullPage: true });
+
+  // Back to the input that was decomposed, run again.
+  await l.p.click('#felbontas-vissza');
+  await l.p.waitForFunction(() => document.getElementById('be').value.startsWith('s_ID,i_ID,dept_name\n'));
+  assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+  assert.equal(await l.p.$eval('#felbontas-resz', (e) => e.hidden), true);
+
+  // Editing the input hides the steps of the one before.
+  await l.p.click('#felbont-3nf');
+  await l.p.waitForFunction(() => !document.getElementById('felbontas-resz').hidden);
+  await beir(l.p, 'A,B\n\nA->B\n');
+  assert.equal(await l.p.$eval('#felbontas-resz', (e) => e.hidden), true);
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
+
+test('the 3NF button adds the key, and a refusal is shown without touching the editor', async () => {
+  const l = await ujLap(b);
+  await l.p.goto(lapUrl);
+  await itelet(l.p);
+  await beir(l.p, olvas('felbont_3nf_kulcs_kell', 'be.txt').toString());
+  await l.p.click('#felbont-3nf');
+  await l.p.waitForFunction(() => document.getElementById('be').value.startsWith('A,B,C\nA,D\nA,B,E\n'));
+  assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+  assert.match(await l.p.$eval('#felbontas', (e) => e.textContent), /\nKULCS: egyik sem tartalmaz kulcsot, hozzaadva: 4\. \{A,B,E\}\n/);
+
+  const szeles = olvas('felbont_bcnf_szeles', 'be.txt').toString();
+  await beir(l.p, szeles);
+  await l.p.click('#felbont-bcnf');
+  await l.p.waitForFunction(() => !document.getElementById('felbontas-resz').hidden);
+  assert.match(await l.p.$eval('#felbontas', (e) => e.textContent), /^veszt: a BCNF felbontas legfeljebb 20 attributumos semara keszul/);
+  assert.equal(await l.p.$eval('#be', (e) => e.value), szeles);
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
