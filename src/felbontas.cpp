@@ -176,6 +176,7 @@ bool felbont(int fajta, std::string& lepesek, std::string& uj, std::string& hiba
   ki_gyujto = gyujto;
   std::vector<fuggoseg> fuggosegek;
   if (!fuggosegek_be(fuggosegek, hiba)) return false;
+  olvasatlan_jelez();  // as every mode does: lines of the input not read are named
   if (ymax < 2) {
     hiba = "a(z) " + input + " fajlban nincs egy attributum sem: nincs mit felbontani. Az elso sorba irja a " +
            "sema attributumait, vesszovel elvalasztva!";
