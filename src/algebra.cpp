@@ -74,6 +74,33 @@ halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
   return z;
 }
 
+halmaz lezaro::lepesekkel(const halmaz& x, std::vector<lepes>& lepesek) {
+  halmaz z = x;
+  lepesek.clear();
+  sor.clear();
+  elemei_ide(x, sor);
+  // As operator() does; a dependency is told when its left side is complete
+  // and it adds a column.
+  auto hozzaad = [&](std::size_t i) {
+    lepes l{static_cast<int>(i), {}};
+    for (int a : jobb[i])
+      if (!van(z, a)) {
+        tesz(z, a);
+        sor.push_back(a);
+        l.uj.push_back(a);
+      }
+    if (!l.uj.empty()) lepesek.push_back(std::move(l));
+  };
+  for (std::size_t i = 0; i < bal.size(); ++i) {
+    hiany[i] = static_cast<int>(bal[i].size());
+    if (hiany[i] == 0) hozzaad(i);
+  }
+  for (std::size_t k = 0; k < sor.size(); ++k)
+    for (int i : hol[static_cast<std::size_t>(sor[k])])
+      if (--hiany[static_cast<std::size_t>(i)] == 0) hozzaad(static_cast<std::size_t>(i));
+  return z;
+}
+
 std::size_t lezaro::hasito::operator()(const halmaz& h) const {
   std::uint64_t x = 0x9E3779B97F4A7C15ull;
   for (std::uint64_t w : h) x = (x ^ w) * 0xFF51AFD7ED558CCDull;
@@ -140,35 +167,43 @@ kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, 
   return e;
 }
 
+halmaz vetuleteken_at(int oszlopok, lezaro& lez, const std::vector<std::vector<int>>& reszsemak,
+                      const halmaz& x, const halmaz* cel, std::vector<vetulet_lepes>* lepesek) {
+  halmaz z = x;
+  auto kesz = [&] { return cel != nullptr && resze(*cel, z); };
+  // A sub-schema whose part of Z has not grown since its last look adds nothing new.
+  std::vector<std::size_t> latott(reszsemak.size(), 0);
+  for (bool valtozott = true; valtozott && !kesz();) {
+    valtozott = false;
+    for (std::size_t i = 0; i < reszsemak.size() && !kesz(); ++i) {
+      std::size_t db = 0;
+      for (int c : reszsemak[i]) db += van(z, c);
+      if (db == latott[i]) continue;
+      latott[i] = db;
+      halmaz be = ures(oszlopok);
+      for (int c : reszsemak[i])
+        if (van(z, c)) tesz(be, c);
+      const halmaz& ki = lez.tarolt(be);
+      vetulet_lepes l{static_cast<int>(i), {}};
+      for (int c : reszsemak[i])
+        if (van(ki, c) && !van(z, c)) {
+          tesz(z, c);
+          valtozott = true;
+          if (lepesek != nullptr) l.uj.push_back(c);
+        }
+      if (lepesek != nullptr && !l.uj.empty()) lepesek->push_back(std::move(l));
+    }
+  }
+  return z;
+}
+
 std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
                             const std::vector<std::vector<int>>& reszsemak) {
   lezaro lez(oszlopok, fuggosegek);
   std::vector<bool> v;
   for (const fuggoseg& d : fuggosegek) {
-    halmaz z = halmazzal(oszlopok, d.bal);
     const halmaz y = halmazzal(oszlopok, d.jobb);
-    // Z grows by what each sub-schema's projection adds: (Z ∩ Ri)+ ∩ Ri. A
-    // sub-schema whose part of Z has not grown since its last look adds nothing new.
-    std::vector<std::size_t> latott(reszsemak.size(), 0);
-    for (bool valtozott = true; valtozott && !resze(y, z);) {
-      valtozott = false;
-      for (std::size_t i = 0; i < reszsemak.size() && !resze(y, z); ++i) {
-        std::size_t db = 0;
-        for (int c : reszsemak[i]) db += van(z, c);
-        if (db == latott[i]) continue;
-        latott[i] = db;
-        halmaz be = ures(oszlopok);
-        for (int c : reszsemak[i])
-          if (van(z, c)) tesz(be, c);
-        const halmaz& ki = lez.tarolt(be);
-        for (int c : reszsemak[i])
-          if (van(ki, c) && !van(z, c)) {
-            tesz(z, c);
-            valtozott = true;
-          }
-      }
-    }
-    v.push_back(resze(y, z));
+    v.push_back(resze(y, vetuleteken_at(oszlopok, lez, reszsemak, halmazzal(oszlopok, d.bal), &y)));
   }
   return v;
 }
@@ -304,9 +339,28 @@ normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& res
     e.szint = 1, hiba = 2;
   }
   if (hiba >= 0) {
-    for (int i = 0; i < k; ++i)
-      if (static_cast<std::uint32_t>(szintek[hiba]) >> i & 1) e.x.push_back(s[static_cast<std::size_t>(i)]);
+    auto oszlopai = [&](std::uint32_t m) {
+      std::vector<int> v;
+      for (int i = 0; i < k; ++i)
+        if (m >> i & 1) v.push_back(s[static_cast<std::size_t>(i)]);
+      return v;
+    };
+    const std::uint32_t xm = static_cast<std::uint32_t>(szintek[hiba]);
+    e.x = oszlopai(xm);
     e.a = s[static_cast<std::size_t>(jobbak[hiba])];
+    // What an explanation of the miss shows; found only for a sub-schema that misses.
+    e.x_lezaras = oszlopai(lez_s[xm]);
+    std::vector<std::uint32_t> km;
+    for (std::uint32_t m = 0; m < db; ++m)
+      if (kulcs[m]) km.push_back(m);
+    std::sort(km.begin(), km.end(), [&](std::uint32_t p, std::uint32_t q) {
+      const int dp = __builtin_popcount(p), dq = __builtin_popcount(q);
+      return dp != dq ? dp < dq : oszlopai(p) < oszlopai(q);
+    });
+    for (std::uint32_t m : km) {
+      e.kulcsok.push_back(oszlopai(m));
+      if (e.szint == 1 && e.kulcs.empty() && (m & xm) == xm && m != xm) e.kulcs = e.kulcsok.back();
+    }
   }
   return e;
 }

@@ -23,6 +23,13 @@ class lezaro {
   // X+ remembered: many sub-schemas ask for the same sets (a key they share).
   // Valid until the next call.
   const halmaz& tarolt(const halmaz& x);
+  // X+ with its derivation: in lepesek, each dependency (its index) that adds
+  // columns, with the columns it adds, in the order they were added.
+  struct lepes {
+    int fuggoseg;
+    std::vector<int> uj;
+  };
+  halmaz lepesekkel(const halmaz& x, std::vector<lepes>& lepesek);
 
  private:
   struct hasito {
@@ -52,6 +59,16 @@ kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, 
 // sub-schemas implies it (grows a closure through the sub-schemas to a fixpoint).
 std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
                             const std::vector<std::vector<int>>& reszsemak);
+// That closure of x grown through the sub-schemas: each round adds
+// (Z ∩ Ri)+ ∩ Ri, until nothing grows or cel (if given) is inside. When lepesek
+// is given, it receives each sub-schema (its index) that added columns, with
+// the columns it added, in order.
+struct vetulet_lepes {
+  int reszsema;
+  std::vector<int> uj;
+};
+halmaz vetuleteken_at(int oszlopok, lezaro& lez, const std::vector<std::vector<int>>& reszsemak,
+                      const halmaz& x, const halmaz* cel, std::vector<vetulet_lepes>* lepesek = nullptr);
 
 // A minimal cover: single columns on the right, no extraneous left column, no
 // redundant dependency; in the order of the input, left sides in header order.
@@ -65,6 +82,12 @@ struct normalforma {
   int szint = 0;
   std::vector<int> x;  // the violating dependency's left side
   int a = 0;           // and its right side
+  // Filled only when a form is missed: X's closure within the sub-schema, the
+  // sub-schema's keys (fewest columns first, then by header order), and for a
+  // 2NF miss a key that X is a proper part of.
+  std::vector<int> x_lezaras;
+  std::vector<std::vector<int>> kulcsok;
+  std::vector<int> kulcs;
   // Why it violates: X is no superkey (3NF and BCNF); X is a proper part of a
   // key (2NF); a is not prime (2NF and 3NF).
 };

@@ -15,6 +15,7 @@
 
 #include "elemzes.h"
 #include "fajl.h"
+#include "magyarazat.h"
 #include "tabla.h"
 
 namespace {
@@ -97,21 +98,28 @@ int leall(const std::string& hiba) {
   return 1;
 }
 
-// The tableau test on the named files, with the analysis when asked for.
-int futas(const parancs& p, bool elemzessel) {
+// How much follows the verdict.
+enum class tobb { semmi, elemzes, magyarazat };
+
+// The tableau test on the named files, with the analysis (and its
+// explanations) when asked for.
+int futas(const parancs& p, tobb mit) {
   std::string hiba;
   if (!nevek(p, hiba) || !betolt(hiba)) return leall(hiba);
 
   feltolt();
   ki("\n");
   std::vector<fuggoseg> fuggosegek;
-  bool eredmeny = veszt_e(hiba, elemzessel ? &fuggosegek : nullptr);
+  bool eredmeny = veszt_e(hiba, mit != tobb::semmi ? &fuggosegek : nullptr);
   if (!hiba.empty()) return leall(hiba);
 
   ki(itelet_sor(eredmeny));
   std::string tobbi;  // the rest of the exercise, on request
-  if (elemzessel) {
-    tobbi = elemzes(fuggosegek);
+  if (mit != tobb::semmi) {
+    elemzes_adatok adatok;
+    tobbi = elemzes(fuggosegek, adatok);
+    // The explanations read the chase's last tableau: before anything else runs.
+    if (mit == tobb::magyarazat) tobbi += "\n" + magyarazat(fuggosegek, eredmeny, adatok);
     ki("\n" + tobbi);
   }
   // The console names the report only once it exists.
@@ -126,8 +134,9 @@ int futas(const parancs& p, bool elemzessel) {
   return 0;
 }
 
-int alap(const parancs& p) { return futas(p, false); }
-int elemzessel(const parancs& p) { return futas(p, true); }
+int alap(const parancs& p) { return futas(p, tobb::semmi); }
+int elemzessel(const parancs& p) { return futas(p, tobb::elemzes); }
+int magyarazattal(const parancs& p) { return futas(p, tobb::magyarazat); }
 
 // Every option, in one table. A row with a mode starts that mode (at most one
 // per run); a row without one is a setting of the mode named in its last field,
@@ -142,6 +151,7 @@ struct opcio {
 };
 const opcio opciok[] = {
     {"--elemzes", "-e", false, elemzessel, nullptr},
+    {"--magyarazat", "-m", false, magyarazattal, nullptr},
 };
 
 const opcio* opcioja(const char* arg) {
