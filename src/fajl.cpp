@@ -147,8 +147,17 @@ bool ir_mind(int fd, std::string_view s) {
   return true;
 }
 
-// The report's bytes, in pieces: the input is not copied once more.
-bool ir_jelentes(int fd, const std::string& farok) { return ir_mind(fd, tartalom) && ir_mind(fd, farok); }
+// What follows the input's copy in the report: the verdict, and the analysis
+// where it is (the explanations of a large input run to megabytes).
+struct farok_t {
+  std::string itelet;
+  std::string_view tobbi;
+};
+
+// The report's bytes, in pieces: the input and the analysis are not copied once more.
+bool ir_jelentes(int fd, const farok_t& farok) {
+  return ir_mind(fd, tartalom) && ir_mind(fd, farok.itelet) && ir_mind(fd, farok.tobbi);
+}
 
 // A report name that is a symbolic link means the file it names, as with a
 // shell's redirection: the link stays, its target gets the report.
@@ -166,7 +175,7 @@ fs::path link_celja(fs::path p) {
 // Truncates the existing file and writes the report into it: for a device or
 // a pipe, and for a file with other hard links, which a new file would cut off.
 // Returns 0 or the error code.
-int helyben(const fs::path& cel, const std::string& farok, bool szinkron) {
+int helyben(const fs::path& cel, const farok_t& farok, bool szinkron) {
 #ifdef _WIN32
   const int fd = _wopen(cel.c_str(), _O_WRONLY | _O_TRUNC | _O_TEXT);
 #else
@@ -202,7 +211,7 @@ extern "C" void takarit(int jel) {
 // and an older one survives a failed write. The new report keeps the old one's
 // permission bits, owner and group (as far as the user may set them).
 // Returns 0 or the error code; letrejott tells whether the new file could be made.
-int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& farok, bool& letrejott) {
+int uj_fajlba(const fs::path& cel, const struct stat* regi, const farok_t& farok, bool& letrejott) {
   const fs::path mappa = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
 #ifdef _WIN32
   // No mkstemp here: a random name, made exclusively; leftovers never block.
@@ -258,7 +267,7 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& f
 }
 
 // Returns 0 or the error code.
-int jelentes_ir(const fs::path& cel, const std::string& farok) {
+int jelentes_ir(const fs::path& cel, const farok_t& farok) {
 #ifdef _WIN32
   std::error_code ec;
   const auto allapot = fs::status(cel, ec);
@@ -288,8 +297,9 @@ int jelentes_ir(const fs::path& cel, const std::string& farok) {
 
 }  // namespace
 
-bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hiba) {
-  const int kod = jelentes_ir(link_celja(fs::path(output)), itelet_szoveg(vesztesegmentes, elemzes));
+bool jelentes(bool vesztesegmentes, std::string_view elemzes, std::string& hiba) {
+  const farok_t farok{itelet_szoveg(vesztesegmentes, "") + (elemzes.empty() ? "" : "\n\n"), elemzes};
+  const int kod = jelentes_ir(link_celja(fs::path(output)), farok);
   if (kod == 0) return true;
   hiba = "a(z) " + output + " outputfajl nem irhato: " + ok_szoveg(kod);
   return false;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -72,31 +74,55 @@ class sorhalmaz {
 std::vector<std::string> ertekek;
 
 void ertekek_keszit() {
-  ertekek.resize(static_cast<std::size_t>(xmax));
+  // Symbols 1 and 2 name the two rows of a lost dependency's example.
+  ertekek.resize(static_cast<std::size_t>(std::max(xmax, 3)));
   ertekek[0] = "a";
-  for (int k = 1; k < xmax; ++k) ertekek[static_cast<std::size_t>(k)] = "b" + std::to_string(k);
+  for (std::size_t k = 1; k < ertekek.size(); ++k) ertekek[k] = "b" + std::to_string(k);
 }
 
 // The names line of an instance over oszlopok, indented by behuz.
-void fejsor(std::string& s, const char* behuz, const std::vector<int>& oszlopok) {
+template <class K>
+void fejsor(K& s, const char* behuz, const std::vector<int>& oszlopok) {
   s += behuz;
-  s += nevsor(oszlopok, ", ");
-  s += '\n';
+  for (std::size_t i = 0; i < oszlopok.size(); ++i) {
+    if (i) s += ", ";
+    s += fejlec[static_cast<std::size_t>(oszlopok[i])];
+  }
+  s += "\n";
 }
 
 // One row of an instance: ertek(c) is the symbol in column c.
-template <class F>
-void sor(std::string& s, const char* behuz, const std::vector<int>& oszlopok, const F& ertek) {
+template <class K, class F>
+void sor(K& s, const char* behuz, const std::vector<int>& oszlopok, const F& ertek) {
   s += behuz;
   for (std::size_t i = 0; i < oszlopok.size(); ++i) {
     if (i) s += ", ";
     s += ertekek[static_cast<std::size_t>(ertek(oszlopok[i]))];
   }
-  s += '\n';
+  s += "\n";
 }
 
+// Text made in two passes over the same code: one counts the bytes, the
+// other writes them where they were made room for. The counterexample of a
+// large input runs to megabytes, and a text that grows copies itself.
+struct szamlalo {
+  std::size_t n = 0;
+  szamlalo& operator+=(std::string_view t) {
+    n += t.size();
+    return *this;
+  }
+};
+struct iro {
+  char* p;
+  iro& operator+=(std::string_view t) {
+    std::memcpy(p, t.data(), t.size());
+    p += t.size();
+    return *this;
+  }
+};
+
 // The join of the projections, searched sub-schema by sub-schema for rows
-// that are not in the instance: at most uj_sor_korlat of them beyond the row
+// that are not in the instance: at most uj_sor_korlat of them with the row
 // of "a"s (which is always in the join), at most illesztes_korlat comparisons.
 struct illeszto {
   const std::vector<std::vector<int>>& semak;
@@ -104,6 +130,7 @@ struct illeszto {
   const sorhalmaz& peldany;
   std::vector<int> t;  // the row being built: a symbol per column, -1 unknown
   std::vector<std::vector<int>> talalt;
+  std::vector<std::vector<int>> kotottak;  // per sub-schema, the columns its row bound
   long long lepes = 0;
   bool tobb = false, megallt = false;
 
@@ -118,7 +145,7 @@ struct illeszto {
       return;
     }
     const std::vector<int>& r = semak[i];
-    std::vector<int> kotott;
+    std::vector<int>& kotott = kotottak[i];
     for (int p : vetuletek[i]) {
       if (++lepes > illesztes_korlat) {
         megallt = true;
@@ -146,43 +173,64 @@ struct illeszto {
   }
 };
 
-// ELLENPELDA, its projections and the new rows of their join.
-void ellenpelda(std::string& s, const std::vector<std::vector<int>>& semak) {
-  halasztott_beir();  // the last printout may have left columns of "0" unwritten
-  const std::vector<int> oszlopok = elemei(mind(ymax));
-  sorhalmaz h;
-  h.kezd(static_cast<std::size_t>(xmax), oszlopok);
-  std::vector<int> sorok;  // the instance: the tableau's distinct rows
-  for (int r = 1; r < xmax; ++r)
-    if (h.betesz(r)) sorok.push_back(r);
-  s += "ELLENPELDA:\n";
-  fejsor(s, "  ", oszlopok);
-  for (int r : sorok) sor(s, "  ", oszlopok, [&](int c) { return cella(r, c); });
+// What the counterexample shows: the instance, its projections, the search of their join.
+struct ellenpelda_adatai {
+  std::vector<int> oszlopok;               // every attribute
+  std::vector<int> sorok;                  // the instance: the tableau's distinct rows
+  std::vector<std::vector<int>> vetuletek; // each sub-schema's distinct rows of it
+};
 
-  std::vector<std::vector<int>> vetuletek(semak.size());
-  sorhalmaz v;
+template <class K>
+void ellenpelda_ir(K& s, const ellenpelda_adatai& e, const std::vector<std::vector<int>>& semak, const illeszto& il) {
+  s += "ELLENPELDA:\n";
+  fejsor(s, "  ", e.oszlopok);
+  for (int r : e.sorok) sor(s, "  ", e.oszlopok, [&](int c) { return cella(r, c); });
   for (std::size_t i = 0; i < semak.size(); ++i) {
-    v.kezd(sorok.size(), semak[i]);
-    for (int r : sorok)
-      if (v.betesz(r)) vetuletek[i].push_back(r);
     s += "VETULET " + std::to_string(i + 1) + ":\n";
     fejsor(s, "  ", semak[i]);
-    for (int r : vetuletek[i]) sor(s, "  ", semak[i], [&](int c) { return cella(r, c); });
+    for (int r : e.vetuletek[i]) sor(s, "  ", semak[i], [&](int c) { return cella(r, c); });
   }
-
-  illeszto il{semak, vetuletek, h, std::vector<int>(static_cast<std::size_t>(ymax), -1), {}, 0, false, false};
-  il.t[0] = 0;
-  il.keres(0);
   s += "AZ ILLESZTES UJ SORAI:\n";
-  fejsor(s, "  ", oszlopok);
+  fejsor(s, "  ", e.oszlopok);
   // Each sub-schema's row holds "0" on its own columns, and a "0" never
   // changes: their join is the row of "0"s, which a lossy tableau lacks.
-  sor(s, "  ", oszlopok, [](int) { return 0; });
-  for (const auto& t : il.talalt) sor(s, "  ", oszlopok, [&](int c) { return t[static_cast<std::size_t>(c)]; });
+  sor(s, "  ", e.oszlopok, [](int) { return 0; });
+  for (const auto& t : il.talalt) sor(s, "  ", e.oszlopok, [&](int c) { return t[static_cast<std::size_t>(c)]; });
   if (il.tobb)
     s += "  es meg tovabbi uj sorok\n";
   else if (il.megallt)
     s += "  a kereses " + std::to_string(illesztes_korlat) + " osszevetes utan megallt: lehet meg tobb uj sor\n";
+}
+
+// ELLENPELDA, its projections and the new rows of their join, appended to s
+// with room for utana bytes more.
+void ellenpelda(hosszu_szoveg& s, const std::vector<std::vector<int>>& semak, std::size_t utana) {
+  halasztott_beir();  // the last printout may have left columns of "0" unwritten
+  ellenpelda_adatai e;
+  e.oszlopok = elemei(mind(ymax));
+  sorhalmaz h;
+  h.kezd(static_cast<std::size_t>(xmax), e.oszlopok);
+  for (int r = 1; r < xmax; ++r)
+    if (h.betesz(r)) e.sorok.push_back(r);
+  e.vetuletek.resize(semak.size());
+  sorhalmaz v;
+  for (std::size_t i = 0; i < semak.size(); ++i) {
+    v.kezd(e.sorok.size(), semak[i]);
+    for (int r : e.sorok)
+      if (v.betesz(r)) e.vetuletek[i].push_back(r);
+  }
+  illeszto il{semak, e.vetuletek, h, std::vector<int>(static_cast<std::size_t>(ymax), -1), {},
+              std::vector<std::vector<int>>(semak.size()), 0, false, false};
+  il.t[0] = 0;
+  il.keres(0);
+
+  szamlalo n;
+  ellenpelda_ir(n, e, semak, il);
+  const std::size_t eleje = s.size();
+  s.reserve(eleje + n.n + utana);
+  s.resize(eleje + n.n);
+  iro w{&s[eleje]};
+  ellenpelda_ir(w, e, semak, il);
 }
 
 // The columns of b that a lacks, as "A,B".
@@ -196,7 +244,7 @@ std::string hianyzo(const halmaz& a, const std::vector<int>& b) {
 // ELVESZO FUGGOSEG: the closure grown through the sub-schemas, stopping short,
 // and two rows that agree exactly on it: legal in every sub-schema, broken in
 // their join.
-void elveszo(std::string& s, const fuggoseg& d, lezaro& lez, const std::vector<std::vector<int>>& semak) {
+void elveszo(hosszu_szoveg& s, const fuggoseg& d, lezaro& lez, const std::vector<std::vector<int>>& semak) {
   const int n = ymax;
   const std::vector<int> x = kulonbozo(d.bal), y = kulonbozo(d.jobb);
   std::vector<vetulet_lepes> lepesek;
@@ -296,16 +344,29 @@ void normalformak(std::string& s, const elemzes_adatok& adatok) {
 
 }  // namespace
 
-std::string magyarazat(const std::vector<fuggoseg>& fuggosegek, bool vesztesegmentes,
-                       const elemzes_adatok& adatok) {
-  std::string s;
+void magyarazat(hosszu_szoveg& s, const std::vector<fuggoseg>& fuggosegek, bool vesztesegmentes,
+                const elemzes_adatok& adatok) {
   ertekek_keszit();
-  if (!vesztesegmentes) ellenpelda(s, adatok.reszsemak);
+  // The rest is made first, so that the counterexample's text is made once,
+  // in room for the whole; the lost dependencies' examples, a line or three
+  // per sub-schema each, in room for them all.
+  std::size_t sor_hossz = 8, reszek = 0;
+  for (int c = 1; c < ymax; ++c) sor_hossz += std::max<std::size_t>(fejlec[static_cast<std::size_t>(c)].size(), 2) + 2;
+  for (const auto& r : adatok.reszsemak) {
+    reszek += 40;
+    for (int c : r) reszek += 3 * (std::max<std::size_t>(fejlec[static_cast<std::size_t>(c)].size(), 2) + 2);
+  }
+  hosszu_szoveg elveszok;
+  elveszok.reserve(static_cast<std::size_t>(std::count(adatok.megorzott.begin(), adatok.megorzott.end(), false)) *
+                   (reszek + 8 * sor_hossz + 300));
   lezaro lez(ymax, fuggosegek);
   for (std::size_t i = 0; i < fuggosegek.size(); ++i)
-    if (!adatok.megorzott[i]) elveszo(s, fuggosegek[i], lez, adatok.reszsemak);
-  kulcsok_levezetese(s, fuggosegek, lez, adatok.kulcsok);
-  normalformak(s, adatok);
+    if (!adatok.megorzott[i]) elveszo(elveszok, fuggosegek[i], lez, adatok.reszsemak);
+  std::string tobbi;
+  kulcsok_levezetese(tobbi, fuggosegek, lez, adatok.kulcsok);
+  normalformak(tobbi, adatok);
+  if (!vesztesegmentes) ellenpelda(s, adatok.reszsemak, elveszok.size() + tobbi.size());
+  s += elveszok;
+  s += tobbi;
   std::vector<std::string>().swap(ertekek);
-  return s;
 }

@@ -114,13 +114,18 @@ int futas(const parancs& p, tobb mit) {
   if (!hiba.empty()) return leall(hiba);
 
   ki(itelet_sor(eredmeny));
-  std::string tobbi;  // the rest of the exercise, on request
+  hosszu_szoveg tobbi;  // the rest of the exercise, on request
   if (mit != tobb::semmi) {
     elemzes_adatok adatok;
-    tobbi = elemzes(fuggosegek, adatok);
+    const std::string e = elemzes(fuggosegek, adatok);
+    tobbi.assign(e.data(), e.size());
     // The explanations read the chase's last tableau: before anything else runs.
-    if (mit == tobb::magyarazat) tobbi += "\n" + magyarazat(fuggosegek, eredmeny, adatok);
-    ki("\n" + tobbi);
+    if (mit == tobb::magyarazat) {
+      tobbi += "\n";
+      magyarazat(tobbi, fuggosegek, eredmeny, adatok);
+    }
+    ki("\n");
+    ki(tobbi);
   }
   // The console names the report only once it exists.
   if (!jelentes(eredmeny, tobbi, hiba)) return leall(hiba);
