@@ -1,7 +1,7 @@
 // veszt: is the decomposition of a relation schema lossless for a set of
 // functional dependencies? Decides it by the tableau test, printing every step.
 //
-// Usage: veszt [--elemzes | -e] [inputfajl [outputfajl]] | --help | -h | --version
+// Usage: veszt [--elemzes | -e | --magyarazat | -m] [inputfajl [outputfajl]] | --help | -h | --version
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...).
 #include <cerrno>
@@ -21,7 +21,7 @@
 namespace {
 
 const char* const sugo =
-    "Hasznalat: veszt [--elemzes | -e] [inputfajl [outputfajl]]\n"
+    "Hasznalat: veszt [--elemzes | -e | --magyarazat | -m] [inputfajl [outputfajl]]\n"
     "           veszt --help | -h | --version\n"
     "\n"
     "A veszt a tablazatos modszerrel (chase) eldonti, hogy egy relacioseman\n"
@@ -50,6 +50,24 @@ const char* const sugo =
     "    RESZSEMAK: soronkent (  1. {A,B}: BCNF) a legmagasabb teljesitett\n"
     "      normalforma (BCNF, 3NF, 2NF, 1NF), es az elso nem teljesitettre egy\n"
     "      serto fuggoseg az okaval; 20 attributum felett: nem dontott.\n"
+    "\n"
+    "--magyarazat, -m: az elemzes utan egy ures sor, majd az indoklasok\n"
+    "  (a konzolon es a jelentesben). Egy relacio: behuzva egy sor a nevekkel,\n"
+    "  utana soronkent egy sor ertekei \", \"-szel elvalasztva; a \"0\" erteke a,\n"
+    "  a k. szimbolume bk.\n"
+    "    ELLENPELDA: (ha nem vesztesegmentes) a tablazat utolso allapota\n"
+    "      relaciokent; VETULET N: a vetulete az N. reszsemara;\n"
+    "      AZ ILLESZTES UJ SORAI: a vetuletek illesztesenek sorai, amelyek nem\n"
+    "      voltak benne (legfeljebb 10).\n"
+    "    ELVESZO FUGGOSEG: X->Y (minden el nem ert fuggosegre) X lezarasa a\n"
+    "      vetuleteken at lepesenkent, ket sor, amely pontosan ezen egyezik,\n"
+    "      es a vetuleteik (  VETULET N:): mindegyik ervenyes, az illesztesuk\n"
+    "      megserti X->Y-t.\n"
+    "    KULCSOK LEVEZETESE: (az elso 10 kulcsra) {A}+: A->B ad B = {A,B},\n"
+    "      es minden attributum nelkul a lezaras, amely nem eri el a semat.\n"
+    "    NORMALFORMAK LEVEZETESE: a BCNF-et serto reszsemakra a serto fuggoseg\n"
+    "      bal oldalanak lezarasa a reszsemaban, a nem elsodleges attributum\n"
+    "      es a kulcs, amelynek reszetol fugg.\n"
     "\n"
     "Kilepesi kod:\n"
     "  0  a program eredmenyre jutott (vesztesegmentes vagy nem),\n"
