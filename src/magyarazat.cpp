@@ -70,14 +70,29 @@ class sorhalmaz {
   std::size_t maszk = 0;
 };
 
-// The values' texts, by symbol: "a" for "0", "bk" for symbol k.
+// The values' texts, by symbol: "a" for "0", "bk" for symbol k. For the
+// counterexample, whose rows run to millions of cells, also each text with
+// ", " after it in a slot of fixed size, copied as one block.
 std::vector<std::string> ertekek;
+constexpr std::size_t hely = 16;  // "b2147483647, " fits
+struct rekesz {
+  char t[hely];
+};
+std::vector<rekesz> rekeszek;
+std::vector<unsigned char> hosszak;  // the text's length with ", "
 
 void ertekek_keszit() {
   // Symbols 1 and 2 name the two rows of a lost dependency's example.
   ertekek.resize(static_cast<std::size_t>(std::max(xmax, 3)));
+  rekeszek.resize(ertekek.size());
+  hosszak.resize(ertekek.size());
   ertekek[0] = "a";
   for (std::size_t k = 1; k < ertekek.size(); ++k) ertekek[k] = "b" + std::to_string(k);
+  for (std::size_t k = 0; k < ertekek.size(); ++k) {
+    const std::string t = ertekek[k] + ", ";
+    std::memcpy(rekeszek[k].t, t.data(), t.size());
+    hosszak[k] = static_cast<unsigned char>(t.size());
+  }
 }
 
 // The names line of an instance over oszlopok, indented by behuz.
@@ -103,8 +118,9 @@ void sor(K& s, const char* behuz, const std::vector<int>& oszlopok, const F& ert
 }
 
 // Text made in two passes over the same code: one counts the bytes, the
-// other writes them where they were made room for. The counterexample of a
-// large input runs to megabytes, and a text that grows copies itself.
+// other writes them where they were made room for (and hely bytes beyond).
+// The counterexample of a large input runs to megabytes, and a text that
+// grows copies itself.
 struct szamlalo {
   std::size_t n = 0;
   szamlalo& operator+=(std::string_view t) {
@@ -121,12 +137,47 @@ struct iro {
   }
 };
 
+template <class F>
+void sor(szamlalo& s, const char* behuz, const std::vector<int>& oszlopok, const F& ertek) {
+  std::size_t n = std::strlen(behuz) + 1 - (oszlopok.empty() ? 0 : 2);
+  for (int c : oszlopok) n += hosszak[static_cast<std::size_t>(ertek(c))];
+  s.n += n;
+}
+template <class F>
+void sor(iro& s, const char* behuz, const std::vector<int>& oszlopok, const F& ertek) {
+  s += behuz;
+  char* p = s.p;
+  for (int c : oszlopok) {
+    const std::size_t k = static_cast<std::size_t>(ertek(c));
+    std::memcpy(p, rekeszek[k].t, hely);
+    p += hosszak[k];
+  }
+  if (!oszlopok.empty()) p -= 2;  // no ", " after the last value
+  *p++ = '\n';
+  s.p = p;
+}
+
+// Each sub-schema's distinct rows of the instance, one after the other: the
+// projections of a tall tableau hold hundreds of thousands of rows.
+struct vetuletek_t {
+  nagy_tomb<int> sorok;
+  std::vector<std::size_t> vegek;  // sub-schema i's rows end at vegek[i]
+  struct resz {
+    const int *eleje, *vege;
+    const int* begin() const { return eleje; }
+    const int* end() const { return vege; }
+  };
+  resz operator[](std::size_t i) const {
+    return {sorok.data() + (i ? vegek[i - 1] : 0), sorok.data() + vegek[i]};
+  }
+};
+
 // The join of the projections, searched sub-schema by sub-schema for rows
 // that are not in the instance: at most uj_sor_korlat of them with the row
 // of "a"s (which is always in the join), at most illesztes_korlat comparisons.
 struct illeszto {
   const std::vector<std::vector<int>>& semak;
-  const std::vector<std::vector<int>>& vetuletek;  // each sub-schema's distinct rows
+  const struct vetuletek_t& vetuletek;
   const sorhalmaz& peldany;
   std::vector<int> t;  // the row being built: a symbol per column, -1 unknown
   std::vector<std::vector<int>> talalt;
@@ -177,7 +228,7 @@ struct illeszto {
 struct ellenpelda_adatai {
   std::vector<int> oszlopok;               // every attribute
   std::vector<int> sorok;                  // the instance: the tableau's distinct rows
-  std::vector<std::vector<int>> vetuletek; // each sub-schema's distinct rows of it
+  vetuletek_t vetuletek;
 };
 
 template <class K>
@@ -212,12 +263,14 @@ void ellenpelda(hosszu_szoveg& s, const std::vector<std::vector<int>>& semak, st
   h.kezd(static_cast<std::size_t>(xmax), e.oszlopok);
   for (int r = 1; r < xmax; ++r)
     if (h.betesz(r)) e.sorok.push_back(r);
-  e.vetuletek.resize(semak.size());
+  e.vetuletek.sorok.resize(semak.size() * e.sorok.size());
+  std::size_t db = 0;
   sorhalmaz v;
   for (std::size_t i = 0; i < semak.size(); ++i) {
     v.kezd(e.sorok.size(), semak[i]);
     for (int r : e.sorok)
-      if (v.betesz(r)) e.vetuletek[i].push_back(r);
+      if (v.betesz(r)) e.vetuletek.sorok[db++] = r;
+    e.vetuletek.vegek.push_back(db);
   }
   illeszto il{semak, e.vetuletek, h, std::vector<int>(static_cast<std::size_t>(ymax), -1), {},
               std::vector<std::vector<int>>(semak.size()), 0, false, false};
@@ -227,10 +280,11 @@ void ellenpelda(hosszu_szoveg& s, const std::vector<std::vector<int>>& semak, st
   szamlalo n;
   ellenpelda_ir(n, e, semak, il);
   const std::size_t eleje = s.size();
-  s.reserve(eleje + n.n + utana);
-  s.resize(eleje + n.n);
+  s.reserve(eleje + n.n + hely + utana);
+  s.resize(eleje + n.n + hely);
   iro w{&s[eleje]};
   ellenpelda_ir(w, e, semak, il);
+  s.resize(eleje + n.n);
 }
 
 // The columns of b that a lacks, as "A,B".
@@ -347,26 +401,32 @@ void normalformak(std::string& s, const elemzes_adatok& adatok) {
 void magyarazat(hosszu_szoveg& s, const std::vector<fuggoseg>& fuggosegek, bool vesztesegmentes,
                 const elemzes_adatok& adatok) {
   ertekek_keszit();
-  // The rest is made first, so that the counterexample's text is made once,
-  // in room for the whole; the lost dependencies' examples, a line or three
-  // per sub-schema each, in room for them all.
+  // The counterexample's text is made once, in room for the whole: the
+  // keys' and the normal forms' are made before it, and the lost
+  // dependencies' examples (a line or three per sub-schema each) are
+  // reckoned at most this long.
   std::size_t sor_hossz = 8, reszek = 0;
   for (int c = 1; c < ymax; ++c) sor_hossz += std::max<std::size_t>(fejlec[static_cast<std::size_t>(c)].size(), 2) + 2;
   for (const auto& r : adatok.reszsemak) {
     reszek += 40;
     for (int c : r) reszek += 3 * (std::max<std::size_t>(fejlec[static_cast<std::size_t>(c)].size(), 2) + 2);
   }
-  hosszu_szoveg elveszok;
-  elveszok.reserve(static_cast<std::size_t>(std::count(adatok.megorzott.begin(), adatok.megorzott.end(), false)) *
-                   (reszek + 8 * sor_hossz + 300));
-  lezaro lez(ymax, fuggosegek);
+  std::size_t becsles = 0;
   for (std::size_t i = 0; i < fuggosegek.size(); ++i)
-    if (!adatok.megorzott[i]) elveszo(elveszok, fuggosegek[i], lez, adatok.reszsemak);
+    if (!adatok.megorzott[i])
+      becsles += 2 * reszek + 8 * sor_hossz + 300 + 2 * fuggoseg_szoveg(fuggosegek[i]).size();
+  lezaro lez(ymax, fuggosegek);
   std::string tobbi;
   kulcsok_levezetese(tobbi, fuggosegek, lez, adatok.kulcsok);
   normalformak(tobbi, adatok);
-  if (!vesztesegmentes) ellenpelda(s, adatok.reszsemak, elveszok.size() + tobbi.size());
-  s += elveszok;
+  if (!vesztesegmentes)
+    ellenpelda(s, adatok.reszsemak, becsles + tobbi.size());
+  else
+    s.reserve(s.size() + becsles + tobbi.size());
+  for (std::size_t i = 0; i < fuggosegek.size(); ++i)
+    if (!adatok.megorzott[i]) elveszo(s, fuggosegek[i], lez, adatok.reszsemak);
   s += tobbi;
   std::vector<std::string>().swap(ertekek);
+  std::vector<rekesz>().swap(rekeszek);
+  std::vector<unsigned char>().swap(hosszak);
 }
