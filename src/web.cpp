@@ -10,6 +10,7 @@
 
 #include "elemzes.h"
 #include "fajl.h"
+#include "magyarazat.h"
 #include "tabla.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct eredmeny {
   std::string uzenet;    // standard error: "veszt: ..." lines of a refusal
   std::string fejlec;    // the header names, each after its length as 4 bytes, little-endian
   std::string elemzes;   // the analysis lines (--elemzes), when asked for
+  std::string magyarazat;  // the explanations (--magyarazat), with the analysis
   std::vector<int> kezdo;       // the initial tableau, column by column (c * xmax + r)
   std::vector<int> fuggosegek;  // per dependency: the count of bal, bal, the count of jobb, jobb
   lepesnaplo lepesek;
@@ -73,10 +75,20 @@ int vizsgal(std::string bajtok, int elemzessel) {
     return 2;
   }
   ki(itelet_sor(eredmeny));
-  if (elemzessel != 0) e.elemzes = elemzes(fuggosegek);
-  if (elemzessel == 2) ki("\n" + e.elemzes);
+  if (elemzessel != 0) {
+    elemzes_adatok adatok;
+    e.elemzes = elemzes(fuggosegek, adatok);
+    // The explanations read the chase's last tableau: before anything else runs.
+    hosszu_szoveg m;
+    magyarazat(m, fuggosegek, eredmeny, adatok);
+    e.magyarazat.assign(m.data(), m.size());
+  }
+  std::string tobbi;  // what the transcript and the report get after the verdict
+  if (elemzessel == 2) tobbi = e.elemzes;
+  if (elemzessel == 3) tobbi = e.elemzes + "\n" + e.magyarazat;
+  if (!tobbi.empty()) ki("\n" + tobbi);
   ki(keletkezett_sor());
-  e.jelentes = jelentes_szoveg(eredmeny, elemzessel == 2 ? e.elemzes : std::string());
+  e.jelentes = jelentes_szoveg(eredmeny, tobbi);
   if (eredmeny) e.nullasor = nullas_sor();
   return eredmeny ? 1 : 0;
 }
@@ -87,8 +99,9 @@ extern "C" {
 
 // Runs the test on n input bytes; nev is the input's name for messages, jelentes
 // the report's name for the transcript. elemzessel: 0 no analysis, 1 the
-// analysis for the page only, 2 also in the transcript and the report, as the
-// option --elemzes does.
+// analysis and its explanations for the page only, 2 the analysis also in the
+// transcript and the report, as the option --elemzes does, 3 both there, as
+// --magyarazat does.
 // Returns 1 lossless, 0 not lossless, 2 refused (a bad dependency line or
 // unknown names), 3 out of memory.
 EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const char* jelentes, int elemzessel) {
@@ -132,6 +145,7 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 7: return e.lepesek.lepesvegek.data();
     case 8: return e.lepesek.hibas_sorok.data();
     case 9: return e.elemzes.data();
+    case 10: return e.magyarazat.data();
     default: return nullptr;
   }
 }
@@ -149,6 +163,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 7: return bajt(e.lepesek.lepesvegek);
     case 8: return bajt(e.lepesek.hibas_sorok);
     case 9: return bajt(e.elemzes);
+    case 10: return bajt(e.magyarazat);
     default: return 0;
   }
 }

@@ -5,14 +5,17 @@
 //   const motor = await VesztMotor.betolt(VesztWasm);
 //   const e = motor.futtat(bajtok, { nev: 'be.txt', jelentes: 'jelentes.txt', elemzes: 'lapon' });
 //
-// elemzes: 'nem' (the plain run), 'lapon' (the analysis in e.elemzes only),
-// 'kimenetben' (also in the transcript and the report, as --elemzes).
+// elemzes: 'nem' (the plain run), 'lapon' (the analysis in e.elemzes and its
+// explanations in e.magyarazat only), 'kimenetben' (the analysis also in the
+// transcript and the report, as --elemzes), 'magyarazattal' (both there, as
+// --magyarazat).
 // e.kod: 1 lossless, 0 not lossless, 2 refused, 3 out of memory.
 (function (gyoker) {
   'use strict';
 
   const ADAT = { atirat: 0, jelentes: 1, uzenet: 2, fejlec: 3, kezdo: 4, fuggosegek: 5,
-                 valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9 };
+                 valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9,
+                 magyarazat: 10 };
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -60,7 +63,7 @@
     m.lepesJelzes = lepesJelzes;
     let kod;
     try {
-      kod = m._veszt_fut(p, be.length, pn, pj, { nem: 0, lapon: 1, kimenetben: 2 }[elemzes] || 0);
+      kod = m._veszt_fut(p, be.length, pn, pj, { nem: 0, lapon: 1, kimenetben: 2, magyarazattal: 3 }[elemzes] || 0);
     } finally {
       m.lepesJelzes = null;
       m._free(p);
@@ -81,6 +84,7 @@
       lepesvegek: new Uint32Array(bajtok(m, ADAT.lepesvegek).buffer),
       hibasSorok: Array.from(egeszek(m, ADAT.hibasSorok)),
       elemzes: new TextDecoder().decode(bajtok(m, ADAT.elemzes)),
+      magyarazat: new TextDecoder().decode(bajtok(m, ADAT.magyarazat)),
       nullasor: m._veszt_nullasor(),
     };
   }

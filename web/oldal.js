@@ -101,7 +101,7 @@
     $('itelet').textContent = 'Számol…';
     if (!munkas) munkas = ujMunkas();
     munkas.postMessage({ bajtok: bemenetBajtok(), nev: bemenetNev, jelentes: jelentesNev(),
-                         elemzes: $('elemzessel').checked ? 'kimenetben' : 'lapon' });
+                         elemzes: $('magyarazattal').checked ? 'magyarazattal' : $('elemzessel').checked ? 'kimenetben' : 'lapon' });
   }
 
   function kesz(e, baj) {
@@ -133,6 +133,7 @@
     atirat(e);
     $('elemzes').textContent = e ? e.elemzes : '';
     $('elemzes-resz').hidden = !(e && e.elemzes);
+    self.VesztMagyarazat.mutat($('elemzes'), $('magyarazat-resz'), $('ellenpelda-nyit'), e);
     $('jelentes-le').disabled = !(e && e.jelentes.length);
     if (e && (e.kod === 0 || e.kod === 1)) {
       const n = new self.VesztLepesek.Nezo($('lepesek'), e);
@@ -207,6 +208,7 @@
     eredmeny && masol(new TextDecoder().decode(eredmeny.atirat), $('atirat-allapot')));
   $('futtat').addEventListener('click', futtat);
   $('elemzessel').addEventListener('change', futtat);
+  $('magyarazattal').addEventListener('change', futtat);
 
   // --- the exercise link ---
 
