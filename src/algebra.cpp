@@ -353,13 +353,28 @@ normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& res
     std::vector<std::uint32_t> km;
     for (std::uint32_t m = 0; m < db; ++m)
       if (kulcs[m]) km.push_back(m);
-    std::sort(km.begin(), km.end(), [&](std::uint32_t p, std::uint32_t q) {
+    // Fewest columns first, then in header order: of two sets of one size, the
+    // one that holds the least column where they differ.
+    auto elobb = [](std::uint32_t p, std::uint32_t q) {
       const int dp = __builtin_popcount(p), dq = __builtin_popcount(q);
-      return dp != dq ? dp < dq : oszlopai(p) < oszlopai(q);
-    });
-    for (std::uint32_t m : km) {
-      e.kulcsok.push_back(oszlopai(m));
-      if (e.szint == 1 && e.kulcs.empty() && (m & xm) == xm && m != xm) e.kulcs = e.kulcsok.back();
+      if (dp != dq) return dp < dq;
+      const std::uint32_t kulonbseg = p ^ q;
+      return (p & kulonbseg & (~kulonbseg + 1)) != 0;
+    };
+    // A wide sub-schema may have a great many keys: only the first few are kept.
+    e.kulcsok_szama = km.size();
+    const std::size_t tart = std::min(km.size(), tartott_kulcsok);
+    std::partial_sort(km.begin(), km.begin() + static_cast<std::ptrdiff_t>(tart), km.end(), elobb);
+    for (std::size_t i = 0; i < tart; ++i) e.kulcsok.push_back(oszlopai(km[i]));
+    if (e.szint == 1) {
+      std::uint32_t legjobb = 0;
+      bool van_mar = false;
+      for (std::uint32_t m : km)
+        if ((m & xm) == xm && m != xm && (!van_mar || elobb(m, legjobb))) {
+          legjobb = m;
+          van_mar = true;
+        }
+      e.kulcs = oszlopai(legjobb);
     }
   }
   return e;

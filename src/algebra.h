@@ -78,15 +78,18 @@ std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>&
 // 2, 1; and for the first form it misses, one violating dependency X->a and why.
 // 0 when the sub-schema is wider than szeles_hatar: not decided.
 constexpr int szeles_hatar = 20;
+constexpr std::size_t tartott_kulcsok = 10;
 struct normalforma {
   int szint = 0;
   std::vector<int> x;  // the violating dependency's left side
   int a = 0;           // and its right side
   // Filled only when a form is missed: X's closure within the sub-schema, the
-  // sub-schema's keys (fewest columns first, then by header order), and for a
-  // 2NF miss a key that X is a proper part of.
+  // sub-schema's first keys (fewest columns first, then by header order; at
+  // most tartott_kulcsok) and how many it has, and for a 2NF miss the first
+  // key that X is a proper part of.
   std::vector<int> x_lezaras;
   std::vector<std::vector<int>> kulcsok;
+  std::size_t kulcsok_szama = 0;
   std::vector<int> kulcs;
   // Why it violates: X is no superkey (3NF and BCNF); X is a proper part of a
   // key (2NF); a is not prime (2NF and 3NF).

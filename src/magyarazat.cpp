@@ -391,7 +391,9 @@ void normalformak(std::string& s, const elemzes_adatok& adatok) {
     if (nf.szint == 2)
       s += "    " + a + " atmenetileg fugg a kulcstol: " + halmaz_szoveg(nf.kulcsok.front()) + "->" + nevsor(nf.x, ",") +
            "->" + a + "\n";
-    s += "    a reszsema kulcsai: " + kulcslista(nf.kulcsok) + "\n";
+    s += "    a reszsema kulcsai: " + kulcslista(nf.kulcsok);
+    if (nf.kulcsok_szama > nf.kulcsok.size()) s += " es meg " + std::to_string(nf.kulcsok_szama - nf.kulcsok.size()) + " kulcs";
+    s += "\n";
   }
   if (!volt) s += "  -\n";
 }

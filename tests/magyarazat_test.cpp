@@ -370,3 +370,20 @@ TEST(Magyarazat, LongJoinIsCutAndSaysSo) {
 }
 
 }  // namespace
+
+// A sub-schema of 128 keys: its first ten are listed, in the order KULCSOK
+// lists the schema's (here the same), and the rest counted.
+TEST(Magyarazat, ManyKeysOfASubSchemaAreCountedBeyondTen) {
+  std::string sema, fd;
+  for (int i = 1; i <= 7; ++i) {
+    sema += (i > 1 ? "," : "") + std::string("A") + std::to_string(i) + ",B" + std::to_string(i);
+    fd += "A" + std::to_string(i) + "->B" + std::to_string(i) + "\nB" + std::to_string(i) + "->A" + std::to_string(i) + "\n";
+  }
+  const futas_t f = futtat(sema + "\n\n" + fd);
+  const auto kulcsok = darabol(f.elemzes.substr(f.elemzes.find("KULCSOK: ") + 9, f.elemzes.find('\n', f.elemzes.find("KULCSOK: ")) - f.elemzes.find("KULCSOK: ") - 9), ", ");
+  std::string vart = "    a reszsema kulcsai: ";
+  for (std::size_t i = 0; i < tartott_kulcsok; ++i) vart += (i ? ", " : "") + kulcsok.at(i);
+  EXPECT_NE(f.magyarazat.find(vart + " es meg 118 kulcs\n"), std::string::npos) << f.magyarazat;
+  EXPECT_NE(f.magyarazat.find("  a tobbi kulcs levezetese elmarad (csak az elso 10)\n"), std::string::npos);
+  ellenoriz(f);
+}
