@@ -27,22 +27,22 @@ struct futas_t {
 };
 
 futas_t futtat(const std::string& be) {
-  futas_t f;
+  futas_t fu;
   std::string atirat, hiba;
   alaphelyzet();
   ki_gyujto = &atirat;
   bemenet(be);
   feltolt();
-  f.vesztesegmentes = veszt_e(hiba, &f.fd);
+  fu.vesztesegmentes = veszt_e(hiba, &fu.fd);
   ki_urit();
   ki_gyujto = nullptr;
   EXPECT_EQ(hiba, "");
   elemzes_adatok adatok;
-  f.elemzes = elemzes(f.fd, adatok);
+  fu.elemzes = elemzes(fu.fd, adatok);
   hosszu_szoveg m;
-  magyarazat(m, f.fd, f.vesztesegmentes, adatok);
-  f.magyarazat.assign(m.data(), m.size());
-  return f;
+  magyarazat(m, fu.fd, fu.vesztesegmentes, adatok);
+  fu.magyarazat.assign(m.data(), m.size());
+  return fu;
 }
 
 std::vector<std::string> darabol(const std::string& s, const std::string& elv) {
@@ -158,18 +158,18 @@ std::vector<std::set<int>> semak() {
 }
 
 // Checks every part of one run's explanations.
-void ellenoriz(const futas_t& f) {
-  const std::vector<std::string> sorok = darabol(f.magyarazat, "\n");
+void ellenoriz(const futas_t& fu) {
+  const std::vector<std::string> sorok = darabol(fu.magyarazat, "\n");
   const auto r = semak();
   const std::set<int> u = mindegyik();
   std::size_t i = 0;
 
   // The counterexample, exactly when the test said lossy.
-  ASSERT_EQ(sorok[0] == "ELLENPELDA:", !f.vesztesegmentes);
-  if (!f.vesztesegmentes) {
+  ASSERT_EQ(sorok[0] == "ELLENPELDA:", !fu.vesztesegmentes);
+  if (!fu.vesztesegmentes) {
     ++i;
     const peldany p = blokk(sorok, i, "  ");
-    EXPECT_TRUE(teljesul(p, u, f.fd)) << "the instance breaks a dependency";
+    EXPECT_TRUE(teljesul(p, u, fu.fd)) << "the instance breaks a dependency";
     std::vector<peldany> v;
     for (std::size_t k = 0; k < r.size(); ++k) {
       ASSERT_EQ(sorok.at(i++), "VETULET " + std::to_string(k + 1) + ":");
@@ -199,7 +199,7 @@ void ellenoriz(const futas_t& f) {
 
   // Each lost dependency: legal contents of every sub-schema, a broken join.
   std::vector<std::string> elveszok;
-  for (const std::string& s : darabol(f.elemzes, "\n"))
+  for (const std::string& s : darabol(fu.elemzes, "\n"))
     if (s.rfind("  nem kovetkezik a vetuletekbol: ", 0) == 0) elveszok.push_back(s.substr(33));
   for (const std::string& d : elveszok) {
     ASSERT_EQ(sorok.at(i++), "ELVESZO FUGGOSEG: " + d);
@@ -217,7 +217,7 @@ void ellenoriz(const futas_t& f) {
       EXPECT_EQ(sorok.at(i++), "  VETULET " + std::to_string(k + 1) + ":");
       v.push_back(blokk(sorok, i, "    "));
       EXPECT_EQ(v.back(), vetit(p, r[k]));
-      EXPECT_TRUE(teljesul(v.back(), r[k], f.fd)) << d << ": sub-schema " << k + 1 << "'s contents break its dependencies";
+      EXPECT_TRUE(teljesul(v.back(), r[k], fu.fd)) << d << ": sub-schema " << k + 1 << "'s contents break its dependencies";
     }
     const peldany j = illeszt(v);
     bool serul = false;
@@ -258,7 +258,7 @@ void ellenoriz(const futas_t& f) {
       const std::set<int> resz = oszlopai(n.substr(n.find(": ") + 2, n.find("+ = ") - n.find(": ") - 2));
       const std::set<int> l = oszlopai(n.substr(n.find("+ = ") + 4, n.find(", hianyzik") - n.find("+ = ") - 4));
       EXPECT_EQ(resz.size() + 1, k.size()) << n;
-      EXPECT_EQ(l, lezar(resz, f.fd)) << n;
+      EXPECT_EQ(l, lezar(resz, fu.fd)) << n;
       EXPECT_NE(l, u) << n;
     }
   }
@@ -277,7 +277,7 @@ void ellenoriz(const futas_t& f) {
     const auto fo = darabol(s.substr(s.rfind(": ") + 2), "->");
     const std::set<int> x = oszlopai(fo[0]);
     const int a = keres(fo[1]);
-    const std::set<int> xl = lezar(x, f.fd);
+    const std::set<int> xl = lezar(x, fu.fd);
     EXPECT_TRUE(xl.count(a) && !x.count(a) && rs.count(a)) << s;
     std::set<int> xr;
     for (int c : xl)
@@ -291,7 +291,7 @@ void ellenoriz(const futas_t& f) {
       for (std::size_t b = 0; b < rv.size(); ++b)
         if (m >> b & 1) k.insert(rv[b]);
       auto szuper = [&](const std::set<int>& q) {
-        const std::set<int> l = lezar(q, f.fd);
+        const std::set<int> l = lezar(q, fu.fd);
         return std::includes(l.begin(), l.end(), rs.begin(), rs.end());
       };
       if (!szuper(k)) continue;
@@ -345,10 +345,10 @@ TEST(Magyarazat, CounterexamplesAndDerivationsHoldOnRandomSmallInputs) {
       if (jo) be += d + "\n";
     }
     SCOPED_TRACE(be);
-    const futas_t f = futtat(be);
-    vesztes += !f.vesztesegmentes;
-    elveszo += f.elemzes.find("FUGGOSEGORZES: NEM") != std::string::npos;
-    ellenoriz(f);
+    const futas_t fu = futtat(be);
+    vesztes += !fu.vesztesegmentes;
+    elveszo += fu.elemzes.find("FUGGOSEGORZES: NEM") != std::string::npos;
+    ellenoriz(fu);
     if (HasFatalFailure() || HasNonfatalFailure()) return;
   }
   // The draw must reach both kinds of "no" often.
@@ -359,14 +359,14 @@ TEST(Magyarazat, CounterexamplesAndDerivationsHoldOnRandomSmallInputs) {
 // A join larger than the list: the list stops at its limit and says so.
 TEST(Magyarazat, LongJoinIsCutAndSaysSo) {
   // Four sub-schemas sharing nothing: the join is every combination.
-  const futas_t f = futtat("A,B\nC,D\nE,F\nG,H\n\nA->B\n");
-  ASSERT_FALSE(f.vesztesegmentes);
-  const auto sorok = darabol(f.magyarazat, "\n");
+  const futas_t fu = futtat("A,B\nC,D\nE,F\nG,H\n\nA->B\n");
+  ASSERT_FALSE(fu.vesztesegmentes);
+  const auto sorok = darabol(fu.magyarazat, "\n");
   const auto it = std::find(sorok.begin(), sorok.end(), "AZ ILLESZTES UJ SORAI:");
   ASSERT_NE(it, sorok.end());
   EXPECT_EQ(*(it + 2), "  a, a, a, a, a, a, a, a");
   EXPECT_EQ(*(it + 2 + uj_sor_korlat), "  es meg tovabbi uj sorok");
-  ellenoriz(f);
+  ellenoriz(fu);
 }
 
 }  // namespace
@@ -379,11 +379,11 @@ TEST(Magyarazat, ManyKeysOfASubSchemaAreCountedBeyondTen) {
     sema += (i > 1 ? "," : "") + std::string("A") + std::to_string(i) + ",B" + std::to_string(i);
     fd += "A" + std::to_string(i) + "->B" + std::to_string(i) + "\nB" + std::to_string(i) + "->A" + std::to_string(i) + "\n";
   }
-  const futas_t f = futtat(sema + "\n\n" + fd);
-  const auto kulcsok = darabol(f.elemzes.substr(f.elemzes.find("KULCSOK: ") + 9, f.elemzes.find('\n', f.elemzes.find("KULCSOK: ")) - f.elemzes.find("KULCSOK: ") - 9), ", ");
+  const futas_t fu = futtat(sema + "\n\n" + fd);
+  const auto kulcsok = darabol(fu.elemzes.substr(fu.elemzes.find("KULCSOK: ") + 9, fu.elemzes.find('\n', fu.elemzes.find("KULCSOK: ")) - fu.elemzes.find("KULCSOK: ") - 9), ", ");
   std::string vart = "    a reszsema kulcsai: ";
   for (std::size_t i = 0; i < tartott_kulcsok; ++i) vart += (i ? ", " : "") + kulcsok.at(i);
-  EXPECT_NE(f.magyarazat.find(vart + " es meg 118 kulcs\n"), std::string::npos) << f.magyarazat;
-  EXPECT_NE(f.magyarazat.find("  a tobbi kulcs levezetese elmarad (csak az elso 10)\n"), std::string::npos);
-  ellenoriz(f);
+  EXPECT_NE(fu.magyarazat.find(vart + " es meg 118 kulcs\n"), std::string::npos) << fu.magyarazat;
+  EXPECT_NE(fu.magyarazat.find("  a tobbi kulcs levezetese elmarad (csak az elso 10)\n"), std::string::npos);
+  ellenoriz(fu);
 }
