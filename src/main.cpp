@@ -2,8 +2,10 @@
 // functional dependencies? Decides it by the tableau test, printing every step.
 //
 // Usage: veszt [--elemzes | -e | --magyarazat | -m] [inputfajl [outputfajl]] | --help | -h | --version
+//        veszt --ellenoriz [--kerdesek LIST] exercise answer [answer ...]
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
-// was refused (unreadable input, bad dependency line, unwritable report, ...).
+// was refused (unreadable input, bad dependency line, unwritable report, ...);
+// --ellenoriz: 0 when every answer was graded, 1 when a file could not be read.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <stdexcept>
 
 #include "elemzes.h"
+#include "ellenoriz.h"
 #include "fajl.h"
 #include "magyarazat.h"
 #include "tabla.h"
@@ -22,6 +25,7 @@ namespace {
 
 const char* const sugo =
     "Hasznalat: veszt [--elemzes | -e | --magyarazat | -m] [inputfajl [outputfajl]]\n"
+    "           veszt --ellenoriz [--kerdesek LISTA] feladat valasz [valasz ...]\n"
     "           veszt --help | -h | --version\n"
     "\n"
     "A veszt a tablazatos modszerrel (chase) eldonti, hogy egy relacioseman\n"
@@ -69,10 +73,25 @@ const char* const sugo =
     "      bal oldalanak lezarasa a reszsemaban, a nem elsodleges attributum\n"
     "      es a kulcs, amelynek reszetol fugg.\n"
     "\n"
+    "--ellenoriz: a hallgatoi valaszokat ertekeli a feladathoz (egy inputfajl).\n"
+    "  A valasz a program sorait koveti (egy atmasolt kimenet is jo):\n"
+    "    VESZTESEGMENTES vagy NEM VESZTESEGMENTES; tablazatok (KEZDETI TABLAZAT:,\n"
+    "    1. LEPES UTAN :, a fejlec *, A, B, ... nem kotelezo, sorok: r, 0, 2, 0, );\n"
+    "    az elemzes sorai (FUGGOSEGORZES:, KULCSOK:, ELSODLEGES ATTRIBUTUMOK:,\n"
+    "    MINIMALIS FEDES:, RESZSEMAK: es alatta 1. BCNF vagy 1. {A,B}: 3NF).\n"
+    "  A kulcsszavakban a kis- es nagybetu, az ekezet es a szokoz nem szamit,\n"
+    "  a nevekben igen. Valaszonkent soronkent egy teny: ITELET, LEPESEK,\n"
+    "  FUGGOSEGORZES, KULCSOK, ELSODLEGES ATTRIBUTUMOK, MINIMALIS FEDES,\n"
+    "  RESZSEMA N; mindegyik HELYES, HIBAS: ok vagy HIANYZIK; vegul PONTSZAM: k/n.\n"
+    "  Tobb valasznal a vegen soronkent fajl;k;n. Nincs kimenet, nincs varakozas.\n"
+    "  --kerdesek ITELET,KULCSOK,...: csak ezek a tenyek szamitanak.\n"
+    "\n"
     "Kilepesi kod:\n"
     "  0  a program eredmenyre jutott (vesztesegmentes vagy nem),\n"
     "  1  a futas leallt: hibas vagy olvashatatlan inputfajl, hibas\n"
-    "     fuggosegsor, nem irhato outputfajl, keves memoria.\n";
+    "     fuggosegsor, nem irhato outputfajl, keves memoria; --ellenoriz:\n"
+    "     a feladat vagy egy valasz nem olvashato (a valaszok pontszamtol\n"
+    "     fuggetlenul 0).\n";
 
 // One file name: the command-line argument when there is one, otherwise a
 // word read from standard input after the prompt for it.
@@ -161,6 +180,13 @@ int alap(const parancs& p) { return futas(p, tobb::semmi); }
 int elemzessel(const parancs& p) { return futas(p, tobb::elemzes); }
 int magyarazattal(const parancs& p) { return futas(p, tobb::magyarazat); }
 
+// Grades answer files against an exercise: no transcript, no report, no wait.
+int ellenorzes(const parancs& p) {
+  std::vector<std::string> nevek(p.nevek.begin() + 1, p.nevek.end());
+  auto k = p.ertekek.find("--kerdesek");
+  return ellenoriz(nevek, k != p.ertekek.end() ? k->second : std::string());
+}
+
 // Every option, in one table. A row with a mode starts that mode (at most one
 // per run); a row without one is a setting of the mode named in its last field,
 // and takes the next argument as its value when ertekkel is set. Options stand
@@ -175,6 +201,8 @@ struct opcio {
 const opcio opciok[] = {
     {"--elemzes", "-e", false, elemzessel, nullptr},
     {"--magyarazat", "-m", false, magyarazattal, nullptr},
+    {"--ellenoriz", nullptr, false, ellenorzes, nullptr},
+    {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},
 };
 
 const opcio* opcioja(const char* arg) {

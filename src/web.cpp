@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "elemzes.h"
+#include "ellenoriz.h"
 #include "fajl.h"
 #include "magyarazat.h"
 #include "tabla.h"
@@ -29,6 +30,42 @@ struct eredmeny {
   int nullasor = 0;  // the first row that became all "0", or 0
 };
 eredmeny e;
+
+// The practice mode's exercise: loaded once, and again only after a run has
+// emptied the shared state it lives in.
+struct gyakorlas {
+  std::string bajtok;
+  feladat fe;
+  bool betoltve = false;
+  std::string valasz;  // the last answer of a practice call
+};
+gyakorlas gy;
+
+bool gy_betolt() {
+  if (gy.betoltve) return true;
+  std::string hiba;
+  gy.betoltve = feladat_betolt(gy.bajtok, gy.fe, hiba);
+  if (!gy.betoltve) gy.valasz = "!" + uzenet_szoveg(hiba);
+  return gy.betoltve;
+}
+
+// A tableau the page sends: one row a line, its symbols separated by commas.
+bool gy_allas(const std::string& szoveg, int hanyadik, allas& a) {
+  valasz_tablazat t;
+  std::size_t eleje = 0;
+  while (eleje < szoveg.size()) {
+    std::size_t vege = szoveg.find('\n', eleje);
+    if (vege == std::string::npos) vege = szoveg.size();
+    t.sorok.push_back(nevlista(szoveg.substr(eleje, vege - eleje)));
+    eleje = vege + 1;
+  }
+  std::string hiba;
+  if (!allas_olvas(t, hanyadik, a, hiba)) {
+    gy.valasz = hiba;
+    return false;
+  }
+  return true;
+}
 
 // The page's worker shows how far a long run has got.
 EM_JS(void, lepes_jelez, (double lepes), {
@@ -106,6 +143,7 @@ extern "C" {
 // unknown names), 3 out of memory.
 EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const char* jelentes, int elemzessel) {
   e = eredmeny();
+  gy.betoltve = false;
   alaphelyzet();
   input = nev;
   output = jelentes;
@@ -131,7 +169,8 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
 
 // The results of the last run, by number: 0 transcript, 1 report, 2 message,
 // 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
-// old, new), 7 step ends, 8 lines at fault, 9 the analysis. veszt_adat gives where the bytes
+// old, new), 7 step ends, 8 lines at fault, 9 the analysis, 10 the last
+// practice call's answer, 11 the explanations. veszt_adat gives where the bytes
 // are, veszt_meret how many there are.
 EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
   switch (mi) {
@@ -145,7 +184,8 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 7: return e.lepesek.lepesvegek.data();
     case 8: return e.lepesek.hibas_sorok.data();
     case 9: return e.elemzes.data();
-    case 10: return e.magyarazat.data();
+    case 10: return gy.valasz.data();
+    case 11: return e.magyarazat.data();
     default: return nullptr;
   }
 }
@@ -163,7 +203,8 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 7: return bajt(e.lepesek.lepesvegek);
     case 8: return bajt(e.lepesek.hibas_sorok);
     case 9: return bajt(e.elemzes);
-    case 10: return bajt(e.magyarazat);
+    case 10: return bajt(gy.valasz);
+    case 11: return bajt(e.magyarazat);
     default: return 0;
   }
 }
@@ -173,5 +214,55 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
 EMSCRIPTEN_KEEPALIVE int veszt_xmax() { return e.xmax; }
 EMSCRIPTEN_KEEPALIVE int veszt_ymax() { return e.ymax; }
 EMSCRIPTEN_KEEPALIVE int veszt_nullasor() { return e.nullasor; }
+
+// --- the practice mode: the same checks as --ellenoriz, one call each ---
+// Each leaves its answer as result 10 and returns 0, or 1 when the exercise
+// itself was refused (the answer is then "!" and the program's message).
+
+// Takes the exercise's bytes; it is read when first checked.
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_feladat(const char* be, int n) {
+  gy = gyakorlas();
+  gy.bajtok.assign(be, static_cast<std::size_t>(n));
+  cr_elhagy(gy.bajtok);
+  return gy_betolt() ? 0 : 1;
+}
+
+// Whether tableau uj follows from elozo (tableau number hanyadik): the answer
+// is "" when it does, else the reason.
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_lepes(const char* elozo, const char* uj, int hanyadik) {
+  if (!gy_betolt()) return 1;
+  allas a, b;
+  gy.valasz.clear();
+  if (gy_allas(elozo, hanyadik - 1, a) && gy_allas(uj, hanyadik, b)) gy.valasz = lepes_hiba(gy.fe, a, b, hanyadik);
+  return 0;
+}
+
+// One change the chase still makes on the tableau: "dependency;row;row;column"
+// (dependency and rows from 1, the column's name), or "" when none.
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_tipp(const char* tabla_szoveg) {
+  if (!gy_betolt()) return 1;
+  allas a;
+  gy.valasz.clear();
+  int d = 0, r = 0, s = 0, j = 0;
+  if (gy_allas(tabla_szoveg, 1, a) && tipp(gy.fe, a, d, r, s, j))
+    gy.valasz = fuggoseg_szoveg(gy.fe.fuggosegek[static_cast<std::size_t>(d)]) + ";" + std::to_string(r + 1) + ";" +
+                std::to_string(s + 1) + ";" + fejlec[static_cast<std::size_t>(j)];
+  return 0;
+}
+
+// Grades a whole answer as --ellenoriz does: the grading lines, or "!" and
+// the reader's message.
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_ertekel(const char* valasz_szoveg, const char* nev) {
+  if (!gy_betolt()) return 1;
+  valasz v;
+  std::vector<teny> t;
+  std::string hiba;
+  int pont = 0, osszes = 0;
+  if (!valasz_olvas(valasz_szoveg, nev, v, hiba) || !ertekel(gy.fe, v, nev, t, hiba))
+    gy.valasz = "!" + hiba;
+  else
+    gy.valasz = ertekeles_szoveg(nev, t, {}, pont, osszes);
+  return 0;
+}
 
 }  // extern "C"

@@ -1,4 +1,5 @@
-// Golden cases: each folder of tests/esetek holds an input (be.txt), optionally
+// Golden cases: each folder of tests/esetek holds an input (be.txt) and any
+// other files its run reads (answers to grade, say), optionally
 // the arguments (args, default "be.txt jelentes.txt") and standard input
 // (stdin), and what the program must produce: the console transcript (ki.txt,
 // without the closing wait), the report (jelentes.txt; absent: no report may
@@ -42,7 +43,14 @@ TEST_P(Golden, TranscriptReportAndStatus) {
   if (fs::exists(eset / "csak_posix")) GTEST_SKIP() << "a POSIX system's reason";
 #endif
   const std::string mappa = uj_mappa("golden-" + GetParam());
-  if (fs::exists(eset / "be.txt")) fs::copy_file(eset / "be.txt", fs::path(mappa) / "be.txt");
+  // Every file but the expected ones and the run's settings goes into the run's folder.
+  const std::vector<std::string> nem_bemenet = {"ki.txt", "jelentes.txt", "hiba.txt", "kod", "args",
+                                                "stdin", "nincs_szunet", "csak_posix"};
+  for (const auto& f : fs::directory_iterator(eset)) {
+    const std::string n = f.path().filename().string();
+    if (f.is_regular_file() && std::find(nem_bemenet.begin(), nem_bemenet.end(), n) == nem_bemenet.end())
+      fs::copy_file(f.path(), fs::path(mappa) / n);
+  }
 
   std::string args = ha_van(eset / "args", "be.txt jelentes.txt");
   args.erase(std::remove(args.begin(), args.end(), '\n'), args.end());

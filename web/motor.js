@@ -15,7 +15,7 @@
 
   const ADAT = { atirat: 0, jelentes: 1, uzenet: 2, fejlec: 3, kezdo: 4, fuggosegek: 5,
                  valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9,
-                 magyarazat: 10 };
+                 magyarazat: 11 };
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -89,9 +89,41 @@
     };
   }
 
+  // The practice mode: each call leaves its answer as result 10.
+  const valasz = (m) => new TextDecoder().decode(bajtok(m, 10));
+  function szoveggel(m, szovegek, f) {
+    const p = szovegek.map((s) => cstring(m, s));
+    try {
+      f(...p);
+    } finally {
+      p.forEach((q) => m._free(q));
+    }
+    return valasz(m);
+  }
+  function gyakorlas(m) {
+    return {
+      // The exercise's bytes; "" or "!" and the program's message when refused.
+      feladat(be) {
+        const p = m._malloc(Math.max(be.length, 1));
+        m.HEAPU8.set(be, p);
+        try {
+          return m._veszt_gyak_feladat(p, be.length) === 0 ? '' : valasz(m);
+        } finally {
+          m._free(p);
+        }
+      },
+      // Tableaus as text, one row a line, symbols separated by commas: "" when uj follows.
+      lepes: (elozo, uj, hanyadik) => szoveggel(m, [elozo, uj], (a, b) => m._veszt_gyak_lepes(a, b, hanyadik)),
+      // "dependency;row;row;column" of one change still to make, or "".
+      tipp: (tabla) => szoveggel(m, [tabla], (a) => m._veszt_gyak_tipp(a)),
+      // The grading lines of a whole answer, as --ellenoriz prints them.
+      ertekel: (szoveg, nev) => szoveggel(m, [szoveg, nev], (a, b) => m._veszt_gyak_ertekel(a, b)),
+    };
+  }
+
   async function betolt(VesztWasm) {
     const m = await VesztWasm();
-    return { futtat: (be, beallitas) => futtat(m, be, beallitas) };
+    return { futtat: (be, beallitas) => futtat(m, be, beallitas), gyakorlas: gyakorlas(m) };
   }
 
   const api = { betolt };

@@ -10,7 +10,21 @@
 
 let motor = null;
 
+// The practice mode's calls: { gyak: 'feladat' | 'lepes' | 'tipp' | 'ertekel',
+// azon, args } answered by { tipus: 'gyak', azon, valasz }.
+async function gyakorol(u) {
+  try {
+    if (motor === null) motor = VesztMotor.betolt(VesztWasm);
+    const g = (await motor).gyakorlas;
+    self.postMessage({ tipus: 'gyak', azon: u.azon, valasz: g[u.gyak](...u.args) });
+  } catch (hiba) {
+    motor = null;
+    self.postMessage({ tipus: 'gyak', azon: u.azon, valasz: '!' + String(hiba && hiba.message ? hiba.message : hiba) });
+  }
+}
+
 self.onmessage = async (esemeny) => {
+  if (esemeny.data.gyak) return gyakorol(esemeny.data);
   const { bajtok, nev, jelentes, elemzes } = esemeny.data;
   try {
     if (motor === null) motor = VesztMotor.betolt(VesztWasm);

@@ -77,6 +77,7 @@
     w.onmessage = (ev) => {
       const u = ev.data;
       if (u.tipus === 'halad') $('halad-szoveg').textContent = `${u.lepes}. lépésnél tart…`;
+      else if (u.tipus === 'gyak') gyakValasz(u);
       else if (u.tipus === 'kesz') kesz(u.eredmeny);
       else kesz(null, u.uzenet);
     };
@@ -104,12 +105,44 @@
                          elemzes: $('magyarazattal').checked ? 'magyarazattal' : $('elemzessel').checked ? 'kimenetben' : 'lapon' });
   }
 
+  // --- the practice mode: its calls go to the same worker ---
+
+  const varakozo = new Map();
+  let gyakAzon = 0;
+  let gyakorlasKell = false;  // a #gyakorlas= link: start it once the run is done
+  function kuld(gyak, args) {
+    if (!munkas) munkas = ujMunkas();
+    const azon = ++gyakAzon;
+    munkas.postMessage({ gyak, azon, args });
+    return new Promise((kesz) => varakozo.set(azon, kesz));
+  }
+  function gyakValasz(u) {
+    const f = varakozo.get(u.azon);
+    varakozo.delete(u.azon);
+    if (f) f(u.valasz);
+  }
+  function gyakorlas() {
+    if (!eredmeny || (eredmeny.kod !== 0 && eredmeny.kod !== 1)) return;
+    // The student works it out: the answers the run gave stay out of sight
+    // until the next run.
+    document.body.classList.add('gyakorlo');
+    self.VesztGyakorlas.indit($('gyakorlas'), eredmeny, bemenetBajtok(), kuld);
+  }
+  $('gyakorlas-indit').addEventListener('click', gyakorlas);
+
   function kesz(e, baj) {
     fut = false;
     $('futtat').disabled = false;
     $('halad').hidden = true;
     eredmeny = e;
     mutat(e, baj);
+    $('gyakorlas-indit').disabled = !(e && (e.kod === 0 || e.kod === 1));
+    $('gyakorlas').hidden = true;
+    document.body.classList.remove('gyakorlo');
+    if (gyakorlasKell) {
+      gyakorlasKell = false;
+      gyakorlas();
+    }
     if (ujra) {
       ujra = false;
       futtat();
@@ -220,8 +253,20 @@
     masol(link, $('link-allapot'));
   });
 
+  $('gyakorlas-hivatkozas').addEventListener('click', () => {
+    const link = location.href.split('#')[0] + '#gyakorlas=' + kodol(bemenetBajtok());
+    $('link-sav').hidden = false;
+    $('link').value = link;
+    $('link').select();
+    masol(link, $('link-allapot'));
+  });
+
+  // "#be=" runs the exercise; "#gyakorlas=" (the same base64url bytes) opens
+  // it straight in the practice mode.
   function toredekbolBetolt() {
-    const bajtok = toredekbol(location.hash);
+    const gyak = location.hash.startsWith('#gyakorlas=');
+    const bajtok = toredekbol(gyak ? '#be=' + location.hash.slice('#gyakorlas='.length) : location.hash);
+    gyakorlasKell = gyak && bajtok;
     if (bajtok === null) return false;
     if (bajtok === undefined) {
       $('itelet').className = 'itelet hibas';

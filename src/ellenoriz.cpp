@@ -1,0 +1,708 @@
+// Grading (--ellenoriz). A student's chase is judged step by step: a tableau
+// follows from the one before when justified equatings lead to it. An equating
+// is justified when a dependency X->Y has two rows that agree on X, and makes
+// them agree in a column of Y; a "0" is never replaced, and of two other
+// symbols either may stay, so tableaus are compared up to renaming within a
+// column. Equatings only ever make rows agree more, so doing every justified
+// one that the next tableau has, until none is left, reaches that tableau
+// exactly when any order of them does. The facts of the analysis come from
+// the algebra, as --elemzes prints them.
+#include "ellenoriz.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <unordered_map>
+
+#include "fajl.h"
+
+namespace {
+
+constexpr std::size_t kulcs_korlat = 1000;  // keys looked for, as --elemzes does
+
+// The article before a number as it is read out: "az 1.", "a 2.", "az 5.".
+std::string az(long n) {
+  std::string s = std::to_string(n);
+  const bool maganhangzo = n == 1 || s[0] == '5' || (n >= 1000 && n < 2000);
+  return (maganhangzo ? "az " : "a ") + s;
+}
+
+std::string nev_szoveg(int c) { return fejlec[static_cast<std::size_t>(c)]; }
+
+// --- tableaus up to renaming ---
+
+// Union-find over the cells of a tableau, column by column: a class's root is
+// its first row, so the canonical label of a class is that row (+1).
+struct osztalyok {
+  int m = 0, k = 0;
+  std::vector<int> apa;
+  std::vector<char> nulla;  // at a root: the class holds "0"
+  explicit osztalyok(const allas& a) : m(a.sorok), k(a.oszlopok) {
+    apa.resize(static_cast<std::size_t>(m) * static_cast<std::size_t>(k));
+    nulla.assign(apa.size(), 0);
+    for (int j = 0; j < k; ++j) {
+      int elso_nulla = -1;
+      for (int r = 0; r < m; ++r) {
+        const int l = a.c[static_cast<std::size_t>(r * k + j)];
+        int gyoker = l == 0 ? (elso_nulla < 0 ? r : elso_nulla) : l - 1;
+        if (l == 0 && elso_nulla < 0) elso_nulla = r;
+        apa[hely(r, j)] = static_cast<int>(hely(gyoker, j));
+        if (l == 0) nulla[hely(gyoker, j)] = 1;
+      }
+    }
+  }
+  std::size_t hely(int r, int j) const { return static_cast<std::size_t>(j) * static_cast<std::size_t>(m) + static_cast<std::size_t>(r); }
+  int gyoker(std::size_t i) {
+    while (apa[i] != static_cast<int>(i)) {
+      apa[i] = apa[static_cast<std::size_t>(apa[i])];
+      i = static_cast<std::size_t>(apa[i]);
+    }
+    return static_cast<int>(i);
+  }
+  int de(int r, int j) { return gyoker(hely(r, j)); }
+  bool egyesit(int r, int s, int j) {
+    int a = de(r, j), b = de(s, j);
+    if (a == b) return false;
+    if (b < a) std::swap(a, b);
+    apa[static_cast<std::size_t>(b)] = a;
+    nulla[static_cast<std::size_t>(a)] |= nulla[static_cast<std::size_t>(b)];
+    return true;
+  }
+  // The labels as allas holds them.
+  std::vector<int> cimkek() {
+    std::vector<int> c(static_cast<std::size_t>(m) * static_cast<std::size_t>(k));
+    for (int r = 0; r < m; ++r)
+      for (int j = 0; j < k; ++j) {
+        const int g = de(r, j);
+        c[static_cast<std::size_t>(r * k + j)] = nulla[static_cast<std::size_t>(g)] ? 0 : g - j * m + 1;
+      }
+    return c;
+  }
+};
+
+// The rows grouped by their classes in the columns of bal (attribute columns
+// from 0), each group in ascending row order; groups of one row are left out.
+std::vector<std::vector<int>> csoportok(osztalyok& o, const std::vector<int>& bal) {
+  std::vector<std::vector<int>> kulcs(static_cast<std::size_t>(o.m));
+  for (int r = 0; r < o.m; ++r)
+    for (int j : bal) kulcs[static_cast<std::size_t>(r)].push_back(o.de(r, j));
+  std::vector<int> sorrend(static_cast<std::size_t>(o.m));
+  for (int r = 0; r < o.m; ++r) sorrend[static_cast<std::size_t>(r)] = r;
+  std::stable_sort(sorrend.begin(), sorrend.end(), [&](int a, int b) {
+    return kulcs[static_cast<std::size_t>(a)] < kulcs[static_cast<std::size_t>(b)];
+  });
+  std::vector<std::vector<int>> v;
+  for (std::size_t i = 0; i < sorrend.size();) {
+    std::size_t z = i + 1;
+    while (z < sorrend.size() && kulcs[static_cast<std::size_t>(sorrend[z])] == kulcs[static_cast<std::size_t>(sorrend[i])]) ++z;
+    if (z - i > 1) v.emplace_back(sorrend.begin() + static_cast<std::ptrdiff_t>(i), sorrend.begin() + static_cast<std::ptrdiff_t>(z));
+    i = z;
+  }
+  return v;
+}
+
+// An attribute side as the checker uses it: columns from 0.
+std::vector<int> oldal(const std::vector<int>& v) {
+  std::vector<int> o;
+  for (int c : v) o.push_back(c - 1);
+  return o;
+}
+
+// Does every justified equating that stays inside one class of cel, until none
+// is left.
+void fixpont(const feladat& fe, osztalyok& o, const allas& cel) {
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (const fuggoseg& d : fe.egyedi) {
+      const std::vector<int> bal = oldal(d.bal), jobb = oldal(d.jobb);
+      for (const std::vector<int>& cs : csoportok(o, bal)) {
+        for (int j : jobb) {
+          // Within the group, the rows whose cells cel makes equal.
+          std::unordered_map<int, int> elso;
+          for (int r : cs) {
+            const int l = cel.c[static_cast<std::size_t>(r * cel.oszlopok + j)];
+            auto [it, uj] = elso.emplace(l, r);
+            if (!uj && o.egyesit(it->second, r, j)) valtozott = true;
+          }
+        }
+      }
+    }
+  }
+}
+
+std::string cella_szoveg(int hanyadik, int r, int j, const std::string& regi, const std::string& uj) {
+  return az(hanyadik) + ". tablazat " + std::to_string(r + 1) + ". soranak " + nev_szoveg(j + 1) +
+         " oszlopa (" + regi + " -> " + uj + "): ";
+}
+
+// Why rows r and s may not be equated in column j: the dependency with j on
+// its right whose left sides differ in the fewest columns, and the first such column.
+std::string miert_nem(const feladat& fe, osztalyok& o, int r, int s, int j) {
+  int legjobb = -1, kulonbseg = 0, elso = 0;
+  for (std::size_t i = 0; i < fe.egyedi.size(); ++i) {
+    const fuggoseg& d = fe.egyedi[i];
+    if (std::find(d.jobb.begin(), d.jobb.end(), j + 1) == d.jobb.end()) continue;
+    int db = 0, e = 0;
+    for (int c : d.bal)
+      if (o.de(r, c - 1) != o.de(s, c - 1) && db++ == 0) e = c;
+    if (legjobb < 0 || db < kulonbseg) legjobb = static_cast<int>(i), kulonbseg = db, elso = e;
+  }
+  if (legjobb < 0) return "egyik fuggoseg sem indokolja: egyiknek sincs " + nev_szoveg(j + 1) + " a jobb oldalan";
+  return "egyik fuggoseg sem indokolja; a(z) " + fuggoseg_szoveg(fe.fuggosegek[static_cast<std::size_t>(legjobb)]) +
+         " nem alkalmazhato " + az(r + 1) + ". es " + az(s + 1) + ". sorra: bal oldaluk a(z) " + nev_szoveg(elso) +
+         " oszlopban kulonbozik";
+}
+
+bool stabil_e(const feladat& fe, const allas& a, std::string* ok) {
+  int f = 0, r = 0, s = 0, j = 0;
+  if (!tipp(fe, a, f, r, s, j)) return true;
+  if (ok != nullptr)
+    *ok = "a(z) " + fuggoseg_szoveg(fe.fuggosegek[static_cast<std::size_t>(f)]) + " meg valtoztat rajta (" +
+          az(r + 1) + ". es " + az(s + 1) + ". sor " + nev_szoveg(j) + " oszlopa)";
+  return false;
+}
+
+// --- the facts ---
+
+teny hianyzik(const std::string& nev) { return {nev, 0, ""}; }
+teny helyes(const std::string& nev) { return {nev, 1, ""}; }
+teny hibas(const std::string& nev, const std::string& ok) { return {nev, 2, ok}; }
+
+// The columns of names, or false with the first name that is no attribute in ok.
+bool oszlopai(const std::vector<std::string>& nevek, std::vector<int>& v, std::string& ok) {
+  v.clear();
+  for (const std::string& n : nevek) {
+    const int c = keres(n);
+    if (c < 0) {
+      ok = "\"" + n + "\" nem attributum (a nevekben a kis- es nagybetu is szamit)";
+      return false;
+    }
+    v.push_back(c);
+  }
+  v = kulonbozo(v);
+  return true;
+}
+
+bool fuggoseg_oszlopai(const valasz_fuggoseg& d, fuggoseg& f, std::string& ok) {
+  return oszlopai(d.bal, f.bal, ok) && oszlopai(d.jobb, f.jobb, ok);
+}
+
+teny lepesek(const feladat& fe, const valasz& v) {
+  const char* const nev = "LEPESEK";
+  if (v.tablazatok.empty()) return hianyzik(nev);
+  std::vector<allas> t(v.tablazatok.size());
+  std::string ok;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (!allas_olvas(v.tablazatok[i], static_cast<int>(i + 1), t[i], ok)) return hibas(nev, ok);
+  for (std::size_t p = 0; p < fe.kezdo.c.size(); ++p)
+    if (t[0].c[p] != fe.kezdo.c[p]) {
+      const int r = static_cast<int>(p) / fe.kezdo.oszlopok, j = static_cast<int>(p) % fe.kezdo.oszlopok;
+      return hibas(nev, "az 1. tablazat nem a kezdeti tablazat: " + az(r + 1) + ". soranak " + nev_szoveg(j + 1) +
+                            " oszlopa (" + t[0].jel[p] + ") " +
+                            (fe.kezdo.c[p] == 0 ? "\"0\" kell legyen: " + az(r + 1) + ". reszsema tartalmazza"
+                                                : "nem \"0\" es sajat jele van: " + az(r + 1) + ". reszsema nem tartalmazza"));
+    }
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    ok = lepes_hiba(fe, t[i - 1], t[i], static_cast<int>(i + 1));
+    if (!ok.empty()) return hibas(nev, ok);
+  }
+  const allas& utolso = t.back();
+  const int nullasor = nullas(utolso);
+  std::string nem_stabil;
+  const bool stabil = stabil_e(fe, utolso, &nem_stabil);
+  const std::string utolso_nev = az(static_cast<long>(t.size())) + ". tablazat";
+  if (v.itelet_sor != 0 && v.vesztesegmentes && nullasor == 0)
+    return hibas(nev, stabil ? "a VESZTESEGMENTES itelethez csupa \"0\" sor kell az utolso tablazatban; " + utolso_nev +
+                                   "ban nincs ilyen, es mar egyik fuggoseg sem valtoztat rajta"
+                             : utolso_nev + " nincs befejezve: " + nem_stabil);
+  if (v.itelet_sor != 0 && !v.vesztesegmentes && !stabil) return hibas(nev, utolso_nev + " nincs befejezve: " + nem_stabil);
+  if (v.itelet_sor != 0 && !v.vesztesegmentes && nullasor != 0)
+    return hibas(nev, utolso_nev + " " + std::to_string(nullasor) + ". sora csupa \"0\": ez a NEM VESZTESEGMENTES itelet ellen szol");
+  if (v.itelet_sor == 0 && nullasor == 0 && !stabil) return hibas(nev, utolso_nev + " nincs befejezve: " + nem_stabil);
+  return helyes(nev);
+}
+
+teny orzes(const feladat& fe, const valasz& v) {
+  const char* const nev = "FUGGOSEGORZES";
+  if (v.orzes_sor == 0 && v.elvesztett.empty()) return hianyzik(nev);
+  const bool igaz = std::all_of(fe.megorzott.begin(), fe.megorzott.end(), [](bool b) { return b; });
+  const bool mondott = v.orzes_sor != 0 ? v.orzo : false;
+  // A dependency matches the input ones with the same columns on each side,
+  // in any order (an input may state one twice).
+  std::vector<char> megnevezett(fe.fuggosegek.size(), 0);
+  std::string ok;
+  for (const valasz_fuggoseg& d : v.elvesztett) {
+    fuggoseg g;
+    if (!fuggoseg_oszlopai(d, g, ok)) return hibas(nev, ok);
+    bool talalt = false;
+    for (std::size_t i = 0; i < fe.fuggosegek.size(); ++i) {
+      if (fe.egyedi[i].bal != g.bal || fe.egyedi[i].jobb != g.jobb) continue;
+      if (fe.megorzott[i]) return hibas(nev, fuggoseg_szoveg(g) + " kovetkezik a vetuletekbol");
+      megnevezett[i] = 1;
+      talalt = true;
+    }
+    if (!talalt)
+      return hibas(nev, fuggoseg_szoveg(g) + " nem a feladat fuggosege; a feladat fuggosegei kozul nevezze meg, amelyik nem kovetkezik");
+  }
+  if (mondott && !v.elvesztett.empty()) return hibas(nev, "IGEN mellett nem all \"nem kovetkezik\" sor");
+  if (igaz && !mondott) return hibas(nev, "minden fuggoseg kovetkezik a vetuletekbol");
+  if (!igaz && mondott) {
+    const long db = std::count(fe.megorzott.begin(), fe.megorzott.end(), false);
+    return hibas(nev, "nem orzi meg: " + std::to_string(db) + " fuggoseg nem kovetkezik a vetuletekbol");
+  }
+  for (std::size_t i = 0; i < fe.fuggosegek.size(); ++i)
+    if (!fe.megorzott[i] && !megnevezett[i])
+      return hibas(nev, fuggoseg_szoveg(fe.fuggosegek[i]) + " sem kovetkezik a vetuletekbol");
+  return helyes(nev);
+}
+
+std::string lezart_szoveg(const feladat& fe, const std::vector<int>& x) {
+  lezaro lez(ymax, fe.fuggosegek);
+  return halmaz_szoveg(x) + "+ = " + halmaz_szoveg(elemei(lez(halmazzal(ymax, x))));
+}
+
+teny kulcsok_teny(const feladat& fe, const valasz& v) {
+  const char* const nev = "KULCSOK";
+  if (v.kulcsok_sor == 0) return hianyzik(nev);
+  lezaro lez(ymax, fe.fuggosegek);
+  const halmaz u = mind(ymax);
+  std::vector<std::vector<int>> adott;
+  std::string ok;
+  for (const auto& k : v.kulcsok) {
+    std::vector<int> x;
+    if (!oszlopai(k, x, ok)) return hibas(nev, ok);
+    if (!resze(u, lez(halmazzal(ymax, x)))) return hibas(nev, halmaz_szoveg(x) + " nem szuperkulcs: " + lezart_szoveg(fe, x));
+    for (const auto& kulcs : fe.kulcs.kulcsok)
+      if (kulcs != x && std::includes(x.begin(), x.end(), kulcs.begin(), kulcs.end()))
+        return hibas(nev, halmaz_szoveg(x) + " nem kulcs: mar " + halmaz_szoveg(kulcs) + " is szuperkulcs (" + lezart_szoveg(fe, kulcs) + ")");
+    if (std::find(adott.begin(), adott.end(), x) == adott.end()) adott.push_back(x);
+  }
+  // Every set left is a key: only some may be missing.
+  if (v.kulcs_reszleges && !fe.kulcs.teljes) return helyes(nev);
+  const long hiany = static_cast<long>(fe.kulcs.kulcsok.size()) - static_cast<long>(adott.size()) - v.kulcs_tobb;
+  if (hiany > 0) return hibas(nev, "meg " + std::to_string(hiany) + " kulcs hianyzik");
+  if (hiany < 0) return hibas(nev, "csak " + std::to_string(fe.kulcs.kulcsok.size()) + " kulcs van, nem " +
+                                       std::to_string(adott.size() + static_cast<std::size_t>(v.kulcs_tobb)));
+  return helyes(nev);
+}
+
+teny elsodleges_teny(const feladat& fe, const valasz& v) {
+  const char* const nev = "ELSODLEGES ATTRIBUTUMOK";
+  if (v.elsodleges_sor == 0) return hianyzik(nev);
+  std::vector<int> x;
+  std::string ok;
+  if (!oszlopai(v.elsodleges, x, ok)) return hibas(nev, ok);
+  for (int c : x)
+    if (!std::binary_search(fe.elsodleges.begin(), fe.elsodleges.end(), c))
+      return hibas(nev, nev_szoveg(c) + " nem elsodleges: egyik kulcsnak sem resze");
+  if (!fe.kulcs.teljes) return helyes(nev);
+  const std::size_t hiany = fe.elsodleges.size() - x.size();
+  if (hiany > 0) return hibas(nev, "meg " + std::to_string(hiany) + " elsodleges attributum hianyzik");
+  return helyes(nev);
+}
+
+teny fedes_teny(const feladat& fe, const valasz& v) {
+  const char* const nev = "MINIMALIS FEDES";
+  if (v.fedes_sor == 0) return hianyzik(nev);
+  std::vector<fuggoseg> g;
+  std::string ok;
+  for (const valasz_fuggoseg& d : v.fedes) {
+    g.emplace_back();
+    if (!fuggoseg_oszlopai(d, g.back(), ok)) return hibas(nev, ok);
+  }
+  const int n = ymax;
+  // Equivalent to the input's dependencies, both ways.
+  lezaro lf(n, fe.fuggosegek), lg(n, g);
+  for (const fuggoseg& d : g)
+    if (!resze(halmazzal(n, d.jobb), lf(halmazzal(n, d.bal))))
+      return hibas(nev, fuggoseg_szoveg(d) + " nem kovetkezik a feladat fuggosegeibol");
+  for (const fuggoseg& d : fe.fuggosegek)
+    if (!resze(halmazzal(n, d.jobb), lg(halmazzal(n, d.bal))))
+      return hibas(nev, "a fedesbol nem kovetkezik a(z) " + fuggoseg_szoveg(d));
+  for (const fuggoseg& d : g)
+    if (d.jobb.size() != 1) return hibas(nev, fuggoseg_szoveg(d) + ": a jobb oldalon pontosan egy attributum alljon");
+  for (const fuggoseg& d : g) {
+    const int a = d.jobb[0];
+    if (d.bal.size() < 2) continue;
+    for (int b : d.bal) {
+      std::vector<int> x;
+      for (int c : d.bal)
+        if (c != b) x.push_back(c);
+      if (van(lg(halmazzal(n, x)), a))
+        return hibas(nev, fuggoseg_szoveg(d) + " bal oldalan " + nev_szoveg(b) + " felesleges: mar " +
+                              fuggoseg_szoveg({x, {a}}) + " is kovetkezik");
+    }
+  }
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    const fuggoseg& d = g[i];
+    if (std::binary_search(d.bal.begin(), d.bal.end(), d.jobb[0]))
+      return hibas(nev, fuggoseg_szoveg(d) + " felesleges: trivialis");
+    std::vector<char> ki(g.size(), 0);
+    ki[i] = 1;
+    if (!van(lg(halmazzal(n, d.bal), &ki), d.jobb[0])) continue;
+    // The witness: the fewest others that still imply it, found by leaving out one at a time.
+    for (std::size_t h = 0; h < g.size(); ++h) {
+      if (ki[h]) continue;
+      ki[h] = 1;
+      if (!van(lg(halmazzal(n, d.bal), &ki), d.jobb[0])) ki[h] = 0;
+    }
+    std::string tanu;
+    for (std::size_t h = 0; h < g.size(); ++h)
+      if (!ki[h]) tanu += (tanu.empty() ? "" : ", ") + fuggoseg_szoveg(g[h]);
+    return hibas(nev, fuggoseg_szoveg(d) + " felesleges: kovetkezik a tobbibol (" + tanu + ")");
+  }
+  return helyes(nev);
+}
+
+const char* const formanevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};
+
+teny reszsema_teny(const feladat& fe, const valasz& v, std::size_t i) {
+  const std::string nev = "RESZSEMA " + std::to_string(i + 1);
+  auto it = v.reszsemak.find(static_cast<int>(i + 1));
+  if (it == v.reszsemak.end()) return hianyzik(nev);
+  const valasz_reszsema& r = it->second;
+  const std::vector<int>& s = fe.semak[i];
+  std::string ok;
+  if (r.van_halmaz) {
+    std::vector<int> x;
+    if (!oszlopai(r.halmaz, x, ok)) return hibas(nev, ok);
+    if (x != s) return hibas(nev, az(static_cast<long>(i + 1)) + ". reszsema " + halmaz_szoveg(s) + ", nem " + halmaz_szoveg(x));
+  }
+  const normalforma& nf = fe.formak[i];
+  if (nf.szint == 0)
+    return r.forma == 0 ? helyes(nev)
+                        : hibas(nev, "nem dontott: " + std::to_string(s.size()) + " attributum, a pontos vizsgalat " +
+                                         std::to_string(szeles_hatar) + " attributumig keszul");
+  if (r.forma == 0) return hibas(nev, "eldontheto: " + std::to_string(s.size()) + " attributuma van");
+  if (r.forma == nf.szint) return helyes(nev);
+  if (r.forma > nf.szint) {
+    const std::string x = nevsor(nf.x, ","), a = nev_szoveg(nf.a);
+    std::string ok2 = std::string("nem ") + formanevek[nf.szint + 1] + ": " + x + "->" + a + " serti, ";
+    if (nf.szint == 3) ok2 += x + " nem szuperkulcs";
+    if (nf.szint == 2) ok2 += x + " nem szuperkulcs, " + a + " nem elsodleges";
+    if (nf.szint == 1) ok2 += x + " egy kulcs valodi resze, " + a + " nem elsodleges";
+    return hibas(nev, ok2);
+  }
+  if (nf.szint == 4) return hibas(nev, std::string("tobb, mint ") + formanevek[r.forma] + ": a vetulet minden nem trivialis X->a fuggosegeben X szuperkulcs");
+  if (nf.szint == 3) return hibas(nev, std::string("tobb, mint ") + formanevek[r.forma] + ": a vetulet minden nem trivialis X->a fuggosegeben X szuperkulcs vagy a elsodleges");
+  return hibas(nev, "tobb, mint 1NF: egyik nem elsodleges attributum sem fugg egy kulcs valodi reszetol");
+}
+
+// The bytes of a file, refused as betolt refuses an input.
+bool fajl_olvas(const std::string& nev, std::string& s, std::string& hiba) {
+  errno = 0;
+  std::ifstream be(nev, std::ios::binary);
+  if (!be) {
+    hiba = "a(z) " + nev + " fajl nem olvashato: " + ok_szoveg(errno != 0 ? errno : ENOENT);
+    return false;
+  }
+  const std::size_t korlat = bemenet_korlat();
+  char darab[1 << 16];
+  s.clear();
+  while (be.read(darab, sizeof darab) || be.gcount() > 0) {
+    s.append(darab, static_cast<std::size_t>(be.gcount()));
+    if (s.size() > korlat) {
+      hiba = "a(z) " + nev + " fajl tul nagy: legalabb " + std::to_string(s.size()) + " bajt";
+      return false;
+    }
+  }
+  if (be.bad()) {
+    hiba = "a(z) " + nev + " fajl nem olvashato: " + ok_szoveg(errno != 0 ? errno : EIO);
+    return false;
+  }
+  cr_elhagy(s);
+  return true;
+}
+
+}  // namespace
+
+bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
+  fe = feladat();
+  alaphelyzet();
+  std::string elnyelt;  // the transcript: this mode prints none
+  std::string* const elozo = ki_gyujto;
+  ki_gyujto = &elnyelt;
+  bemenet(bajtok);
+  feltolt();
+  valasz_tablazat t;
+  for (int r = 1; r < xmax; ++r) {
+    t.sorok.emplace_back();
+    for (int c = 1; c < ymax; ++c) t.sorok.back().push_back(std::to_string(cella(r, c)));
+  }
+  hiba.clear();
+  fe.vesztesegmentes = veszt_e(hiba, &fe.fuggosegek);
+  ki_urit();
+  ki_gyujto = elozo;
+  if (!hiba.empty()) return false;
+  allas_olvas(t, 1, fe.kezdo, hiba);
+  std::vector<char> volt(static_cast<std::size_t>(ymax), 0);
+  for (const fuggoseg& d : fe.fuggosegek) fe.egyedi.push_back({kulonbozo(d.bal), kulonbozo(d.jobb)});
+  fe.semak = reszsemak();
+  fe.megorzott = megorzott(ymax, fe.fuggosegek, fe.semak);
+  fe.kulcs = kulcsok(ymax, fe.fuggosegek, kulcs_korlat);
+  for (const auto& k : fe.kulcs.kulcsok) fe.elsodleges.insert(fe.elsodleges.end(), k.begin(), k.end());
+  fe.elsodleges = kulonbozo(fe.elsodleges);
+  lezaro lez(ymax, fe.fuggosegek);
+  for (const auto& s : fe.semak) fe.formak.push_back(normalformaja(ymax, lez, s));
+  return true;
+}
+
+bool allas_olvas(const valasz_tablazat& t, int hanyadik, allas& a, std::string& hiba) {
+  const int m = xmax - 1, k = ymax - 1;
+  const std::string tnev = az(hanyadik) + ". tablazat";
+  std::vector<int> sorrend;  // the student's column of each attribute column
+  if (t.fej.empty()) {
+    for (int j = 0; j < k; ++j) sorrend.push_back(j);
+  } else {
+    sorrend.assign(static_cast<std::size_t>(k), -1);
+    for (std::size_t i = 0; i < t.fej.size(); ++i) {
+      const int c = keres(t.fej[i]);
+      if (c < 0) {
+        hiba = tnev + " fejleceben \"" + t.fej[i] + "\" nem attributum";
+        return false;
+      }
+      if (sorrend[static_cast<std::size_t>(c - 1)] >= 0) {
+        hiba = tnev + " fejleceben " + t.fej[i] + " ketszer all";
+        return false;
+      }
+      sorrend[static_cast<std::size_t>(c - 1)] = static_cast<int>(i);
+    }
+    for (int j = 0; j < k; ++j)
+      if (sorrend[static_cast<std::size_t>(j)] < 0) {
+        hiba = tnev + " fejlecebol hianyzik " + nev_szoveg(j + 1);
+        return false;
+      }
+  }
+  if (static_cast<int>(t.sorok.size()) != m) {
+    hiba = tnev + "nak " + std::to_string(t.sorok.size()) + " sora van; " + std::to_string(m) +
+           " kell, reszsemankent egy";
+    return false;
+  }
+  a.sorok = m;
+  a.oszlopok = k;
+  a.c.assign(static_cast<std::size_t>(m) * static_cast<std::size_t>(k), 0);
+  a.jel.assign(a.c.size(), std::string());
+  for (int r = 0; r < m; ++r) {
+    const auto& sor = t.sorok[static_cast<std::size_t>(r)];
+    if (static_cast<int>(sor.size()) != k) {
+      hiba = tnev + " " + std::to_string(r + 1) + ". soraban " + std::to_string(sor.size()) + " jel all; " +
+             std::to_string(k) + " kell, attributumonkent egy";
+      return false;
+    }
+    for (int j = 0; j < k; ++j) {
+      const std::string& s = sor[static_cast<std::size_t>(sorrend[static_cast<std::size_t>(j)])];
+      if (s.empty()) {
+        hiba = tnev + " " + std::to_string(r + 1) + ". soranak " + nev_szoveg(j + 1) + " oszlopa ures";
+        return false;
+      }
+      a.jel[static_cast<std::size_t>(r * k + j)] = s;
+    }
+  }
+  // The labels: each symbol's first row in its column.
+  std::unordered_map<std::string, int> elso;
+  for (int j = 0; j < k; ++j) {
+    elso.clear();
+    for (int r = 0; r < m; ++r) {
+      const std::string& s = a.jel[static_cast<std::size_t>(r * k + j)];
+      a.c[static_cast<std::size_t>(r * k + j)] = s == "0" ? 0 : elso.emplace(s, r + 1).first->second;
+    }
+  }
+  return true;
+}
+
+std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, int hanyadik) {
+  const int m = uj.sorok, k = uj.oszlopok;
+  auto p = [&](int r, int j) { return static_cast<std::size_t>(r * k + j); };
+  // A "0" stays, and equal symbols stay equal.
+  for (int r = 0; r < m; ++r)
+    for (int j = 0; j < k; ++j) {
+      const int l = elozo.c[p(r, j)];
+      const std::string kezd = cella_szoveg(hanyadik, r, j, elozo.jel[p(r, j)], uj.jel[p(r, j)]);
+      if (l == 0 && uj.c[p(r, j)] != 0) return kezd + "egy \"0\" soha nem cserelodik";
+      if (l != 0 && uj.c[p(r, j)] != uj.c[p(l - 1, j)])
+        return kezd + "az elozo tablazatban egyenlo volt " + az(l) + ". sor jelevel, es egyenlo jelek nem valnak szet";
+    }
+  osztalyok o(elozo);
+  fixpont(fe, o, uj);
+  const std::vector<int> w = o.cimkek();
+  if (w == uj.c) return "";
+  // A cell whose class the justified equatings do not reach: rather one whose
+  // symbol the student changed than one they left as it was.
+  int hr = -1, hj = -1;
+  for (int r = 0; r < m && hr < 0; ++r)
+    for (int j = 0; j < k; ++j)
+      if (w[p(r, j)] != uj.c[p(r, j)] && elozo.jel[p(r, j)] != uj.jel[p(r, j)]) {
+        hr = r, hj = j;
+        break;
+      }
+  int tars = -1;  // the row it was equated with
+  if (hr >= 0) {
+    const int l = uj.c[p(hr, hj)];
+    if (l != 0) {
+      tars = l - 1;
+    } else {
+      for (int r = 0; r < m && tars < 0; ++r)
+        if (w[p(r, hj)] == 0) tars = r;
+    }
+  } else {
+    // Only cells that kept their symbol are out of reach: blame the first
+    // changed cell of the class they should have joined.
+    for (int r = 0; r < m && hr < 0; ++r)
+      for (int j = 0; j < k; ++j)
+        if (w[p(r, j)] != uj.c[p(r, j)]) {
+          tars = r;
+          hj = j;
+          for (int s = 0; s < m; ++s)
+            if (uj.c[p(s, j)] == uj.c[p(r, j)] && w[p(s, j)] != w[p(r, j)] && elozo.jel[p(s, j)] != uj.jel[p(s, j)]) {
+              hr = s;
+              break;
+            }
+          if (hr < 0) hr = r;  // a symbol renamed alone: cannot be, the labels would match
+          break;
+        }
+  }
+  return cella_szoveg(hanyadik, hr, hj, elozo.jel[p(hr, hj)], uj.jel[p(hr, hj)]) + miert_nem(fe, o, hr, tars, hj);
+}
+
+bool tipp(const feladat& fe, const allas& a, int& fuggoseg, int& sor1, int& sor2, int& oszlop) {
+  osztalyok o(a);
+  for (std::size_t i = 0; i < fe.egyedi.size(); ++i) {
+    const std::vector<int> bal = oldal(fe.egyedi[i].bal), jobb = oldal(fe.egyedi[i].jobb);
+    for (const std::vector<int>& cs : csoportok(o, bal))
+      for (int j : jobb)
+        for (int r : cs)
+          if (o.de(r, j) != o.de(cs[0], j)) {
+            fuggoseg = static_cast<int>(i);
+            sor1 = cs[0];
+            sor2 = r;
+            oszlop = j + 1;
+            return true;
+          }
+  }
+  return false;
+}
+
+int nullas(const allas& a) {
+  for (int r = 0; r < a.sorok; ++r) {
+    int j = 0;
+    while (j < a.oszlopok && a.c[static_cast<std::size_t>(r * a.oszlopok + j)] == 0) ++j;
+    if (j == a.oszlopok) return r + 1;
+  }
+  return 0;
+}
+
+bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::vector<teny>& tenyek, std::string& hiba) {
+  for (const auto& [i, r] : v.reszsemak)
+    if (i < 1 || static_cast<std::size_t>(i) > fe.semak.size()) {
+      hiba = "a(z) " + nev + " fajl " + std::to_string(r.sor) + ". soraban " + std::to_string(i) +
+             ". reszsema all, de a feladatnak " + std::to_string(fe.semak.size()) + " reszsemaja van";
+      return false;
+    }
+  tenyek.clear();
+  if (v.itelet_sor == 0)
+    tenyek.push_back(hianyzik("ITELET"));
+  else if (v.vesztesegmentes == fe.vesztesegmentes)
+    tenyek.push_back(helyes("ITELET"));
+  else
+    tenyek.push_back(hibas("ITELET", fe.vesztesegmentes ? "a tablazatos modszer szerint a felbontas vesztesegmentes: a lanc vegen van csupa \"0\" sor"
+                                                        : "a tablazatos modszer szerint nem vesztesegmentes: a lanc vegen nincs csupa \"0\" sor"));
+  tenyek.push_back(lepesek(fe, v));
+  tenyek.push_back(orzes(fe, v));
+  tenyek.push_back(kulcsok_teny(fe, v));
+  tenyek.push_back(elsodleges_teny(fe, v));
+  tenyek.push_back(fedes_teny(fe, v));
+  for (std::size_t i = 0; i < fe.semak.size(); ++i) tenyek.push_back(reszsema_teny(fe, v, i));
+  return true;
+}
+
+bool kerdesek_olvas(const std::string& lista, int reszsemak_db, std::vector<std::string>& kert, std::string& hiba) {
+  kert.clear();
+  for (std::string n : nevlista(lista)) {
+    std::replace(n.begin(), n.end(), '_', ' ');
+    const std::string k = kulcsszo(n);
+    if (k == "RESZSEMA" || k == "RESZSEMAK") {
+      for (int i = 1; i <= reszsemak_db; ++i) kert.push_back("RESZSEMA " + std::to_string(i));
+      continue;
+    }
+    bool jo = k == "ITELET" || k == "LEPESEK" || k == "FUGGOSEGORZES" || k == "KULCSOK" ||
+              k == "ELSODLEGES ATTRIBUTUMOK" || k == "MINIMALIS FEDES";
+    if (!jo && k.compare(0, 9, "RESZSEMA ") == 0 && k.size() > 9 && k.size() < 16 &&
+        k.find_first_not_of("0123456789", 9) == std::string::npos) {
+      const int i = std::stoi(k.substr(9));
+      jo = i >= 1 && i <= reszsemak_db;
+    }
+    if (!jo) {
+      hiba = "a(z) --kerdesek listajaban \"" + n + "\" nem kerdes; a kerdesek: ITELET, LEPESEK, FUGGOSEGORZES, "
+             "KULCSOK, ELSODLEGES ATTRIBUTUMOK, MINIMALIS FEDES, RESZSEMA (mind) vagy RESZSEMA 1 ... RESZSEMA " +
+             std::to_string(reszsemak_db);
+      return false;
+    }
+    if (std::find(kert.begin(), kert.end(), k) == kert.end()) kert.push_back(k);
+  }
+  if (kert.empty()) {
+    hiba = "a(z) --kerdesek listaja ures";
+    return false;
+  }
+  return true;
+}
+
+std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& tenyek,
+                             const std::vector<std::string>& kert, int& pont, int& osszes) {
+  std::string s = nev + "\n";
+  pont = osszes = 0;
+  for (const teny& t : tenyek) {
+    if (!kert.empty() && std::find(kert.begin(), kert.end(), t.nev) == kert.end()) continue;
+    ++osszes;
+    s += t.nev + ": ";
+    if (t.allapot == 0) s += "HIANYZIK";
+    if (t.allapot == 1) s += "HELYES", ++pont;
+    if (t.allapot == 2) s += "HIBAS: " + t.ok;
+    s += "\n";
+  }
+  return s + "PONTSZAM: " + std::to_string(pont) + "/" + std::to_string(osszes) + "\n";
+}
+
+int ellenoriz(const std::vector<std::string>& nevek, const std::string& kerdesek) {
+  std::string hiba;
+  if (nevek.size() < 2) {
+    uzen("a(z) --ellenoriz utan a feladat es legalabb egy valasz fajl neve all: veszt --ellenoriz FELADAT VALASZ [VALASZ ...]");
+    return 1;
+  }
+  std::string bajtok;
+  feladat fe;
+  input = nevek[0];
+  if (!fajl_olvas(nevek[0], bajtok, hiba) || !feladat_betolt(bajtok, fe, hiba)) {
+    uzen(hiba);
+    return 1;
+  }
+  std::vector<std::string> kert;
+  if (!kerdesek.empty() && !kerdesek_olvas(kerdesek, static_cast<int>(fe.semak.size()), kert, hiba)) {
+    uzen(hiba);
+    return 1;
+  }
+  int kod = 0;
+  std::string osszesites, elvalaszto;
+  for (std::size_t i = 1; i < nevek.size(); ++i) {
+    std::string szoveg;
+    valasz v;
+    std::vector<teny> tenyek;
+    if (!fajl_olvas(nevek[i], szoveg, hiba) || !valasz_olvas(szoveg, nevek[i], v, hiba) ||
+        !ertekel(fe, v, nevek[i], tenyek, hiba)) {
+      uzen(hiba);
+      kod = 1;
+      continue;
+    }
+    int pont = 0, osszes = 0;
+    ki(elvalaszto + ertekeles_szoveg(nevek[i], tenyek, kert, pont, osszes));
+    elvalaszto = "\n";
+    osszesites += nevek[i] + ";" + std::to_string(pont) + ";" + std::to_string(osszes) + "\n";
+  }
+  if (nevek.size() > 2) ki("\n" + osszesites);
+  ki_urit();
+  if (ki_hibas_e()) {
+    std::cerr << "veszt: a konzolra irt szoveg nem jutott ki teljesen\n";
+    return 1;
+  }
+  return kod;
+}

@@ -1,0 +1,342 @@
+// Grading (--ellenoriz): the mistakes students make, each graded wrong with the
+// right fact and reason; right answers in many forms graded full; and the step
+// check against a brute-force search of every tableau the justified equatings
+// reach, on random small exercises.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "elemzes.h"
+#include "ellenoriz.h"
+#include "fajl.h"
+
+namespace {
+
+// The grading lines of answer for exercise be (all facts), as the mode prints them.
+std::string ertekelve(const std::string& be, const std::string& answer, int* pont = nullptr, int* osszes = nullptr) {
+  feladat fe;
+  std::string hiba;
+  EXPECT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
+  valasz v;
+  if (!valasz_olvas(answer, "v.txt", v, hiba)) return "OLVASHATATLAN: " + hiba;
+  std::vector<teny> t;
+  if (!ertekel(fe, v, "v.txt", t, hiba)) return "OLVASHATATLAN: " + hiba;
+  int p = 0, n = 0;
+  const std::string s = ertekeles_szoveg("v.txt", t, {}, p, n);
+  if (pont != nullptr) *pont = p;
+  if (osszes != nullptr) *osszes = n;
+  return s;
+}
+
+// The program's own console text for be, with the analysis (--elemzes).
+std::string atirata(const std::string& be) {
+  std::string atirat, hiba;
+  alaphelyzet();
+  ki_gyujto = &atirat;
+  bemenet(be);
+  feltolt();
+  ki("\n");
+  std::vector<fuggoseg> f;
+  const bool v = veszt_e(hiba, &f);
+  ki(itelet_sor(v));
+  ki("\n" + elemzes(f));
+  ki_urit();
+  ki_gyujto = nullptr;
+  return atirat;
+}
+
+const std::string silberschatz = "A,B,C\nA,D,E\n\nA->B,C\nC,D->E\nB->D\nE->A\n";
+const std::string haromszog = "A,B,C\n\nA->B\nB->C\nA->C\n";
+const std::string ket_sor = "A,B\nA,C\n\nA->B\n";
+const std::string tanacsado = "s_ID,i_ID,dept_name\n\ni_ID->dept_name\ns_ID,dept_name->i_ID\n";
+
+struct hiba_eset {
+  const char* nev;
+  std::string be, valasz;
+  std::string sor;  // the grading line expected, whole
+};
+
+TEST(Ellenoriz, StudentMistakesAreGradedWrongWithTheReason) {
+  const hiba_eset esetek[] = {
+      // --- the chase ---
+      {"equating on a dependency whose left sides differ", "A,B\nB,C\n\nA->C\n",
+       "KEZDETI TABLAZAT:\nr, 0, 0, 1,\nr, 2, 0, 0,\n1. LEPES UTAN :\nr, 0, 0, 0,\nr, 2, 0, 0,\n",
+       "LEPESEK: HIBAS: a 2. tablazat 1. soranak C oszlopa (1 -> 0): egyik fuggoseg sem indokolja; a(z) A->C nem "
+       "alkalmazhato az 1. es a 2. sorra: bal oldaluk a(z) A oszlopban kulonbozik"},
+      {"a \"0\" replaced", ket_sor, "KEZDETI TABLAZAT:\nr, 0, 0, 1,\nr, 0, 2, 0,\n0. LEPES UTAN :\nr, 0, 2, 1,\nr, 0, 2, 0,\n",
+       "LEPESEK: HIBAS: a 2. tablazat 1. soranak B oszlopa (0 -> 2): egy \"0\" soha nem cserelodik"},
+      {"a change no dependency justifies", ket_sor,
+       "KEZDETI TABLAZAT:\nr, 0, 0, 1,\nr, 0, 2, 0,\n0. LEPES UTAN :\nr, 0, 0, 0,\nr, 0, 0, 0,\n",
+       "LEPESEK: HIBAS: a 2. tablazat 1. soranak C oszlopa (1 -> 0): egyik fuggoseg sem indokolja: egyiknek sincs C a "
+       "jobb oldalan"},
+      {"equal symbols split", "A,B\nA,B\nC\n\nA->C\n",
+       "KEZDETI TABLAZAT:\nr, 0, 0, 1,\nr, 0, 0, 2,\nr, 3, 3, 0,\n"
+       "1. LEPES UTAN :\nr, 0, 0, 1,\nr, 0, 0, 1,\nr, 3, 3, 0,\n"
+       "2. LEPES UTAN :\nr, 0, 0, 1,\nr, 0, 0, 2,\nr, 3, 3, 0,\n",
+       "LEPESEK: HIBAS: a 3. tablazat 2. soranak C oszlopa (1 -> 2): az elozo tablazatban egyenlo volt az 1. sor "
+       "jelevel, es egyenlo jelek nem valnak szet"},
+      {"not the initial tableau", ket_sor, "KEZDETI TABLAZAT:\nr, 0, 0, 1,\nr, 0, 0, 0,\n",
+       "LEPESEK: HIBAS: az 1. tablazat nem a kezdeti tablazat: a 2. soranak B oszlopa (0) nem \"0\" es sajat jele van: "
+       "a 2. reszsema nem tartalmazza"},
+      {"lossy declared while a dependency still applies", ket_sor,
+       "NEM VESZTESEGMENTES\nKEZDETI TABLAZAT:\nr, 0, 0, 1,\nr, 0, 2, 0,\n",
+       "LEPESEK: HIBAS: az 1. tablazat nincs befejezve: a(z) A->B meg valtoztat rajta (az 1. es a 2. sor B oszlopa)"},
+      {"lossy declared: the verdict", ket_sor, "NEM VESZTESEGMENTES\n",
+       "ITELET: HIBAS: a tablazatos modszer szerint a felbontas vesztesegmentes: a lanc vegen van csupa \"0\" sor"},
+      {"lossless declared without a row of \"0\"s", "A,B\nC,D\n\nA->B\n",
+       "VESZTESEGMENTES\nKEZDETI TABLAZAT:\nr, 0, 0, 1, 1\nr, 2, 2, 0, 0\n",
+       "LEPESEK: HIBAS: a VESZTESEGMENTES itelethez csupa \"0\" sor kell az utolso tablazatban; az 1. tablazatban "
+       "nincs ilyen, es mar egyik fuggoseg sem valtoztat rajta"},
+      {"a row too short", ket_sor, "KEZDETI TABLAZAT:\nr, 0, 0\nr, 0, 2, 0\n",
+       "LEPESEK: HIBAS: az 1. tablazat 1. soraban 2 jel all; 3 kell, attributumonkent egy"},
+      // --- preservation ---
+      {"a lost dependency missed", silberschatz, "FUGGOSEGORZES: NEM\n  nem kovetkezik a vetuletekbol: C,D->E\n",
+       "FUGGOSEGORZES: HIBAS: B->D sem kovetkezik a vetuletekbol"},
+      {"preservation claimed", silberschatz, "FUGGOSEGORZES: IGEN\n",
+       "FUGGOSEGORZES: HIBAS: nem orzi meg: 2 fuggoseg nem kovetkezik a vetuletekbol"},
+      {"a preserved dependency named lost", silberschatz,
+       "FUGGOSEGORZES: NEM\nnem kovetkezik a vetuletekbol: A->B,C\n", "FUGGOSEGORZES: HIBAS: A->B,C kovetkezik a vetuletekbol"},
+      // --- keys ---
+      {"a superkey given as a key", silberschatz, "KULCSOK: {A}, {E}, {B,C}, {C,D}, {A,B}\n",
+       "KULCSOK: HIBAS: {A,B} nem kulcs: mar {A} is szuperkulcs ({A}+ = {A,B,C,D,E})"},
+      {"a non-key given", silberschatz, "KULCSOK: {B}, {A}\n", "KULCSOK: HIBAS: {B} nem szuperkulcs: {B}+ = {B,D}"},
+      {"a key missing", silberschatz, "KULCSOK: {A}, {E}, {C,D}\n", "KULCSOK: HIBAS: meg 1 kulcs hianyzik"},
+      {"a name in the wrong case", silberschatz, "KULCSOK: {a}\n",
+       "KULCSOK: HIBAS: \"a\" nem attributum (a nevekben a kis- es nagybetu is szamit)"},
+      {"a prime attribute missing", tanacsado, "ELSODLEGES ATTRIBUTUMOK: s_ID\n",
+       "ELSODLEGES ATTRIBUTUMOK: HIBAS: meg 2 elsodleges attributum hianyzik"},
+      {"a non-prime attribute given", haromszog, "ELSODLEGES ATTRIBUTUMOK: A, B\n",
+       "ELSODLEGES ATTRIBUTUMOK: HIBAS: B nem elsodleges: egyik kulcsnak sem resze"},
+      // --- the cover ---
+      {"a cover with a redundant dependency", haromszog, "MINIMALIS FEDES: A->B; B->C; A->C\n",
+       "MINIMALIS FEDES: HIBAS: A->C felesleges: kovetkezik a tobbibol (A->B, B->C)"},
+      {"a cover with an extraneous left attribute", "A,B,C\n\nA->B\nA,B->C\n", "MINIMALIS FEDES: A->B; A,B->C\n",
+       "MINIMALIS FEDES: HIBAS: A,B->C bal oldalan B felesleges: mar A->C is kovetkezik"},
+      {"a cover with two attributes on a right side", "A,B,C\n\nA->B,C\n", "MINIMALIS FEDES: A->B,C\n",
+       "MINIMALIS FEDES: HIBAS: A->B,C: a jobb oldalon pontosan egy attributum alljon"},
+      {"a cover that is not equivalent", haromszog, "MINIMALIS FEDES: A->B\n",
+       "MINIMALIS FEDES: HIBAS: a fedesbol nem kovetkezik a(z) B->C"},
+      {"a cover with a dependency that does not follow", haromszog, "MINIMALIS FEDES: A->B; B->C; C->A\n",
+       "MINIMALIS FEDES: HIBAS: C->A nem kovetkezik a feladat fuggosegeibol"},
+      // --- normal forms ---
+      {"3NF given for a BCNF sub-schema", silberschatz, "RESZSEMAK:\n  1. 3NF\n",
+       "RESZSEMA 1: HIBAS: tobb, mint 3NF: a vetulet minden nem trivialis X->a fuggosegeben X szuperkulcs"},
+      {"BCNF given for a 3NF sub-schema", tanacsado, "RESZSEMAK:\n1. BCNF\n",
+       "RESZSEMA 1: HIBAS: nem BCNF: i_ID->dept_name serti, i_ID nem szuperkulcs"},
+      {"3NF given for a 2NF sub-schema", haromszog, "RESZSEMA 1: 3NF\n",
+       "RESZSEMA 1: HIBAS: nem 3NF: B->C serti, B nem szuperkulcs, C nem elsodleges"},
+      {"the wrong sub-schema named", silberschatz, "RESZSEMAK:\n2. {A,B,C}: BCNF\n",
+       "RESZSEMA 2: HIBAS: a 2. reszsema {A,D,E}, nem {A,B,C}"},
+  };
+  for (const hiba_eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const std::string s = ertekelve(e.be, e.valasz);
+    EXPECT_NE(s.find("\n" + e.sor + "\n"), std::string::npos) << s;
+  }
+}
+
+struct jo_eset {
+  const char* nev;
+  std::string be, valasz;
+};
+
+TEST(Ellenoriz, RightAnswersInManyFormsGetFullMarks) {
+  const jo_eset esetek[] = {
+      {"the program's transcript with the analysis", silberschatz, atirata(silberschatz)},
+      // The program keeps "1" (the least); the student keeps "2".
+      {"another symbol kept", "A,B\nA,C\nD\n\nA->D\nB->C\n",
+       "nem vesztesegmentes\nKEZDETI TABLAZAT:\n*, A, B, C, D,\nr, 0, 0, 1, 1,\nr, 0, 2, 0, 2,\nr, 3, 3, 3, 0,\n"
+       "1. lepes utan:\nr, 0, 0, 1, 2\nr, 0, 2, 0, 2\nr, 3, 3, 3, 0\n"},
+      // The program applies B->A first; the student C->B, then B->A once on all rows.
+      {"another order", "A,B\nB,C\nC,D\n\nB->A\nC->B\n",
+       "VESZTESEGMENTES\nKEZDETI TABLAZAT:\nr, 0, 0, 1, 1\nr, 2, 0, 0, 2\nr, 3, 3, 0, 0\n"
+       "1. TABLAZAT:\nr, 0, 0, 1, 1\nr, 2, 0, 0, 2\nr, 3, 0, 0, 0\n"
+       "2. TABLAZAT:\nr, 0, 0, 1, 1\nr, 0, 0, 0, 2\nr, 0, 0, 0, 0\n"},
+      {"several steps at once, columns in another order", "A,B\nB,C\nC,D\n\nB->A\nC->B\n",
+       "KEZDETI TABLAZAT:\n*, D, C, B, A\nr, 1, 1, 0, 0\nr, 2, 0, 0, 2\nr, 0, 0, 3, 3\n"
+       "5. LEPES UTAN :\n*, D, C, B, A\nr, 1, 1, 0, 0\nr, 2, 0, 0, 0\nr, 0, 0, 0, 0\nVESZTESEGMENTES\n"},
+      {"keys, attributes and cover in another order, accented keywords", silberschatz,
+       "Függőségőrzés: nem\n  nem következik a vetületekből: B -> D\nnem kovetkezik a vetuletekbol: D , C->E\n"
+       "Kulcsok: {D,C}, {E},{A}, { C , B }\nElsődleges attribútumok: E,D,C,B,A\n"
+       "Minimális fedés: E->A; B->D; A->C; C,D->E; A->B\nRÉSZSÉMÁK:\n  2. bcnf\n  1. {C,B,A}: BCNF\n"
+       "veszteségmentes\n"},
+      {"another minimal cover", "A,B,C\n\nA->B\nB->A\nA->C\nB->C\n", "MINIMALIS FEDES: A->B; B->A; B->C\n"},
+      {"the other minimal cover", "A,B,C\n\nA->B\nB->A\nA->C\nB->C\n", "MINIMALIS FEDES: A->B; B->A; A->C\n"},
+  };
+  for (const jo_eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const std::string s = ertekelve(e.be, e.valasz);
+    EXPECT_EQ(s.find("HIBAS"), std::string::npos) << s;
+    EXPECT_EQ(s.find("OLVASHATATLAN"), std::string::npos) << s;
+  }
+  int pont = 0, osszes = 0;
+  ertekelve(silberschatz, atirata(silberschatz), &pont, &osszes);
+  EXPECT_EQ(pont, 8);
+  EXPECT_EQ(osszes, 8);
+}
+
+std::string fajlbol(const std::filesystem::path& p) {
+  std::ifstream be(p, std::ios::binary);
+  std::ostringstream s;
+  s << be.rdbuf();
+  return s.str();
+}
+
+// Every golden case's transcript, as the program printed it there (the wait and
+// prompts included), and its transcript with the analysis: graded full marks.
+TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
+  namespace fs = std::filesystem;
+  int db = 0;
+  for (const auto& e : fs::directory_iterator(VESZT_ESETEK)) {
+    const fs::path d = e.path();
+    if (!fs::exists(d / "be.txt") || fs::exists(d / "kod") || fs::exists(d / "nincs_szunet")) continue;
+    SCOPED_TRACE(d.filename().string());
+    std::string be = fajlbol(d / "be.txt");
+    cr_elhagy(be);
+    for (const std::string& t : {fajlbol(d / "ki.txt"), atirata(be)}) {
+      feladat fe;
+      std::string hiba;
+      ASSERT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
+      valasz v;
+      ASSERT_TRUE(valasz_olvas(t, "ki.txt", v, hiba)) << hiba;
+      std::vector<teny> tenyek;
+      ASSERT_TRUE(ertekel(fe, v, "ki.txt", tenyek, hiba)) << hiba;
+      EXPECT_EQ(tenyek[0].allapot, 1);
+      EXPECT_EQ(tenyek[1].allapot, 1) << tenyek[1].ok;
+      for (const teny& te : tenyek) EXPECT_NE(te.allapot, 2) << te.nev << ": " << te.ok;
+      ++db;
+    }
+  }
+  EXPECT_GT(db, 40);
+}
+
+TEST(Ellenoriz, UnreadableLinesAreNamed) {
+  const std::pair<std::string, std::string> esetek[] = {
+      {"VESZTESEGMENTES\nez nem valasz\n", "a(z) v.txt fajl 2. soraban ez a sor nem olvashato: \"ez nem valasz\""},
+      {"r, 0, 1\n", "a(z) v.txt fajl 1. soraban tablazatsor all tablazatcim nelkul"},
+      {"KULCSOK: A, B\n", "a(z) v.txt fajl 1. soraban a kulcsok nem olvashatok"},
+      {"KULCSOK: {A}\n\nKULCSOK: {E}\n", "a(z) v.txt fajl 3. soraban masodszor szerepel: KULCSOK (elobb a(z) 1. sorban)"},
+      {"RESZSEMAK:\n1. 4NF\n", "a(z) v.txt fajl 2. soraban a reszsema normalformaja nem olvashato"},
+      {"MINIMALIS FEDES: A B\n", "a(z) v.txt fajl 1. soraban nincs \"->\" nyil a fedes fuggosegeben"},
+      {"RESZSEMAK:\n3. BCNF\n", "a(z) v.txt fajl 2. soraban 3. reszsema all, de a feladatnak 2 reszsemaja van"},
+  };
+  for (const auto& [valasz, uzenet] : esetek) {
+    SCOPED_TRACE(valasz);
+    const std::string s = ertekelve(silberschatz, valasz);
+    EXPECT_EQ(s.rfind("OLVASHATATLAN: " + uzenet, 0), 0u) << s;
+  }
+}
+
+// --- the step check against brute force ---
+
+using cimkek = std::vector<int>;
+
+// Every labelling (up to renaming) that justified equatings reach from a.
+std::set<cimkek> elerheto(const feladat& fe, const allas& a) {
+  auto kanon = [&](const cimkek& c) {
+    cimkek k(c.size(), 0);
+    for (int j = 0; j < a.oszlopok; ++j)
+      for (int r = 0; r < a.sorok; ++r) {
+        const int l = c[static_cast<std::size_t>(r * a.oszlopok + j)];
+        int s = 0;
+        while (l != 0 && c[static_cast<std::size_t>(s * a.oszlopok + j)] != l) ++s;
+        k[static_cast<std::size_t>(r * a.oszlopok + j)] = l == 0 ? 0 : s + 1;
+      }
+    return k;
+  };
+  std::set<cimkek> latott{a.c};
+  std::vector<cimkek> sor{a.c};
+  while (!sor.empty()) {
+    const cimkek c = sor.back();
+    sor.pop_back();
+    auto cel = [&](int r, int j) { return c[static_cast<std::size_t>(r * a.oszlopok + j)]; };
+    for (const fuggoseg& d : fe.egyedi)
+      for (int r = 0; r < a.sorok; ++r)
+        for (int s = r + 1; s < a.sorok; ++s) {
+          bool egyezik = true;
+          for (int x : d.bal) egyezik = egyezik && cel(r, x - 1) == cel(s, x - 1);
+          if (!egyezik) continue;
+          for (int y : d.jobb) {
+            const int p = cel(r, y - 1), q = cel(s, y - 1);
+            if (p == q) continue;
+            const int uj = (p == 0 || q == 0) ? 0 : std::min(p, q);
+            cimkek n = c;
+            for (int t = 0; t < a.sorok; ++t) {
+              int& l = n[static_cast<std::size_t>(t * a.oszlopok + y - 1)];
+              if (l == p || l == q) l = uj;
+            }
+            n = kanon(n);
+            if (latott.insert(n).second) sor.push_back(n);
+          }
+        }
+  }
+  return latott;
+}
+
+TEST(Ellenoriz, StepCheckAgreesWithBruteForceOnRandomExercises) {
+  std::mt19937 g(16);
+  int rossz = 0, jo = 0;
+  for (int eset = 0; eset < 300; ++eset) {
+    const int attr = 3 + static_cast<int>(g() % 3), sorok = 2 + static_cast<int>(g() % 3);
+    auto nev = [](int i) { return std::string(1, static_cast<char>('A' + i)); };
+    std::string be;
+    std::vector<char> hasznalt(static_cast<std::size_t>(attr), 0);
+    for (int r = 0; r < sorok; ++r) {
+      std::string sor;
+      for (int i = 0; i < attr; ++i)
+        if (g() % 2 || (r == sorok - 1 && !hasznalt[static_cast<std::size_t>(i)])) {
+          sor += (sor.empty() ? "" : ",") + nev(i);
+          hasznalt[static_cast<std::size_t>(i)] = 1;
+        }
+      if (sor.empty()) sor = nev(0);
+      be += sor + "\n";
+    }
+    be += "\n";
+    for (int d = 1 + static_cast<int>(g() % 3); d > 0; --d)
+      be += nev(static_cast<int>(g() % attr)) + (g() % 2 ? "," + nev(static_cast<int>(g() % attr)) : "") + "->" +
+            nev(static_cast<int>(g() % attr)) + "\n";
+    SCOPED_TRACE(be);
+
+    // Every printed step of the program is valid, and the whole transcript full marks.
+    const std::string t = atirata(be);
+    feladat fe;
+    std::string hiba;
+    ASSERT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
+    valasz v;
+    ASSERT_TRUE(valasz_olvas(t, "t.txt", v, hiba)) << hiba;
+    std::vector<teny> tenyek;
+    ASSERT_TRUE(ertekel(fe, v, "t.txt", tenyek, hiba));
+    for (const teny& te : tenyek) EXPECT_EQ(te.allapot, 1) << te.nev << ": " << te.ok << "\n" << t;
+
+    // Random changes of a step's result: judged valid exactly when reachable.
+    std::vector<allas> a(v.tablazatok.size());
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_TRUE(allas_olvas(v.tablazatok[i], 1, a[i], hiba));
+    for (int proba = 0; proba < 6; ++proba) {
+      const std::size_t k = g() % a.size();
+      const std::set<cimkek> cel = elerheto(fe, a[k]);
+      valasz_tablazat m;
+      const allas& alap = a[(k + 1 < a.size() && g() % 2) ? k + 1 : k];
+      for (int r = 0; r < alap.sorok; ++r) {
+        m.sorok.emplace_back();
+        for (int j = 0; j < alap.oszlopok; ++j) m.sorok.back().push_back(alap.jel[static_cast<std::size_t>(r * alap.oszlopok + j)]);
+      }
+      const int r = static_cast<int>(g() % static_cast<unsigned>(alap.sorok)), j = static_cast<int>(g() % static_cast<unsigned>(alap.oszlopok));
+      const std::string jelek[] = {"0", std::to_string(g() % static_cast<unsigned>(alap.sorok) + 1), "99"};
+      m.sorok[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)] = jelek[g() % 3];
+      allas b;
+      ASSERT_TRUE(allas_olvas(m, 2, b, hiba));
+      const std::string ok = lepes_hiba(fe, a[k], b, 2);
+      EXPECT_EQ(ok.empty(), cel.count(b.c) == 1) << ok;
+      (ok.empty() ? jo : rossz)++;
+    }
+  }
+  // Both kinds came up often enough to mean something.
+  EXPECT_GT(jo, 200);
+  EXPECT_GT(rossz, 200);
+}
+
+}  // namespace

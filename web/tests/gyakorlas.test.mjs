@@ -1,0 +1,71 @@
+// The practice mode in headless chromium: a student opens an exercise link in
+// practice mode, makes a wrong change and a right one, asks for a hint,
+// declares the verdict, fills the analysis form, and downloads the answer,
+// which the console program grades with the same score.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { bongeszo, ujLap, letolt, lapUrl, gyoker, epites } from './kozos.mjs';
+
+let b;
+before(async () => { b = await bongeszo(); });
+after(async () => { await b.close(); });
+
+const feladat = 'A,B\nA,C\n\nA->B\n';
+const uzenet = (p) => p.$eval('.gyak-uzenet', (e) => e.textContent);
+async function cellat(p, sor, oszlop, jel) {
+  const elozo = await uzenet(p);
+  await p.$eval(`input.gyak-cella[data-sor="${sor}"][data-oszlop="${oszlop}"]`, (e, j) => {
+    e.value = j;
+    e.dispatchEvent(new Event('change'));
+  }, jel);
+  await p.waitForFunction((s) => document.querySelector('.gyak-uzenet').textContent !== s, {}, elozo);
+  return uzenet(p);
+}
+
+test('practice: a wrong change marked, a hint, a right change, the verdict, the form, the answer graded the same', async () => {
+  const l = await ujLap(b);
+  await l.p.goto(`${lapUrl}#gyakorlas=${Buffer.from(feladat).toString('base64url')}`);
+  await l.p.waitForSelector('input.gyak-cella');
+  assert.deepEqual(await l.p.$$eval('input.gyak-cella', (c) => c.map((e) => e.value)), ['0', '0', '1', '0', '2', '0']);
+
+  // No dependency has C on its right: the change is refused and the grid stays.
+  assert.match(await cellat(l.p, 0, 2, '0'), /Hibás csere.*egyik fuggoseg sem indokolja/);
+  assert.equal(await l.p.$$eval('td.gyak-rossz', (t) => t.length), 1);
+  assert.equal(await l.p.$eval('input.gyak-cella[data-sor="0"][data-oszlop="2"]', (e) => e.value), '1');
+
+  await l.p.click('#gyak-tipp');
+  await l.p.waitForFunction(() => /Tipp/.test(document.querySelector('.gyak-uzenet').textContent));
+  assert.match(await uzenet(l.p), /A->B alkalmazható a\(z\) 1\. és 2\. sorra.*B oszlopban/);
+
+  assert.match(await cellat(l.p, 1, 1, '0'), /Helyes csere/);
+  await l.p.click('#gyak-igen');
+  await l.p.waitForFunction(() => /Ítélet/.test(document.querySelector('.gyak-uzenet').textContent));
+  assert.match(await uzenet(l.p), /Ítélet: helyes\. Lépések: helyesek/);
+
+  await l.p.type('input[name="KULCSOK"]', '{A,C}');
+  await l.p.type('input[name="ELSODLEGES ATTRIBUTUMOK"]', 'A');
+  await l.p.type('input[name="RESZSEMA 1"]', 'BCNF');
+  await l.p.click('#gyak-urlap button[type="submit"]');
+  await l.p.waitForFunction(() => /Pontszám/.test(document.querySelector('.gyak-pont').textContent));
+  const okok = await l.p.$$eval('.gyak-ok', (o) => o.map((e) => e.textContent));
+  assert.ok(okok.includes('✓ helyes'));
+  assert.ok(okok.some((o) => /meg 1 elsodleges attributum hianyzik/.test(o)), okok.join('|'));
+  const pont = (await l.p.$eval('.gyak-pont', (e) => e.textContent)).replace('Pontszám: ', '');
+
+  fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
+  await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas.png'), fullPage: true });
+
+  const valasz = await letolt(l, '#gyak-letolt', 'valasz.txt');
+  const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'veszt-gyak-'));
+  fs.writeFileSync(path.join(mappa, 'be.txt'), feladat);
+  fs.writeFileSync(path.join(mappa, 'valasz.txt'), valasz);
+  const ki = execFileSync(path.join(gyoker, 'build', 'veszt'), ['--ellenoriz', 'be.txt', 'valasz.txt'], { cwd: mappa }).toString();
+  assert.match(ki, new RegExp(`PONTSZAM: ${pont}\n`));
+  assert.equal(pont, '4/8');  // verdict, steps, keys, sub-schema 1
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
