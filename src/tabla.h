@@ -71,6 +71,22 @@ struct lepesnaplo {
   std::vector<int> valtozasok;       // row, column, old symbol, new symbol per change
   std::vector<unsigned> lepesvegek;  // after step k, valtozasok holds lepesvegek[k] changes
   std::vector<long> hibas_sorok;     // the file lines that a refusal names
+  // Why each change: the groups of rows that agreed on the left side of the
+  // step's dependency, as the chase formed them before the step; groups of
+  // two rows or more, in order of their first row. Group g holds the rows
+  // csoportsorok[g ? csoportvegek[g-1] : 0 .. csoportvegek[g]), ascending
+  // (none listed: every data row); its changes end where csoportvaltozasok[g]
+  // says, and step k's groups where lepescsoportok[k] does. Kept for each
+  // step that starts with csoportsorok below csoport_korlat entries (a huge
+  // tableau's later steps have none).
+  std::vector<int> csoportsorok;
+  std::vector<unsigned> csoportvegek;
+  std::vector<unsigned> csoportvaltozasok;
+  std::vector<unsigned> lepescsoportok;
+  std::size_t csoport_korlat = std::size_t{1} << 24;
+  bool csoportokkal = true;  // this step's groups are being kept
+  // The first all-"0" data row (0: none) of the initial tableau, then after each step.
+  std::vector<int> nullasorok;
   void (*lepes_kesz)(long long lepes) = nullptr;  // told after every step
 };
 extern lepesnaplo* naplo;

@@ -4,6 +4,7 @@
 // functional dependency X->Y equates the Y symbols of rows that agree on X. The
 // decomposition is lossless exactly when some row becomes all "0".
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "tabla.h"
@@ -136,6 +137,28 @@ void csere(int c, int s, int m) {
   } while (r != s);
   std::swap(kov[cim(c, s)], kov[cim(c, m)]);  // the two rings become one
   if (m == 0) nullak[static_cast<std::size_t>(c)] += n;
+}
+
+// The step viewer: a group's rows before its changes, each once, ascending;
+// a group of every data row is kept as none. sorai as in egysegesit.
+template <class Sorai>
+void csoport_feljegyez(const Sorai& sorai) {
+  if (naplo == nullptr || !naplo->csoportokkal) return;
+  std::vector<int>& v = naplo->csoportsorok;
+  const std::size_t eleje = v.size();
+  sorai([&](int r) {
+    v.push_back(r);
+    return true;
+  });
+  if (v.size() - eleje == static_cast<std::size_t>(xmax - 1)) v.resize(eleje);
+  std::sort(v.begin() + static_cast<std::ptrdiff_t>(eleje), v.end());
+  naplo->csoportvegek.push_back(static_cast<unsigned>(v.size()));
+}
+
+// The step viewer: the changes so far belong to the groups recorded so far.
+void csoport_vege() {
+  if (naplo == nullptr || !naplo->csoportokkal) return;
+  naplo->csoportvaltozasok.push_back(static_cast<unsigned>(naplo->valtozasok.size() / 4));
 }
 
 // One group of every row: column c becomes "0" in every row. Its least
@@ -284,9 +307,13 @@ unsigned lepesbelyeg = 0;
 // is, so no grouping is needed. Groups are taken in order of their first row.
 bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
   if (nullak[static_cast<std::size_t>(x)] == xmax - 1) {
+    // Every row is one group, listed as none; a single row is no group.
+    const bool csoport = xmax > 2;
+    if (csoport) csoport_feljegyez([](auto) {});
     bool valtozott = false;
     for (int c : jobb)
       if (mindet_nullaz(c)) valtozott = true;
+    if (csoport) csoport_vege();
     return valtozott;
   }
   gyuruz(x);
@@ -318,7 +345,9 @@ bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
       } while (q != elso);
       meret = n;
     };
+    csoport_feljegyez(sorai);
     if (egysegesit(elso, sorai, jobb)) valtozott = true;
+    csoport_vege();
     maradt -= meret;
   }
   return valtozott;
@@ -339,7 +368,9 @@ bool alkalmaz(const fuggoseg& d) {
       for (int r = elso; r != 0; r = cs.tovabb[r])
         if (!f(r)) return;
     };
+    csoport_feljegyez(sorai);
     if (egysegesit(elso, sorai, d.jobb)) valtozott = true;
+    csoport_vege();
   }
   return valtozott;
 }
@@ -355,6 +386,18 @@ std::vector<int> egyedi(const std::vector<int>& oldal, std::vector<char>& volt) 
     }
   for (int c : v) volt[static_cast<std::size_t>(c)] = 0;
   return v;
+}
+
+// The step viewer: the end of a step. Its all-"0" row is looked for only when
+// it changed something; groups are kept no more once they fill their share.
+void lepes_naplo() {
+  const bool csendes = naplo->valtozasok.size() / 4 == (naplo->lepesvegek.empty() ? 0 : naplo->lepesvegek.back());
+  if (naplo->csoportokkal) {
+    naplo->lepescsoportok.push_back(static_cast<unsigned>(naplo->csoportvegek.size()));
+    naplo->csoportokkal = naplo->csoportsorok.size() < naplo->csoport_korlat;
+  }
+  naplo->nullasorok.push_back(csendes ? naplo->nullasorok.back() : nullas_sor());
+  naplo->lepesvegek.push_back(static_cast<unsigned>(naplo->valtozasok.size() / 4));
 }
 
 }  // namespace
@@ -418,6 +461,7 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
     d.jobb = egyedi(d.jobb, volt);
   }
   listak();
+  if (naplo != nullptr) naplo->nullasorok.push_back(nullas_sor());
   long long lepes = 0;  // numbers every application, across passes
   for (;;) {
     bool valtozott = false;
@@ -432,7 +476,7 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
         halasztott_beir();
       }
       if (naplo != nullptr) {
-        naplo->lepesvegek.push_back(static_cast<unsigned>(naplo->valtozasok.size() / 4));
+        lepes_naplo();
         if (naplo->lepes_kesz != nullptr) naplo->lepes_kesz(lepes);
       }
       ++lepes;

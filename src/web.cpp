@@ -170,7 +170,9 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
 // The results of the last run, by number: 0 transcript, 1 report, 2 message,
 // 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
 // old, new), 7 step ends, 8 lines at fault, 9 the analysis, 10 the last
-// practice call's answer, 11 the explanations. veszt_adat gives where the bytes
+// practice call's answer, 11-14 the groups of each step (their rows, row ends,
+// change ends, each step's group end; see lepesnaplo), 15 the all-"0" row of
+// the initial tableau and after each step, 16 the explanations. veszt_adat gives where the bytes
 // are, veszt_meret how many there are.
 EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
   switch (mi) {
@@ -185,7 +187,12 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 8: return e.lepesek.hibas_sorok.data();
     case 9: return e.elemzes.data();
     case 10: return gy.valasz.data();
-    case 11: return e.magyarazat.data();
+    case 11: return e.lepesek.csoportsorok.data();
+    case 12: return e.lepesek.csoportvegek.data();
+    case 13: return e.lepesek.csoportvaltozasok.data();
+    case 14: return e.lepesek.lepescsoportok.data();
+    case 15: return e.lepesek.nullasorok.data();
+    case 16: return e.magyarazat.data();
     default: return nullptr;
   }
 }
@@ -204,7 +211,12 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 8: return bajt(e.lepesek.hibas_sorok);
     case 9: return bajt(e.elemzes);
     case 10: return bajt(gy.valasz);
-    case 11: return bajt(e.magyarazat);
+    case 11: return bajt(e.lepesek.csoportsorok);
+    case 12: return bajt(e.lepesek.csoportvegek);
+    case 13: return bajt(e.lepesek.csoportvaltozasok);
+    case 14: return bajt(e.lepesek.lepescsoportok);
+    case 15: return bajt(e.lepesek.nullasorok);
+    case 16: return bajt(e.magyarazat);
     default: return 0;
   }
 }

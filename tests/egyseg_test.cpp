@@ -150,3 +150,38 @@ TEST_F(Tabla, ReportCopiesEveryLineAndAddsTheVerdict) {
 }
 
 }  // namespace
+
+// The step viewer's log: every step's groups while they stay within their
+// share, none after the step that passes it; the transcript is the same with
+// and without a log.
+TEST_F(Tabla, StepLogKeepsGroupsWithinTheirShare) {
+  const std::string be = "A,B\nA,C\nC,D\n\nA->D\nC->D\n";
+  auto futas = [&](lepesnaplo* n) {
+    alaphelyzet();
+    atirat.clear();
+    naplo = n;
+    sema(be);
+    std::string hiba;
+    const bool v = veszt_e(hiba);
+    ki_urit();
+    naplo = nullptr;
+    EXPECT_EQ(hiba, "");
+    EXPECT_FALSE(v);
+    return atirat;
+  };
+  const std::string vart = futas(nullptr);
+  lepesnaplo teljes;
+  EXPECT_EQ(futas(&teljes), vart);
+  ASSERT_EQ(teljes.lepesvegek.size(), 4u);
+  EXPECT_EQ(teljes.lepescsoportok, (std::vector<unsigned>{1, 2, 3, 4}));
+  EXPECT_EQ(teljes.csoportsorok, (std::vector<int>{1, 2, 2, 3, 1, 2, 2, 3}));
+  // Step 1's group (rows 2 and 3) made its two changes, both in column D.
+  EXPECT_EQ(teljes.csoportvaltozasok, (std::vector<unsigned>{1, 3, 3, 3}));
+  EXPECT_EQ(teljes.nullasorok, (std::vector<int>{0, 0, 0, 0, 0}));
+  lepesnaplo szuk;
+  szuk.csoport_korlat = 1;  // the first step's two rows pass it
+  EXPECT_EQ(futas(&szuk), vart);
+  EXPECT_EQ(szuk.lepesvegek, teljes.lepesvegek);
+  EXPECT_EQ(szuk.lepescsoportok, (std::vector<unsigned>{1}));
+  EXPECT_EQ(szuk.csoportsorok, (std::vector<int>{1, 2}));
+}

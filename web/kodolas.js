@@ -39,10 +39,11 @@
   }
 
   // The input carried by a URL fragment: its bytes, null when the fragment carries
-  // none, or undefined when it tries to and is broken.
+  // none, or undefined when it tries to and is broken. Settings may follow the
+  // input as "&name=value" (base64url has no "&"): "#be=...&jeloles=tankonyv".
   function toredekbol(toredek) {
     if (!toredek.startsWith('#be=')) return null;
-    let s = toredek.slice(4);
+    let s = toredek.slice(4).split('&')[0];
     try {
       s = decodeURIComponent(s);  // a mail program may have escaped the padding
     } catch (_) {

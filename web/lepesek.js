@@ -1,16 +1,29 @@
 // The step viewer: the tableau of one step as an HTML table, the cells that
-// step changed marked with what they held before, and the dependency applied.
-// It keeps one tableau and moves it between steps with the engine's list of
-// changes (forward: apply, backward: undo), and it puts into the document only
-// the rows and columns that are on screen, so a tableau of thousands of rows
-// costs no more than a small one.
+// step changed marked with what they held before, the dependency applied, and
+// why each cell changed (the groups of rows that agreed on the left side, as
+// the engine formed them). It keeps one tableau and moves it between steps with
+// the engine's list of changes (forward: apply, backward: undo), and it puts
+// into the document only the rows and columns that are on screen, so a tableau
+// of thousands of rows costs no more than a small one. A second view shows
+// every step one under another, for comparing and printing.
+//
+// Numbering: as the program's transcript, from 0 ("0. LEPES UTAN" is
+// "0. lépés után"); the slider's value is the step's number, -1 the initial
+// tableau. Notation: the program's (0, 1, 2, ...) or the textbook's (a with the
+// column's number for "0", b with the symbol's row and the column for k > 0).
 (function (gyoker) {
   'use strict';
 
   const SOR = 26;      // px: the height of a table row
-  const OSZLOP = 72;   // px: the width of an attribute column
   const CIMKE = 64;    // px: the width of the label column
   const TARTALEK = 4;  // rows and columns drawn beyond the visible ones
+  // The all-steps view draws at most this many cells, so that a large input
+  // cannot freeze the page; the rest stays in the single view and the transcript.
+  const MIND_KORLAT = 50000;
+  const MAGYARAZAT_KORLAT = 200;  // explanation lines of one step in the single view
+  const MIND_MAGYARAZAT = 12;     // ... and per step in the all-steps view
+  const SZINEK = 6;               // group colours, used in turn
+  const TAROLT = 'veszt.jeloles'; // the notation kept for the next visit
 
   const dekoder = new TextDecoder();
   const html = (s) => s.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
@@ -59,116 +72,575 @@
     return { nevekkel: n(d.bal) + '->' + n(d.jobb), oszlopokkal: sz(d.bal) + ' => ' + sz(d.jobb) };
   }
 
+  // --- the notation ---
+
+  // "tankonyv" or "program" from a link's fragment (#be=...&jeloles=tankonyv), or null.
+  function toredek_jelolese(toredek) {
+    const m = /[#&]jeloles=(tankonyv|program)(?:&|$)/.exec(toredek || '');
+    return m ? m[1] : null;
+  }
+
+  // The notation kept from an earlier visit; the program's when none is kept.
+  function tarolt_jeloles() {
+    try {
+      const j = gyoker.localStorage && gyoker.localStorage.getItem(TAROLT);
+      return j === 'tankonyv' ? j : 'program';
+    } catch (_) {
+      return 'program';  // storage refused (a private window, file:// in some browsers)
+    }
+  }
+
+  let jeloles = tarolt_jeloles();
+  let olvasottToredek = null;  // a link's choice counts once, not again at each run
+
+  // The link's choice when the fragment is new, else the kept one.
+  function jeloles_most() {
+    const t = typeof location === 'object' ? location.hash : '';
+    if (t !== olvasottToredek) {
+      olvasottToredek = t;
+      jeloles = toredek_jelolese(t) || jeloles;
+    }
+    return jeloles;
+  }
+
+  // The student's choice: used from now on and kept for the next visit.
+  function jeloles_beallit(j) {
+    jeloles = j === 'tankonyv' ? j : 'program';
+    try { gyoker.localStorage.setItem(TAROLT, jeloles); } catch (_) { /* kept for this visit only */ }
+  }
+
+  // What the exercise link adds to keep the notation: nothing for the program's.
+  function hivatkozas_toldalek() {
+    return jeloles === 'tankonyv' ? '&jeloles=tankonyv' : '';
+  }
+
+  // Symbol s of column c: as HTML and as plain text. In the textbook's notation
+  // the row and column numbers of b are written one after the other (b12) while
+  // both stay below 10, else with a comma between them (b1,12) in the whole tableau.
+  function jelolo(j, vesszo) {
+    if (j !== 'tankonyv') return { html: (s) => String(s), szoveg: (s) => String(s), nulla: '0' };
+    const b = (s, c) => (vesszo ? `${s},${c}` : `${s}${c}`);
+    return {
+      html: (s, c) => (s === 0 ? `a<sub>${c}</sub>` : `b<sub>${b(s, c)}</sub>`),
+      szoveg: (s, c) => (s === 0 ? `a${c}` : `b${b(s, c)}`),
+      nulla: 'a',
+    };
+  }
+
+  // "1. és 3.", "1., 2. és 5.", a long list cut short with its count.
+  function sorlista(sorok) {
+    const n = sorok.length;
+    if (n > 6) return `${Array.from(sorok.slice(0, 4)).join('., ')}., … és ${sorok[n - 1]}. (${n} sor)`;
+    const v = Array.from(sorok, (r) => `${r}.`);
+    return v.length < 2 ? v.join('') : `${v.slice(0, -1).join(', ')} és ${v[v.length - 1]}`;
+  }
+
+  // --- what one step did, and why ---
+
+  // Step k's groups as the engine recorded them (null: not recorded, a huge
+  // tableau's later steps), each with its rows (null: every data row) and its
+  // changes; and which group each listed row is in.
+  function csoportjai(e, k) {
+    if (k < 0 || k >= e.lepescsoportok.length) return null;
+    const g0 = k === 0 ? 0 : e.lepescsoportok[k - 1];
+    const v = [], sorja = new Map();
+    let valtozas = k === 0 ? 0 : e.lepesvegek[k - 1];
+    for (let g = g0; g < e.lepescsoportok[k]; ++g) {
+      const eleje = g === 0 ? 0 : e.csoportvegek[g - 1], vege = e.csoportvegek[g];
+      const sorok = vege > eleje ? e.csoportsorok.subarray(eleje, vege) : null;
+      const cs = { szam: g - g0, sorok, valtozasok: [valtozas, e.csoportvaltozasok[g]] };
+      valtozas = e.csoportvaltozasok[g];
+      if (sorok) for (const r of sorok) sorja.set(r, cs);
+      v.push(cs);
+    }
+    return { lista: v, sorja, mind: v.find((cs) => cs.sorok === null) || null };
+  }
+
+  // The group of row r at this step, or null.
+  const csoportban = (cs, r) => (cs ? cs.mind || cs.sorja.get(r) || null : null);
+
+  // The all-"0" row after step k (-1: of the initial tableau), or 0.
+  const nullasor = (e, k) => e.nullasorok[k + 1] || 0;
+
+  // The first step after which the all-"0" row of step k was already so (-1: from the start).
+  function nulla_kezdete(e, k) {
+    const z = nullasor(e, k);
+    let j = k;
+    while (j > -1 && nullasor(e, j - 1) === z) --j;
+    return j;
+  }
+
+  // One line per change of step k: the cell, the symbols, and why.
+  function magyarazatok(e, nevek, k, cs, jel, korlat) {
+    if (k < 0) return '';
+    const v = e.valtozasok, fd = e.fuggosegek[k % e.fuggosegek.length];
+    const bal = fd.bal.map((c) => nevek[c]).join(', ');
+    const sorok = [];
+    let osszes = 0;
+    const egy = (i, csop) => {
+      ++osszes;
+      if (sorok.length >= korlat) return;
+      const r = v[4 * i], c = v[4 * i + 1], regi = jel.html(v[4 * i + 2], c), uj = jel.html(v[4 * i + 3], c);
+      const oszlop = html(nevek[c]);
+      let s = `<b>${r}. sor, ${oszlop}:</b> ${regi} helyett ${uj} — `;
+      let atnevezes = false;
+      if (!csop) {
+        s += 'a csoportok ennél a lépésnél nincsenek feljegyezve (túl nagy táblázat).';
+      } else if (csop.sorok === null) {
+        s += `minden sor egyezik ebben: ${html(bal)}.`;
+      } else if (cs.sorja.get(r) === csop) {
+        s += `a(z) ${sorlista(csop.sorok)} sor egyezik ebben: ${html(bal)}.`;
+      } else {
+        atnevezes = true;
+        s += `átnevezés: a(z) ${oszlop} oszlopban minden ${regi} helyett ${uj} áll, ebben a sorban is, ` +
+             `bár ez a sor nem egyezik a(z) ${sorlista(csop.sorok)} sorral ebben: ${html(bal)}.`;
+      }
+      sorok.push(`<li data-sor="${r}" data-oszlop="${c}"${atnevezes ? ' class="atnevezes"' : ''}>${s}</li>`);
+    };
+    if (cs) {
+      for (const csop of cs.lista)
+        for (let i = csop.valtozasok[0]; i < csop.valtozasok[1]; ++i) egy(i, csop);
+    } else if (k >= 0) {
+      for (let i = k === 0 ? 0 : e.lepesvegek[k - 1]; i < e.lepesvegek[k]; ++i) egy(i, null);
+    }
+    // A step that changes nothing: why not.
+    if (osszes === 0 && cs) {
+      const jobb = fd.jobb.map((c) => nevek[c]).join(', ');
+      if (!cs.lista.length) sorok.push(`<li class="csendes">Nincs két sor, amely egyezne ebben: ${html(bal)}; a lépés nem változtat semmit.</li>`);
+      for (const csop of cs.lista.slice(0, korlat)) {
+        const kik = csop.sorok ? `a(z) ${sorlista(csop.sorok)} sor` : 'minden sor';
+        sorok.push(`<li class="csendes">${kik[0].toUpperCase() + kik.slice(1)} egyezik ebben: ${html(bal)}, ` +
+                   `és ebben is már egyezik: ${html(jobb)}; nincs mit egyesíteni.</li>`);
+      }
+    }
+    if (osszes > sorok.length) sorok.push(`<li class="halvany">… és még ${osszes - sorok.length} változás.</li>`);
+    return sorok.length ? `<ol class="magyarazatok">${sorok.join('')}</ol>` : '';
+  }
+
+  // The words that end the test, or that a row all "0" has made its verdict.
+  function vegszavak(e, k, jel) {
+    const n = e.lepesvegek.length, fd = e.fuggosegek.length;
+    const csupa = `csupa „${jel.nulla}”`;
+    if (nullasor(e, k) > 0) {
+      const z = nullasor(e, k), j = nulla_kezdete(e, k);
+      let s = j < 0 ? `A(z) ${z}. sor már a kezdeti táblázatban ${csupa}: a résztséma minden attribútumot tartalmaz. `
+        : j === k ? `A(z) ${z}. sor ebben a lépésben ${csupa} lett. ` : `A(z) ${z}. sor a(z) ${j}. lépés után óta ${csupa}. `;
+      s += 'Egy ilyen sor azt jelenti, hogy a résztsémákra vett vetületek összekapcsolása ' +
+           'nem ad az eredetin kívül más sort: a felbontás veszteségmentes.';
+      if (k < n - 1) s += ` A program a menet végéig (a(z) ${n - 1}. lépésig) folytatja, csak egy teljes menet után dönt.`;
+      return `<div class="nulla-megjegyzes">${s}</div>`;
+    }
+    const ellenpelda = ' A végső táblázat ellenpélda: minden függőséget teljesít, ' +
+      'mégis a résztsémákra vett vetületeinek összekapcsolásában megjelenik egy sor, amely nincs benne: ' +
+      `<a href="#" class="folos-link">a ${csupa} fölös sor</a>.`;
+    if (e.kod === 0 && n === 0) {
+      return `<div class="vesztes-megjegyzes">Nincs függőség, így egy lépés sincs, és egyik sor sem ${csupa}: ` +
+        `a felbontás <b>nem veszteségmentes</b>.${ellenpelda}</div>`;
+    }
+    if (e.kod === 0 && k === n - 1) {
+      const elso = Math.max(0, n - fd);
+      return `<div class="vesztes-megjegyzes">Vége: a legutóbbi menetben (a(z) ${elso}.–${n - 1}. lépés) egyik függőség ` +
+        `sem változtatott semmit, így újabb lépés sem változtatna, és egyik sor sem ${csupa}: ` +
+        `a felbontás <b>nem veszteségmentes</b>.${ellenpelda}</div>`;
+    }
+    return '';
+  }
+
+  // The step's heading: "0. lépés után · 1. menet · függőség: ...".
+  function lepes_cim(e, nevek, k, valtozott) {
+    const n = e.lepesvegek.length, fd = e.fuggosegek;
+    if (k < 0) return `<b>Kezdeti táblázat</b> <span class="halvany">${n ? `(utána a 0.–${n - 1}. lépés)` : '(nincs lépés)'}</span>`;
+    const d = fuggoseg_szoveg(nevek, fd[k % fd.length]);
+    return `<b>${k}. lépés után</b> <span class="halvany">(a 0.–${n - 1}. közül)</span> · ${Math.floor(k / fd.length) + 1}. menet · ` +
+      `függőség: <code class="fuggoseg-nevek">${html(d.nevekkel)}</code> ` +
+      `<span class="halvany">oszlopokkal:</span> <code class="fuggoseg-oszlopok">${html(d.oszlopokkal)}</code> · ` +
+      `<span class="valtozas-szam">${valtozott ? `${valtozott} cella változott` : 'nem változott semmi'}</span>`;
+  }
+
+  // The legend beside the tableau, for the notation in use.
+  function jelmagyarazat(j, vesszo) {
+    const jelek = j === 'tankonyv'
+      ? `<li><b>a<sub>j</sub></b>: a j. oszlop megkülönböztetett jele (a program „0” jele); az oszlop száma a neve mellett áll.</li>
+         <li><b>b<sub>ij</sub></b>: ismeretlen érték a j. oszlopban, az i. sorból indult (a program „i” jele)${vesszo ? '; itt <b>b<sub>i,j</sub></b>, vesszővel, mert 9-nél több sor vagy oszlop van' : ''}.</li>
+         <li>Egyesítéskor a csoport az „a” jelet tartja meg, ha van; különben azt a b-t, amelynek sorszáma szövegként a kisebb (b<sub>10…</sub> előbb jön, mint b<sub>2…</sub>).</li>`
+      : `<li><b>0</b>: megkülönböztetett jel (tankönyvben a<sub>j</sub>); <b>1, 2, …</b>: ismeretlen érték, a k jel a k. sorból indult (tankönyvben b<sub>kj</sub>).</li>
+         <li>Egyesítéskor a csoport a „0” jelet tartja meg, ha van; különben a szövegként kisebbet (10 előbb jön, mint 2).</li>`;
+    return `<ul>${jelek}
+      <li>Számozás: mint a program kimenetében, 0-tól: a „0. lépés után” táblázat a kimenet „0. LEPES UTAN” táblázata; a csúszka értéke a lépés száma, bal vége (−1) a kezdeti táblázat.</li>
+      <li>Egy lépés egy függőséget alkalmaz; egy menet minden függőséget egyszer, a bemenet sorrendjében. A program csak egy teljes menet végén dönt: veszteségmentes, ha egy sor csupa ${j === 'tankonyv' ? '„a”' : '„0”'}; különben, ha a menet semmit sem változtatott, nem az; egyébként újabb menet jön.</li>
+      <li><span class="minta valtozott">${j === 'tankonyv' ? '<del>b<sub>22</sub></del> a<sub>2</sub>' : '<del>2</del> 0'}</span> a lépésben változott cella, áthúzva a régi jele;
+        <span class="minta cs0">r<sub>1</sub></span><span class="minta cs1">r<sub>3</sub></span> a bal oldalon egyező sorok, csoportonként egy szín;
+        <span class="minta bal">bal</span> a függőség bal oldalának oszlopai, <span class="minta jobb">jobb</span> a jobb oldaléi;
+        <span class="minta atnevezett">átnevezve</span> csoporton kívüli sor, amelyet az átnevezés ért;
+        <span class="minta nullas">csupa ${j === 'tankonyv' ? 'a' : '0'}</span> a veszteségmentességet mutató sor.</li>
+    </ul>`;
+  }
+
+  // --- the tableau as HTML, shared by both views ---
+
+  // What a drawing needs about one step: the tableau, the step, its changes and groups.
+  function lepes_kepe(e, a) {
+    const k = a.lepes;
+    return {
+      k, a,
+      valtozott: a.valtozott(),
+      cs: csoportjai(e, k),
+      fd: k >= 0 ? e.fuggosegek[k % e.fuggosegek.length] : null,
+      nulla: nullasor(e, k),
+      folos: e.kod === 0 && k === e.lepesvegek.length - 1,
+    };
+  }
+
+  // Column c's header cell: its name, its number in the textbook's notation,
+  // and whether the step's dependency has it on the left or the right.
+  function fej_html(nevek, l, c, jel, szelesseg) {
+    const bal = l.fd && l.fd.bal.includes(c), jobb = l.fd && l.fd.jobb.includes(c);
+    const osztaly = bal ? ' class="bal"' : jobb ? ' class="jobb"' : '';
+    const szam = jel.nulla === 'a' ? ` <small class="oszlopszam">${c}</small>` : '';
+    const mi = bal ? ', bal oldal' : jobb ? ', jobb oldal' : '';
+    return `<th${osztaly}${szelesseg} title="${html(nevek[c])} (${c}. oszlop${mi})">${html(nevek[c])}${szam}</th>`;
+  }
+
+  // Row r's label, with its group's colour and number when it is in one.
+  function cimke_html(l, r) {
+    const csop = csoportban(l.cs, r);
+    if (!csop) return `<th class="cimke">r<sub>${r}</sub></th>`;
+    return `<th class="cimke cs${csop.szam % SZINEK}" title="${csop.szam + 1}. csoport">r<sub>${r}</sub>` +
+           `<span class="csoportszam">${csop.szam + 1}</span></th>`;
+  }
+
+  // Cell (r, c): its symbol; a left column of a group's row in the group's
+  // colour; a changed one with its old symbol struck, outlined when a renaming
+  // reached it outside every group.
+  function cella_html(e, l, r, c, jel) {
+    const s = l.a.cella(r, c), regi = l.valtozott.get(c * e.xmax + r);
+    const csop = csoportban(l.cs, r);
+    const osztalyok = [];
+    if (csop && l.fd.bal.includes(c)) osztalyok.push(`cs${csop.szam % SZINEK}`);
+    if (regi !== undefined) osztalyok.push(csop || !l.cs ? 'valtozott' : 'valtozott atnevezett');
+    const o = osztalyok.length ? ` class="${osztalyok.join(' ')}"` : '';
+    if (regi === undefined) return `<td${o}>${jel.html(s, c)}</td>`;
+    return `<td${o} title="előtte: ${jel.szoveg(regi, c)}"><del>${jel.html(regi, c)}</del> ${jel.html(s, c)}</td>`;
+  }
+
+  // The row a lossy decomposition's join makes and the tableau lacks.
+  function folos_html(e, jel) {
+    let t = '<tr class="folos" title="a fölös sor: az összekapcsolásban ott van, a táblázatban nincs"><th class="cimke">⋈</th>';
+    for (let c = 1; c < e.ymax; ++c) t += `<td>${jel.html(0, c)}</td>`;
+    return t + '</tr>';
+  }
+
+  // A whole small tableau, for the all-steps view.
+  function tabla_html(e, nevek, l, jel) {
+    let t = '<table class="tabla kis"><thead><tr><th class="cimke">*</th>';
+    for (let c = 1; c < e.ymax; ++c) t += fej_html(nevek, l, c, jel, '');
+    t += '</tr></thead><tbody>';
+    for (let r = 1; r < e.xmax; ++r) {
+      t += `<tr data-sor="${r}"${r === l.nulla ? ' class="nullas"' : ''}>${cimke_html(l, r)}`;
+      for (let c = 1; c < e.ymax; ++c) t += cella_html(e, l, r, c, jel);
+      t += '</tr>';
+    }
+    if (l.folos) t += folos_html(e, jel);
+    return t + '</tbody></table>';
+  }
+
   class Nezo {
     // hely: the element to fill; e: the engine's result of a run that reached a verdict.
     constructor(hely, e) {
+      this.hely = hely;
       this.a = new Allapot(e);
       this.e = e;
       this.nevek = e.nevek.map((b) => dekoder.decode(b));
+      this.vesszo = e.xmax - 1 > 9 || e.ymax - 1 > 9;
+      this.nezet = Nezo.nezet;
       hely.innerHTML = `
-        <div class="lepes-vezerlok" role="group" aria-label="Lépések">
-          <button type="button" data-ugras="elso" title="Első (Home)">«</button>
-          <button type="button" data-ugras="elozo" title="Előző (←)">◀</button>
-          <input type="range" class="lepes-csuszka" min="0" step="1" aria-label="Lépés">
-          <button type="button" data-ugras="kovetkezo" title="Következő (→)">▶</button>
-          <button type="button" data-ugras="utolso" title="Utolsó (End)">»</button>
+        <div class="lepes-fej">
+          <div class="nezet-valto" role="group" aria-label="Nézet">
+            <button type="button" data-nezet="egy">Egyenként</button>
+            <button type="button" data-nezet="mind">Minden lépés egyszerre</button>
+          </div>
+          <div class="jeloles-valto" role="radiogroup" aria-label="Jelölés">Jelölés:
+            <label><input type="radio" name="jeloles" value="program"> a program szerint (0, 1, 2)</label>
+            <label><input type="radio" name="jeloles" value="tankonyv"> tankönyvi (a<sub>j</sub>, b<sub>ij</sub>)</label>
+          </div>
         </div>
-        <div class="lepes-adatok" aria-live="polite"></div>
-        <div class="tabla-doboz" tabindex="0" aria-label="A lépés táblázata">
-          <div class="tabla-ter"><table class="tabla"><thead></thead><tbody></tbody></table></div>
+        <details class="jelmagyarazat" open><summary>Jelmagyarázat</summary><div class="jelmagyarazat-szoveg"></div></details>
+        <div class="egyenkent">
+          <div class="lepes-vezerlok" role="group" aria-label="Lépések">
+            <button type="button" data-ugras="elso" title="Első (Home)">«</button>
+            <button type="button" data-ugras="elozo" title="Előző (←)">◀</button>
+            <input type="range" class="lepes-csuszka" step="1" aria-label="Lépés">
+            <output class="csuszka-ertek" aria-hidden="true"></output>
+            <button type="button" data-ugras="kovetkezo" title="Következő (→)">▶</button>
+            <button type="button" data-ugras="utolso" title="Utolsó (End)">»</button>
+          </div>
+          <div class="lepes-adatok" aria-live="polite"></div>
+          <div class="kivul" hidden><span class="kivul-szam"></span> <button type="button" class="kivul-mutat">Mutasd</button></div>
+          <div class="tabla-doboz" tabindex="0" aria-label="A lépés táblázata">
+            <div class="tabla-ter"><table class="tabla"><thead></thead><tbody></tbody></table></div>
+          </div>
+          <div class="lepes-miert"></div>
+        </div>
+        <div class="mind-lepes-nezet" hidden>
+          <div class="sav mind-vezerlok">
+            <label><input type="checkbox" class="csendesek-rejtve"> A változás nélküli lépések elrejtése</label>
+            <button type="button" class="nyomtat">Nyomtatás…</button>
+          </div>
+          <div class="mind-tartalom"></div>
         </div>`;
-      this.csuszka = hely.querySelector('.lepes-csuszka');
-      this.adatok = hely.querySelector('.lepes-adatok');
-      this.doboz = hely.querySelector('.tabla-doboz');
-      this.ter = hely.querySelector('.tabla-ter');
-      this.thead = hely.querySelector('thead');
-      this.tbody = hely.querySelector('tbody');
-      this.csuszka.max = String(this.a.lepesszam);
-      const sorok = e.xmax - 1, oszlopok = e.ymax - 1;
-      this.ter.style.width = CIMKE + oszlopok * OSZLOP + 'px';
-      this.ter.style.height = (sorok + 1) * SOR + 'px';
-      hely.querySelector('.lepes-vezerlok').addEventListener('click', (ev) => {
+      const $ = (s) => hely.querySelector(s);
+      this.csuszka = $('.lepes-csuszka');
+      this.csuszkaErtek = $('.csuszka-ertek');
+      this.adatok = $('.lepes-adatok');
+      this.doboz = $('.tabla-doboz');
+      this.ter = $('.tabla-ter');
+      this.thead = $('thead');
+      this.tbody = $('tbody');
+      this.miert = $('.lepes-miert');
+      this.kivul = $('.kivul');
+      this.csuszka.min = '-1';
+      this.csuszka.max = String(this.a.lepesszam - 1);
+      $('.lepes-vezerlok').addEventListener('click', (ev) => {
         const u = ev.target.closest('[data-ugras]');
         if (u) this.ugras(u.dataset.ugras);
       });
-      this.csuszka.addEventListener('input', () => this.mutat(Number(this.csuszka.value) - 1));
+      this.csuszka.addEventListener('input', () => this.mutat(Number(this.csuszka.value)));
+      $('.nezet-valto').addEventListener('click', (ev) => {
+        const u = ev.target.closest('[data-nezet]');
+        if (u) this.nezetre(u.dataset.nezet);
+      });
+      for (const r of hely.querySelectorAll('input[name="jeloles"]')) {
+        r.addEventListener('change', () => {
+          jeloles_beallit(r.value);
+          this.jelolesre();
+        });
+      }
+      const rejt = $('.csendesek-rejtve');
+      rejt.checked = Nezo.csendesekRejtve;
+      rejt.addEventListener('change', () => {
+        Nezo.csendesekRejtve = rejt.checked;
+        this.mindet_rajzol();
+      });
+      $('.nyomtat').addEventListener('click', () => gyoker.print());
+      $('.kivul-mutat').addEventListener('click', () => this.kovetkezo_rejtett());
+      this.miert.addEventListener('click', (ev) => this.magyarazatra(ev));
+      this.adatok.addEventListener('click', (ev) => {
+        if (!ev.target.closest('.atirat-link')) return;
+        ev.preventDefault();
+        this.atiratban();
+      });
+      $('.mind-tartalom').addEventListener('click', (ev) => {
+        if (ev.target.closest('.folos-link')) {
+          ev.preventDefault();
+          const t = ev.target.closest('.mind-lepes').querySelector('tr.folos');
+          if (t) t.scrollIntoView({ block: 'center' });
+        }
+      });
       let kert = false;
       this.doboz.addEventListener('scroll', () => {
         if (kert) return;
         kert = true;
         requestAnimationFrame(() => { kert = false; this.rajzol(); });
       });
-      this.mutat(-1);
+      // On a phone the legend starts folded: the tableau comes first.
+      if (gyoker.matchMedia && gyoker.matchMedia('(max-width: 600px)').matches) $('.jelmagyarazat').open = false;
+      Nezo.aktiv = this;
+      this.jelolesre(jeloles_most());
     }
 
+    // The notation changed (or is first set): every text and width follows it.
+    jelolesre(j = jeloles) {
+      this.jel = jelolo(j, this.vesszo);
+      for (const r of this.hely.querySelectorAll('input[name="jeloles"]')) r.checked = r.value === j;
+      this.hely.querySelector('.jelmagyarazat-szoveg').innerHTML = jelmagyarazat(j, this.vesszo);
+      this.oszlop = j === 'tankonyv' ? (this.vesszo ? 112 : 88) : 72;
+      this.ter.style.width = CIMKE + (this.e.ymax - 1) * this.oszlop + 'px';
+      this.nezetre(this.nezet, true);
+    }
+
+    // Shows the single view ("egy") or every step ("mind"); ujra redraws the latter.
+    nezetre(n, ujra = false) {
+      const valt = n !== this.nezet;
+      this.nezet = Nezo.nezet = n === 'mind' ? 'mind' : 'egy';
+      for (const b of this.hely.querySelectorAll('[data-nezet]')) b.setAttribute('aria-pressed', String(b.dataset.nezet === this.nezet));
+      this.hely.querySelector('.egyenkent').hidden = this.nezet !== 'egy';
+      this.hely.querySelector('.mind-lepes-nezet').hidden = this.nezet !== 'mind';
+      if (this.nezet === 'mind' && (valt || ujra || !this.mindKesz)) this.mindet_rajzol();
+      if (this.nezet === 'egy') this.mutat(this.a.lepes);
+    }
+
+    // The step buttons and keys: "elso", "elozo", "kovetkezo", "utolso".
     ugras(mi) {
+      if (this.nezet !== 'egy') return;
       const cel = { elso: -1, elozo: this.a.lepes - 1, kovetkezo: this.a.lepes + 1, utolso: this.a.lepesszam - 1 }[mi];
       if (cel !== undefined) this.mutat(Math.max(-1, Math.min(this.a.lepesszam - 1, cel)));
     }
 
+    // Shows step lepes (-1: the initial tableau): heading, table, why, end.
     mutat(lepes) {
       this.a.ugrik(lepes);
-      this.csuszka.value = String(lepes + 1);
-      this.valtozott = this.a.valtozott();
-      this.vegso = this.e.kod === 1 && lepes === this.a.lepesszam - 1 ? this.e.nullasor : 0;
-      this.adatok_irasa();
-      if (this.vegso) {
-        const y = (this.vegso - 1) * SOR;
-        if (y < this.doboz.scrollTop || y > this.doboz.scrollTop + this.doboz.clientHeight - 2 * SOR)
-          this.doboz.scrollTop = Math.max(0, y - SOR);
-      }
+      this.csuszka.value = String(lepes);
+      this.csuszkaErtek.textContent = lepes < 0 ? 'kezdeti' : `${lepes}.`;
+      this.csuszka.setAttribute('aria-valuetext', lepes < 0 ? 'Kezdeti táblázat' : `${lepes}. lépés után`);
+      this.l = lepes_kepe(this.e, this.a);
+      this.sorok = this.e.xmax - 1 + (this.l.folos ? 1 : 0);
+      this.ter.style.height = (this.sorok + 1) * SOR + 'px';
+      this.adatok.innerHTML = lepes_cim(this.e, this.nevek, lepes, this.l.valtozott.size) +
+        ` · <a href="#" class="atirat-link">a program kimenetében</a>`;
+      this.miert.innerHTML = magyarazatok(this.e, this.nevek, lepes, this.l.cs, this.jel, MAGYARAZAT_KORLAT) +
+                             vegszavak(this.e, lepes, this.jel);
+      const folos = this.miert.querySelector('.folos-link');
+      if (folos) folos.addEventListener('click', (ev) => { ev.preventDefault(); this.lathatova(this.e.xmax, 1); });
+      // The first changed cell comes into view; with none, the all-"0" row.
+      const v = this.e.valtozasok, i = lepes >= 0 ? this.a.eleje(lepes) : 0;
+      if (lepes >= 0 && i < this.e.lepesvegek[lepes]) this.lathatova(v[4 * i], v[4 * i + 1]);
+      else if (this.l.nulla) this.lathatova(this.l.nulla, 1);
       this.rajzol();
     }
 
-    adatok_irasa() {
-      const k = this.a.lepes, n = this.a.lepesszam, fd = this.e.fuggosegek;
-      let s;
-      if (k < 0) {
-        s = `<b>Kezdeti táblázat</b> <span class="halvany">(${n} lépés következik)</span>`;
-      } else {
-        const d = fuggoseg_szoveg(this.nevek, fd[k % fd.length]);
-        s = `<b>${k}. lépés</b> / ${n - 1} · ${Math.floor(k / fd.length) + 1}. menet · ` +
-            `függőség: <code class="fuggoseg-nevek">${html(d.nevekkel)}</code> ` +
-            `<span class="halvany">oszlopokkal:</span> <code class="fuggoseg-oszlopok">${html(d.oszlopokkal)}</code> · ` +
-            `<span class="valtozas-szam">${this.valtozott.size} cella változott</span>`;
+    // Scrolls the table's box so that cell (r, c) is in view, when it is not.
+    lathatova(r, c) {
+      const d = this.doboz, y = r * SOR, x = CIMKE + (c - 1) * this.oszlop;
+      if (y < d.scrollTop + SOR || y + SOR > d.scrollTop + d.clientHeight)
+        d.scrollTop = Math.max(0, y - 2 * SOR);
+      if (x < d.scrollLeft + CIMKE || x + this.oszlop > d.scrollLeft + d.clientWidth)
+        d.scrollLeft = Math.max(0, x - CIMKE - this.oszlop);
+      this.rajzol();
+    }
+
+    // The changed cells outside the box's view, in the order of the changes.
+    rejtettek() {
+      const d = this.doboz, v = [];
+      for (const kulcs of this.l.valtozott.keys()) {
+        const r = kulcs % this.e.xmax, c = Math.floor(kulcs / this.e.xmax);
+        const y = r * SOR, x = CIMKE + (c - 1) * this.oszlop;
+        if (y < d.scrollTop + SOR || y + SOR > d.scrollTop + d.clientHeight + 1 ||
+            x < d.scrollLeft + CIMKE || x + this.oszlop > d.scrollLeft + d.clientWidth + 1) v.push([r, c]);
       }
-      if (this.vegso) s += `<div class="nulla-megjegyzes">A(z) ${this.vegso}. sor csupa 0 lett: a felbontás veszteségmentes.</div>`;
-      this.adatok.innerHTML = s;
+      return v;
+    }
+
+    // Brings the first changed cell out of view into it.
+    kovetkezo_rejtett() {
+      const v = this.rejtettek();
+      if (v.length) this.lathatova(v[0][0], v[0][1]);
+    }
+
+    // The transcript shown on the page (#atirat), scrolled to this step's
+    // table: "KEZDETI TABLAZAT" or "N. LEPES UTAN", the same number.
+    atiratban() {
+      const pre = typeof document === 'object' && document.getElementById('atirat');
+      if (!pre) return;
+      const k = this.a.lepes, cim = k < 0 ? 'KEZDETI TABLAZAT' : `${k}. LEPES UTAN`;
+      const szoveg = pre.firstChild, t = pre.textContent;
+      const hol = t.startsWith(cim) ? 0 : t.indexOf('\n' + cim) + 1;
+      if (!szoveg || (hol === 0 && !t.startsWith(cim))) return;  // beyond the part of a long transcript shown
+      pre.scrollIntoView({ block: 'start' });
+      const r = document.createRange();
+      r.setStart(szoveg, hol);
+      r.setEnd(szoveg, hol + cim.length);
+      pre.scrollTop += r.getBoundingClientRect().top - pre.getBoundingClientRect().top - pre.clientTop;
+    }
+
+    // A click on an explanation line brings its cell into view.
+    magyarazatra(ev) {
+      const li = ev.target.closest('li[data-sor]');
+      if (li) this.lathatova(Number(li.dataset.sor), Number(li.dataset.oszlop));
     }
 
     // Draws the rows and columns in view, with empty room standing in for the rest.
     rajzol() {
-      const sorok = this.e.xmax - 1, oszlopok = this.e.ymax - 1;
+      if (!this.l) return;
+      const e = this.e, l = this.l, jel = this.jel, O = this.oszlop;
+      const sorok = this.sorok, oszlopok = e.ymax - 1;
       const top = this.doboz.scrollTop, bal = this.doboz.scrollLeft;
       const r0 = Math.max(1, Math.floor(top / SOR) - TARTALEK + 1);
       const r1 = Math.min(sorok, Math.ceil((top + this.doboz.clientHeight) / SOR) + TARTALEK);
-      const c0 = Math.max(1, Math.floor((bal - CIMKE) / OSZLOP) - TARTALEK + 1);
-      const c1 = Math.min(oszlopok, Math.ceil((bal + this.doboz.clientWidth) / OSZLOP) + TARTALEK);
-      const ures = (n) => (n > 0 ? `<td class="ures" style="width:${n * OSZLOP}px"></td>` : '');
-      const uresFej = (n) => (n > 0 ? `<th class="ures" style="width:${n * OSZLOP}px"></th>` : '');
+      const c0 = Math.max(1, Math.floor((bal - CIMKE) / O) - TARTALEK + 1);
+      const c1 = Math.min(oszlopok, Math.ceil((bal + this.doboz.clientWidth) / O) + TARTALEK);
+      const ures = (n) => (n > 0 ? `<td class="ures" style="width:${n * O}px"></td>` : '');
+      const uresFej = (n) => (n > 0 ? `<th class="ures" style="width:${n * O}px"></th>` : '');
 
       let fej = `<tr style="height:${SOR}px"><th class="cimke" style="width:${CIMKE}px">*</th>${uresFej(c0 - 1)}`;
-      for (let c = c0; c <= c1; ++c) fej += `<th style="width:${OSZLOP}px" title="${html(this.nevek[c])} (${c}. oszlop)">${html(this.nevek[c])}</th>`;
+      for (let c = c0; c <= c1; ++c) fej += fej_html(this.nevek, l, c, jel, ` style="width:${O}px"`);
       this.thead.innerHTML = fej + uresFej(oszlopok - c1) + '</tr>';
 
       let t = r0 > 1 ? `<tr style="height:${(r0 - 1) * SOR}px"><td colspan="3"></td></tr>` : '';
       for (let r = r0; r <= r1; ++r) {
-        t += `<tr style="height:${SOR}px" data-sor="${r}"${r === this.vegso ? ' class="nullas"' : ''}>` +
-             `<th class="cimke">r<sub>${r}</sub></th>${ures(c0 - 1)}`;
-        for (let c = c0; c <= c1; ++c) {
-          const s = this.a.cella(r, c), regi = this.valtozott.get(c * this.e.xmax + r);
-          t += regi === undefined
-            ? `<td>${s}</td>`
-            : `<td class="valtozott" title="előtte: ${regi}"><del>${regi}</del> ${s}</td>`;
+        if (r === e.xmax) {  // the spurious row, under the last data row
+          t += folos_html(e, jel).replace('<tr ', `<tr style="height:${SOR}px" `);
+          continue;
         }
+        t += `<tr style="height:${SOR}px" data-sor="${r}"${r === l.nulla ? ' class="nullas"' : ''}>` +
+             `${cimke_html(l, r)}${ures(c0 - 1)}`;
+        for (let c = c0; c <= c1; ++c) t += cella_html(e, l, r, c, jel);
         t += ures(oszlopok - c1) + '</tr>';
       }
       if (r1 < sorok) t += `<tr style="height:${(sorok - r1) * SOR}px"><td colspan="3"></td></tr>`;
       this.tbody.innerHTML = t;
+
+      const n = l.valtozott.size ? this.rejtettek().length : 0;
+      this.kivul.hidden = n === 0;
+      this.kivul.querySelector('.kivul-szam').textContent = `${n} változott cella nincs a látható részen.`;
+    }
+
+    // Every step one under another: its heading, its tableau, why it changed.
+    // Steps that change nothing may be folded into one line; at most
+    // MIND_KORLAT cells are drawn.
+    mindet_rajzol() {
+      const e = this.e, jel = this.jel, n = this.a.lepesszam, rejt = Nezo.csendesekRejtve;
+      const a = new Allapot(e), cellak = (e.xmax - 1) * (e.ymax - 1);
+      let s = '', rajzolt = 0, csendesek = [];
+      const csendes_sor = () => {
+        if (!csendesek.length) return;
+        const [x, y] = [csendesek[0], csendesek[csendesek.length - 1]];
+        s += `<p class="csendes-sor">${x === y ? `${x}.` : `${x}.–${y}.`} lépés után: nem változott semmi.</p>`;
+        csendesek = [];
+      };
+      for (let k = -1; k < n; ++k) {
+        a.ugrik(k);
+        const l = lepes_kepe(e, a);
+        const vege = vegszavak(e, k, jel);
+        if (rejt && k >= 0 && l.valtozott.size === 0 && !vege) {
+          csendesek.push(k);
+          continue;
+        }
+        csendes_sor();
+        if (rajzolt + cellak > MIND_KORLAT) {
+          s += `<p class="mind-korlat">Ez a nézet legfeljebb ${MIND_KORLAT.toLocaleString('hu-HU')} cellát rajzol ki ` +
+               `(egy táblázat itt ${cellak.toLocaleString('hu-HU')} cella): ` +
+               `${k < 0 ? 'egy táblázat sem fér bele' : `a(z) ${k}. lépéstől`}; a többi az egyenkénti nézetben és a program kimenetében látható.</p>`;
+          break;
+        }
+        rajzolt += cellak;
+        s += `<section class="mind-lepes${l.valtozott.size ? '' : ' csendes'}" data-lepes="${k}">` +
+             `<h3>${lepes_cim(e, this.nevek, k, l.valtozott.size)}</h3>${tabla_html(e, this.nevek, l, jel)}` +
+             `${magyarazatok(e, this.nevek, k, l.cs, jel, MIND_MAGYARAZAT)}${vege}</section>`;
+      }
+      csendes_sor();
+      this.hely.querySelector('.mind-tartalom').innerHTML = s;
+      this.mindKesz = true;
     }
   }
+  Nezo.nezet = 'egy';              // the view chosen, kept across runs
+  Nezo.csendesekRejtve = false;    // the quiet steps folded, kept across runs
+  Nezo.aktiv = null;               // the viewer on the page
 
-  const api = { Allapot, Nezo, fuggoseg_szoveg };
+  // Paper gets every step, whichever view is on screen.
+  if (typeof gyoker.addEventListener === 'function' && typeof document === 'object') {
+    let vissza = false;
+    gyoker.addEventListener('beforeprint', () => {
+      const n = Nezo.aktiv;  // gone from the page after a refused input
+      vissza = !!n && n.doboz.isConnected && n.nezet === 'egy';
+      if (vissza) n.nezetre('mind');
+    });
+    gyoker.addEventListener('afterprint', () => {
+      if (vissza && Nezo.aktiv && Nezo.aktiv.doboz.isConnected) Nezo.aktiv.nezetre('egy');
+      vissza = false;
+    });
+  }
+
+  const api = { Allapot, Nezo, fuggoseg_szoveg, toredek_jelolese, hivatkozas_toldalek, jelolo, sorlista };
   if (typeof module === 'object' && module.exports) module.exports = api;
   else gyoker.VesztLepesek = api;
 })(typeof self !== 'undefined' ? self : globalThis);

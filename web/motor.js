@@ -15,7 +15,8 @@
 
   const ADAT = { atirat: 0, jelentes: 1, uzenet: 2, fejlec: 3, kezdo: 4, fuggosegek: 5,
                  valtozasok: 6, lepesvegek: 7, hibasSorok: 8, elemzes: 9,
-                 magyarazat: 11 };
+                 csoportsorok: 11, csoportvegek: 12, csoportvaltozasok: 13, lepescsoportok: 14,
+                 nullasorok: 15, magyarazat: 16 };
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -86,6 +87,14 @@
       elemzes: new TextDecoder().decode(bajtok(m, ADAT.elemzes)),
       magyarazat: new TextDecoder().decode(bajtok(m, ADAT.magyarazat)),
       nullasor: m._veszt_nullasor(),
+      // Why each change (see lepesnaplo in src/tabla.h): the groups of rows that
+      // agreed on each step's left side; the all-"0" row of the initial tableau,
+      // then after each step.
+      csoportsorok: egeszek(m, ADAT.csoportsorok),
+      csoportvegek: new Uint32Array(bajtok(m, ADAT.csoportvegek).buffer),
+      csoportvaltozasok: new Uint32Array(bajtok(m, ADAT.csoportvaltozasok).buffer),
+      lepescsoportok: new Uint32Array(bajtok(m, ADAT.lepescsoportok).buffer),
+      nullasorok: egeszek(m, ADAT.nullasorok),
     };
   }
 

@@ -37,7 +37,7 @@ self.onmessage = async (esemeny) => {
       self.postMessage({ tipus: 'halad', lepes });
     };
     const e = m.futtat(bajtok, { nev, jelentes, elemzes, lepesJelzes });
-    const atadott = [e.atirat, e.jelentes, e.kezdo, e.valtozasok, e.lepesvegek].map((t) => t.buffer);
+    const atadott = [e.atirat, e.jelentes, e.kezdo, e.valtozasok, e.lepesvegek, e.csoportsorok].map((t) => t.buffer);
     self.postMessage({ tipus: 'kesz', eredmeny: e }, atadott);
   } catch (hiba) {
     // An engine that trapped is not to be trusted again: the next run loads a new one.

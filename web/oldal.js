@@ -246,7 +246,8 @@
   // --- the exercise link ---
 
   $('hivatkozas').addEventListener('click', () => {
-    const link = location.href.split('#')[0] + '#be=' + kodol(bemenetBajtok());
+    const link = location.href.split('#')[0] + '#be=' + kodol(bemenetBajtok()) +
+                 self.VesztLepesek.hivatkozas_toldalek();  // the step viewer's notation
     $('link-sav').hidden = false;
     $('link').value = link;
     $('link').select();

@@ -19,7 +19,9 @@ VESZT_PROGRAM="$PWD/build-web/veszt" build/tests/golden_test --gtest_brief=1
 echo "== the engine's API and the page in chromium"
 cd web
 npm ci --no-audit --no-fund
-node --test tests/
+# One file at a time: two headless browsers at once on a small machine make
+# the large-input test's "the page keeps answering" measure the other browser.
+node --test --test-concurrency=1 tests/
 
 echo "== the zip holds the page"
 unzip -l ../build-web/veszt-web-*.zip | grep ' web/index.html$' >/dev/null

@@ -47,7 +47,7 @@ test('the bundled example: verdict, step table with its changes marked, report b
   // Step 0 applies Neptun->Nev,Szak: row 2 agrees with row 1 on Neptun, so its
   // Nev and Szak (columns 2 and 3) go from 2 to 0.
   await l.p.click('[data-ugras="kovetkezo"]');
-  assert.match(await lepesAdatok(l.p), /^0\. lépés \/ 2 · 1\. menet · függőség: Neptun->Nev,Szak oszlopokkal: 1; => 2; 3; · 2 cella változott/);
+  assert.match(await lepesAdatok(l.p), /^0\. lépés után \(a 0\.–2\. közül\) · 1\. menet · függőség: Neptun->Nev,Szak oszlopokkal: 1; => 2; 3; · 2 cella változott/);
   assert.deepEqual(await valtozottCellak(l.p), [
     { sor: 2, oszlop: 2, szoveg: '2 0' },
     { sor: 2, oszlop: 3, szoveg: '2 0' },
@@ -57,7 +57,8 @@ test('the bundled example: verdict, step table with its changes marked, report b
 
   // The last step: the row that became all "0" is marked.
   await l.p.click('[data-ugras="utolso"]');
-  assert.match(await lepesAdatok(l.p), /^2\. lépés \/ 2 · 1\. menet .*A\(z\) 2\. sor csupa 0 lett/);
+  assert.match(await lepesAdatok(l.p), /^2\. lépés után \(a 0\.–2\. közül\) · 1\. menet /);
+  assert.match(await l.p.$eval('.lepes-miert', (e) => e.textContent), /A\(z\) 2\. sor a\(z\) 1\. lépés után óta csupa „0”/);
   assert.deepEqual(await l.p.$$eval('tr.nullas', (t) => t.map((r) => r.dataset.sor)), ['2']);
 
   fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
@@ -142,8 +143,8 @@ test('keyboard: arrows, Home and End move between steps, not while typing', asyn
   assert.match(await lepesAdatok(l.p), /^2\. lépés/);
   await l.p.keyboard.press('ArrowLeft');
   await l.p.keyboard.press('ArrowLeft');
-  assert.match(await lepesAdatok(l.p), /^0\. lépés \/ 2 · 1\. menet/);
-  assert.equal(await l.p.$eval('.lepes-csuszka', (e) => e.value), '1');
+  assert.match(await lepesAdatok(l.p), /^0\. lépés után \(a 0\.–2\. közül\) · 1\. menet/);
+  assert.equal(await l.p.$eval('.lepes-csuszka', (e) => e.value), '0');
   await l.p.keyboard.press('ArrowLeft');
   assert.match(await lepesAdatok(l.p), /^Kezdeti táblázat/);
   await l.p.keyboard.press('ArrowRight');

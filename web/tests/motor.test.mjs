@@ -83,6 +83,7 @@ function ellenoriz(be, nev) {
   a.ugrik(-1);
   for (let r = 1; r < e.xmax; ++r)
     for (let c = 1; c < e.ymax; ++c) assert.equal(a.cella(r, c), e.kezdo[c * e.xmax + r]);
+  csoportok(e, nev);
   if (e.kod === 1) {
     a.ugrik(tablak.length - 1);
     for (let c = 1; c < e.ymax; ++c) assert.equal(a.cella(e.nullasor, c), 0, `${nev}: row ${e.nullasor} is all 0`);
@@ -90,6 +91,48 @@ function ellenoriz(be, nev) {
     assert.equal(e.nullasor, 0);
   }
   return e;
+}
+
+// The viewer's "why": each step's groups are exactly the rows that agree on
+// the left side in the tableau before the step (two rows or more, by first row,
+// rows ascending), their changes together are the step's, and each step's
+// all-"0" row is the first one of the tableau after it.
+function csoportok(e, nev) {
+  const a = new Allapot(e), n = e.lepesvegek.length;
+  assert.equal(e.lepescsoportok.length, n, nev);
+  assert.equal(e.nullasorok.length, n + 1, nev);
+  for (let k = 0; k < n; ++k) {
+    a.ugrik(k - 1);
+    const d = e.fuggosegek[k % e.fuggosegek.length];
+    const kulcsok = new Map();
+    for (let r = 1; r < e.xmax; ++r) {
+      const kulcs = d.bal.map((c) => a.cella(r, c)).join(',');
+      if (!kulcsok.has(kulcs)) kulcsok.set(kulcs, []);
+      kulcsok.get(kulcs).push(r);
+    }
+    const vart = [...kulcsok.values()].filter((g) => g.length > 1);
+    const kapott = [];
+    let valtozas = k === 0 ? 0 : e.lepesvegek[k - 1];
+    for (let g = k === 0 ? 0 : e.lepescsoportok[k - 1]; g < e.lepescsoportok[k]; ++g) {
+      const eleje = g === 0 ? 0 : e.csoportvegek[g - 1];
+      const sorok = Array.from(e.csoportsorok.subarray(eleje, e.csoportvegek[g]));
+      kapott.push(sorok.length ? sorok : Array.from({ length: e.xmax - 1 }, (_, i) => i + 1));
+      assert.ok(e.csoportvaltozasok[g] >= valtozas, `${nev}: step ${k}`);
+      valtozas = e.csoportvaltozasok[g];
+    }
+    assert.deepEqual(kapott, vart, `${nev}: the groups of step ${k}`);
+    assert.equal(valtozas, e.lepesvegek[k], `${nev}: every change of step ${k} belongs to a group`);
+  }
+  for (let k = -1; k < n; ++k) {
+    a.ugrik(k);
+    let nulla = 0;
+    for (let r = 1; r < e.xmax && !nulla; ++r) {
+      let c = 1;
+      while (c < e.ymax && a.cella(r, c) === 0) ++c;
+      if (c === e.ymax) nulla = r;
+    }
+    assert.equal(e.nullasorok[k + 1], nulla, `${nev}: the all-0 row after step ${k}`);
+  }
 }
 
 test('the step log rebuilds every printed tableau, forward and back', () => {
@@ -104,6 +147,26 @@ test('the step log rebuilds every printed tableau, forward and back', () => {
   for (let i = 0; i + 1 < 12; ++i) be += `A${i}->A${i + 1}\n`;
   const e = ellenoriz(be, 'large groups');
   assert.ok(e.valtozasok.length > 0);
+});
+
+test('the step log and its groups hold on random inputs (large groups, repeated and empty names)', () => {
+  let x = 2463534242;
+  const ig = (n) => { x ^= x << 13; x ^= x >>> 17; x ^= x << 5; return (x >>> 0) % n; };
+  let lefutott = 0;
+  for (let i = 0; i < 400; ++i) {
+    const nevek = 1 + ig(6), sorok = 1 + ig(24), fd = 1 + ig(8);
+    const nev = () => String.fromCharCode(65 + ig(nevek));
+    const lista = (max) => { let s = nev(); for (let j = ig(max); j > 0; --j) s += ',' + nev(); return s; };
+    let be = '';
+    for (let j = 0; j < sorok; ++j) be += lista(3) + '\n';
+    be += '\n';
+    for (let j = 0; j < fd; ++j) be += lista(2) + '->' + lista(2) + '\n';
+    const e = motor.futtat(Buffer.from(be), {});
+    if (e.kod !== 0 && e.kod !== 1) continue;  // a name on the right that no schema has
+    ellenoriz(be, be);
+    ++lefutott;
+  }
+  assert.ok(lefutott > 300, `${lefutott} runs`);
 });
 
 test('the dependencies and the lines at fault come back as the viewer needs them', () => {
