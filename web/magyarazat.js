@@ -10,6 +10,9 @@
   // A table holds at most this many rows, the counterexample at most this
   // many projections: the text itself has them all (the transcript download).
   const SOROK = 40, VETULETEK = 24;
+  // At most this many panels of each kind: a tall decomposition may have
+  // thousands of sub-schemas that miss a form, and the page stays light.
+  const PANELEK = 50;
   const ERTEKSOR = /^(a|b\d+)(, (a|b\d+))*$/;
 
   // The layout of --magyarazat, read back: see the README.
@@ -215,10 +218,12 @@
       gomb.onclick = () => nyit('magy-ellenpelda');
     }
     const elveszoId = new Map(), kulcsId = new Map(), nfId = new Set();
-    m.elveszok.forEach((ev, k) => { hely.appendChild(elveszoPanel(ev, k)); elveszoId.set(ev.fuggoseg, `magy-elveszo-${k}`); });
-    m.kulcsok.forEach((ku, k) => { hely.appendChild(kulcsPanel(ku, k)); kulcsId.set(ku.kulcs, `magy-kulcs-${k}`); });
+    m.elveszok.slice(0, PANELEK).forEach((ev, k) => { hely.appendChild(elveszoPanel(ev, k)); elveszoId.set(ev.fuggoseg, `magy-elveszo-${k}`); });
+    m.kulcsok.slice(0, PANELEK).forEach((ku, k) => { hely.appendChild(kulcsPanel(ku, k)); kulcsId.set(ku.kulcs, `magy-kulcs-${k}`); });
     if (m.kulcsMegjegyzes) hely.appendChild(elem('p', 'halvany kicsi', m.kulcsMegjegyzes));
-    for (const nf of m.normalformak) { hely.appendChild(normalformaPanel(nf)); nfId.add(nf.szam); }
+    for (const nf of m.normalformak.slice(0, PANELEK)) { hely.appendChild(normalformaPanel(nf)); nfId.add(nf.szam); }
+    const tobbi = Math.max(0, m.elveszok.length - PANELEK) + Math.max(0, m.normalformak.length - PANELEK);
+    if (tobbi) hely.appendChild(elem('p', 'halvany kicsi', `… és még ${tobbi} magyarázat: mind a kimenetben, ha „A magyarázatok is” be van kapcsolva.`));
     resz.hidden = false;
 
     // The analysis, line by line, with its facts made buttons.
