@@ -226,28 +226,39 @@
     if (tobbi) hely.appendChild(elem('p', 'halvany kicsi', `… és még ${tobbi} magyarázat: mind a kimenetben, ha „A magyarázatok is” be van kapcsolva.`));
     resz.hidden = false;
 
-    // The analysis, line by line, with its facts made buttons.
+    // The analysis, line by line, with its facts made buttons; the text
+    // between them in as few nodes as it takes (the analysis of a tall
+    // decomposition has thousands of lines).
     pre.textContent = '';
+    let szoveg = '';
+    const gomb_ = (t, id) => {
+      pre.append(szoveg, teny(t, id));
+      szoveg = '';
+    };
     const sorok = e.elemzes.split('\n');
     sorok.forEach((s, k) => {
       const veg = k + 1 < sorok.length ? '\n' : '';
       let mm;
       if ((mm = /^( {2}nem kovetkezik a vetuletekbol: )(.*)$/.exec(s)) && elveszoId.has(mm[2])) {
-        pre.append(mm[1], teny(mm[2], elveszoId.get(mm[2])), veg);
+        szoveg += mm[1];
+        gomb_(mm[2], elveszoId.get(mm[2]));
       } else if (s.startsWith('KULCSOK: ')) {
-        pre.append('KULCSOK: ');
+        szoveg += 'KULCSOK: ';
         s.slice(9).split(', ').forEach((ku, j) => {
-          if (j) pre.append(', ');
-          pre.append(kulcsId.has(ku) ? teny(ku, kulcsId.get(ku)) : ku);
+          if (j) szoveg += ', ';
+          if (kulcsId.has(ku)) gomb_(ku, kulcsId.get(ku));
+          else szoveg += ku;
         });
-        pre.append(veg);
       } else if ((mm = /^ {2}(\d+)\. /.exec(s)) && nfId.has(Number(mm[1])) && s.includes(': ')) {
         const i = s.indexOf(': ') + 2;
-        pre.append(s.slice(0, i), teny(s.slice(i), `magy-nf-${mm[1]}`), veg);
+        szoveg += s.slice(0, i);
+        gomb_(s.slice(i), `magy-nf-${mm[1]}`);
       } else {
-        pre.append(s + veg);
+        szoveg += s;
       }
+      szoveg += veg;
     });
+    pre.append(szoveg);
   }
 
   const api = { bont, mutat };
