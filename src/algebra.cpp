@@ -3,7 +3,10 @@
 #include "algebra.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 halmaz ures(int n) { return halmaz((static_cast<std::size_t>(n) + 63) / 64, 0); }
 bool van(const halmaz& h, int c) { return (h[static_cast<std::size_t>(c) >> 6] >> (c & 63)) & 1; }
@@ -43,34 +46,67 @@ halmaz mind(int n) {
   return u;
 }
 
-lezaro::lezaro(int oszlopok, const std::vector<fuggoseg>& fuggosegek)
-    : hol(static_cast<std::size_t>(oszlopok)), hiany(fuggosegek.size()) {
-  for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
-    bal.push_back(kulonbozo(fuggosegek[i].bal));
-    jobb.push_back(kulonbozo(fuggosegek[i].jobb));
-    for (int c : bal.back()) hol[static_cast<std::size_t>(c)].push_back(static_cast<int>(i));
+namespace {
+struct sor_hasito {
+  std::size_t operator()(const std::vector<int>& v) const {
+    std::uint64_t x = 0x9E3779B97F4A7C15ull;
+    for (int c : v) x = (x ^ static_cast<std::uint64_t>(c)) * 0xFF51AFD7ED558CCDull;
+    return static_cast<std::size_t>(x ^ (x >> 32));
   }
+};
+// Remembered closures take at most this many bytes (key and value), beside
+// an upper bound on their count: with 365,000 columns 65,536 sets were 6 GB.
+constexpr std::size_t tar_bajtok = std::size_t{64} << 20;
+}  // namespace
+
+lezaro::lezaro(int oszlopok, const std::vector<fuggoseg>& fuggosegek)
+    : hol(static_cast<std::size_t>(oszlopok)) {
+  const std::size_t szavak = ures(oszlopok).size();
+  tar_korlat = std::max<std::size_t>(16, std::min<std::size_t>(1 << 16, tar_bajtok / (16 * szavak + 96)));
+  std::unordered_map<std::vector<int>, int, sor_hasito> csoport;
+  for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
+    std::vector<int> x = kulonbozo(fuggosegek[i].bal);
+    fjobb.push_back(kulonbozo(fuggosegek[i].jobb));
+    auto [it, uj] = csoport.emplace(x, static_cast<int>(bal.size()));
+    if (uj) {
+      for (int c : x) hol[static_cast<std::size_t>(c)].push_back(it->second);
+      bal.push_back(std::move(x));
+      jobb.emplace_back();
+      tagok.emplace_back();
+    }
+    const std::size_t g = static_cast<std::size_t>(it->second);
+    tagok[g].push_back(static_cast<int>(i));
+    std::vector<int> egyutt;
+    std::set_union(jobb[g].begin(), jobb[g].end(), fjobb.back().begin(), fjobb.back().end(),
+                   std::back_inserter(egyutt));
+    jobb[g] = std::move(egyutt);
+  }
+  hiany.resize(bal.size());
 }
 
 halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
   halmaz z = x;
   sor.clear();  // the columns still to look at; its room is kept from call to call
   elemei_ide(x, sor);
-  auto hozzaad = [&](std::size_t i) {
-    if (kihagy != nullptr && (*kihagy)[i]) return;
-    for (int a : jobb[i])
+  auto betesz = [&](const std::vector<int>& y) {
+    for (int a : y)
       if (!van(z, a)) {
         tesz(z, a);
         sor.push_back(a);
       }
   };
-  for (std::size_t i = 0; i < bal.size(); ++i) {
-    hiany[i] = static_cast<int>(bal[i].size());
-    if (hiany[i] == 0) hozzaad(i);
+  auto hozzaad = [&](std::size_t g) {
+    if (kihagy == nullptr) return betesz(jobb[g]);
+    for (int i : tagok[g])
+      if (!(*kihagy)[static_cast<std::size_t>(i)]) betesz(fjobb[static_cast<std::size_t>(i)]);
+  };
+  for (std::size_t g = 0; g < bal.size(); ++g) {
+    hiany[g] = static_cast<int>(bal[g].size());
+    if (hiany[g] == 0) hozzaad(g);
   }
   for (std::size_t k = 0; k < sor.size(); ++k)
-    for (int i : hol[static_cast<std::size_t>(sor[k])])
-      if (--hiany[static_cast<std::size_t>(i)] == 0) hozzaad(static_cast<std::size_t>(i));
+    for (int g : hol[static_cast<std::size_t>(sor[k])])
+      if (--hiany[static_cast<std::size_t>(g)] == 0) hozzaad(static_cast<std::size_t>(g));
   return z;
 }
 
@@ -79,25 +115,27 @@ halmaz lezaro::lepesekkel(const halmaz& x, std::vector<lepes>& lepesek) {
   lepesek.clear();
   sor.clear();
   elemei_ide(x, sor);
-  // As operator() does; a dependency is told when its left side is complete
-  // and it adds a column.
-  auto hozzaad = [&](std::size_t i) {
-    lepes l{static_cast<int>(i), {}};
-    for (int a : jobb[i])
-      if (!van(z, a)) {
-        tesz(z, a);
-        sor.push_back(a);
-        l.uj.push_back(a);
-      }
-    if (!l.uj.empty()) lepesek.push_back(std::move(l));
+  // As operator() does; each dependency of a left side that has become
+  // complete is told when it adds a column.
+  auto hozzaad = [&](std::size_t g) {
+    for (int i : tagok[g]) {
+      lepes l{i, {}};
+      for (int a : fjobb[static_cast<std::size_t>(i)])
+        if (!van(z, a)) {
+          tesz(z, a);
+          sor.push_back(a);
+          l.uj.push_back(a);
+        }
+      if (!l.uj.empty()) lepesek.push_back(std::move(l));
+    }
   };
-  for (std::size_t i = 0; i < bal.size(); ++i) {
-    hiany[i] = static_cast<int>(bal[i].size());
-    if (hiany[i] == 0) hozzaad(i);
+  for (std::size_t g = 0; g < bal.size(); ++g) {
+    hiany[g] = static_cast<int>(bal[g].size());
+    if (hiany[g] == 0) hozzaad(g);
   }
   for (std::size_t k = 0; k < sor.size(); ++k)
-    for (int i : hol[static_cast<std::size_t>(sor[k])])
-      if (--hiany[static_cast<std::size_t>(i)] == 0) hozzaad(static_cast<std::size_t>(i));
+    for (int g : hol[static_cast<std::size_t>(sor[k])])
+      if (--hiany[static_cast<std::size_t>(g)] == 0) hozzaad(static_cast<std::size_t>(g));
   return z;
 }
 
@@ -127,27 +165,51 @@ const halmaz& lezaro::tarolt(const halmaz& x) {
 kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::size_t korlat) {
   lezaro lez(oszlopok, fuggosegek);
   const halmaz u = mind(oszlopok);
+  // A column on no right side is in every key (nothing determines it), so
+  // keys differ only in the columns of right sides: they are made minimal and
+  // compared there alone (r: those columns; hely: a column's place among them).
+  std::vector<fuggoseg> egyszer;  // each dependency once, in the order of the input
+  {
+    std::set<std::pair<std::vector<int>, std::vector<int>>> latott;
+    for (const fuggoseg& d : fuggosegek)
+      if (latott.emplace(kulonbozo(d.bal), kulonbozo(d.jobb)).second) egyszer.push_back(d);
+  }
+  halmaz jobboldali = ures(oszlopok);
+  for (const fuggoseg& d : egyszer)
+    for (int c : d.jobb) tesz(jobboldali, c);
+  const std::vector<int> r = elemei(jobboldali);
+  std::vector<int> hely(static_cast<std::size_t>(oszlopok), -1);
+  for (std::size_t i = 0; i < r.size(); ++i) hely[static_cast<std::size_t>(r[i])] = static_cast<int>(i);
+  const int rn = static_cast<int>(r.size());
   // A superkey made minimal: a column goes when the rest still determines all.
   auto minimalis = [&](halmaz s) {
-    for (int c = oszlopok - 1; c >= 1; --c) {
-      if (!van(s, c)) continue;
-      vesz(s, c);
-      if (!resze(u, lez(s))) tesz(s, c);
+    for (auto it = r.rbegin(); it != r.rend(); ++it) {
+      if (!van(s, *it)) continue;
+      vesz(s, *it);
+      if (!resze(u, lez(s))) tesz(s, *it);
     }
     return s;
   };
+  auto vetulet = [&](const halmaz& s) {
+    halmaz v = ures(rn);
+    for (int i = 0; i < rn; ++i)
+      if (van(s, r[static_cast<std::size_t>(i)])) tesz(v, i);
+    return v;
+  };
   std::vector<halmaz> talalt{minimalis(u)};
+  std::vector<halmaz> vetuletek{vetulet(talalt[0])};
   kulcsok_eredmeny e;
   // Lucchesi and Osborn: every key is reached from a known one through some
   // dependency X->Y as a minimal part of X together with the key without Y.
   for (std::size_t k = 0; k < talalt.size(); ++k) {
-    for (const fuggoseg& d : fuggosegek) {
-      halmaz s = talalt[k];
-      for (int c : d.jobb) vesz(s, c);
-      for (int c : d.bal) tesz(s, c);
+    for (const fuggoseg& d : egyszer) {
+      halmaz v = vetuletek[k];
+      for (int c : d.jobb) vesz(v, hely[static_cast<std::size_t>(c)]);
+      for (int c : d.bal)
+        if (hely[static_cast<std::size_t>(c)] >= 0) tesz(v, hely[static_cast<std::size_t>(c)]);
       bool fedett = false;
-      for (const halmaz& t : talalt)
-        if (resze(t, s)) {
+      for (const halmaz& t : vetuletek)
+        if (resze(t, v)) {
           fedett = true;
           break;
         }
@@ -156,7 +218,11 @@ kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, 
         e.teljes = false;
         break;
       }
+      halmaz s = talalt[k];
+      for (int c : d.jobb) vesz(s, c);
+      for (int c : d.bal) tesz(s, c);
       talalt.push_back(minimalis(s));
+      vetuletek.push_back(vetulet(talalt.back()));
     }
     if (!e.teljes) break;
   }
@@ -200,10 +266,14 @@ halmaz vetuleteken_at(int oszlopok, lezaro& lez, const std::vector<std::vector<i
 std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
                             const std::vector<std::vector<int>>& reszsemak) {
   lezaro lez(oszlopok, fuggosegek);
+  // A sub-schema named twice projects the same dependencies: looked at once.
+  std::vector<std::vector<int>> semak = reszsemak;
+  std::sort(semak.begin(), semak.end());
+  semak.erase(std::unique(semak.begin(), semak.end()), semak.end());
   std::vector<bool> v;
   for (const fuggoseg& d : fuggosegek) {
     const halmaz y = halmazzal(oszlopok, d.jobb);
-    v.push_back(resze(y, vetuleteken_at(oszlopok, lez, reszsemak, halmazzal(oszlopok, d.bal), &y)));
+    v.push_back(resze(y, vetuleteken_at(oszlopok, lez, semak, halmazzal(oszlopok, d.bal), &y)));
   }
   return v;
 }
@@ -211,13 +281,12 @@ std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosege
 std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek) {
   // Single columns on the right; trivial and repeated ones dropped.
   std::vector<fuggoseg> egyes;
+  std::set<std::pair<std::vector<int>, int>> latott;
   for (const fuggoseg& d : fuggosegek) {
     const std::vector<int> x = kulonbozo(d.bal);
     for (int a : d.jobb) {
       if (std::binary_search(x.begin(), x.end(), a)) continue;
-      fuggoseg uj{x, {a}};
-      if (std::none_of(egyes.begin(), egyes.end(), [&](const fuggoseg& g) { return g.bal == uj.bal && g.jobb == uj.jobb; }))
-        egyes.push_back(uj);
+      if (latott.emplace(x, a).second) egyes.push_back(fuggoseg{x, {a}});
     }
   }
   // A left column goes when the rest still determines the right side. The
@@ -228,12 +297,22 @@ std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>&
       for (std::size_t i = 0; i < d.bal.size();) {
         halmaz x = halmazzal(oszlopok, d.bal);
         vesz(x, d.bal[i]);
-        if (van(lez(x), d.jobb[0]))
+        if (van(lez.tarolt(x), d.jobb[0]))
           d.bal.erase(d.bal.begin() + static_cast<std::ptrdiff_t>(i));
         else
           ++i;
       }
     }
+  }
+  // Of dependencies made equal by the step above only the last can stay: each
+  // earlier copy is implied by a later one, which is still there when it is
+  // looked at. Leaving them out at once changes nothing that follows.
+  {
+    std::set<std::pair<std::vector<int>, int>> kesobb;
+    std::vector<fuggoseg> v;
+    for (std::size_t i = egyes.size(); i-- > 0;)
+      if (kesobb.emplace(egyes[i].bal, egyes[i].jobb[0]).second) v.push_back(std::move(egyes[i]));
+    egyes.assign(std::make_move_iterator(v.rbegin()), std::make_move_iterator(v.rend()));
   }
   // A dependency goes when the others still imply it; the others are the ones kept so far.
   lezaro lez(oszlopok, egyes);
@@ -392,9 +471,14 @@ std::vector<std::vector<int>> reszsemak() {
 }
 
 
+std::string nev_szoveg(int oszlop) {
+  const std::string& nev = fejlec[static_cast<std::size_t>(oszlop)];
+  // An empty name (from "A,") would vanish between the separators.
+  return nev.empty() ? "\"\"" : nev;
+}
 std::string nevsor(const std::vector<int>& oszlopok, const char* elvalaszto) {
   std::string s;
-  for (std::size_t i = 0; i < oszlopok.size(); ++i) s += (i ? elvalaszto : "") + fejlec[static_cast<std::size_t>(oszlopok[i])];
+  for (std::size_t i = 0; i < oszlopok.size(); ++i) s += (i ? elvalaszto : "") + nev_szoveg(oszlopok[i]);
   return s;
 }
 std::string halmaz_szoveg(const std::vector<int>& oszlopok) { return "{" + nevsor(oszlopok, ",") + "}"; }

@@ -15,13 +15,15 @@ using halmaz = std::vector<std::uint64_t>;
 
 // The closure of a set of columns under a set of dependencies, in time linear
 // in the dependencies' size (each left side counts down its missing columns).
+// Dependencies with the same left side are taken as one: the work of a closure
+// grows with the distinct left sides, not with repeats.
 class lezaro {
  public:
   lezaro(int oszlopok, const std::vector<fuggoseg>& fuggosegek);
   // X+; the dependencies marked in kihagy (if given) are left out.
   halmaz operator()(const halmaz& x, const std::vector<char>* kihagy = nullptr);
   // X+ remembered: many sub-schemas ask for the same sets (a key they share).
-  // Valid until the next call.
+  // Valid until the next call. What is remembered is bounded in bytes.
   const halmaz& tarolt(const halmaz& x);
   // X+ with its derivation: in lepesek, each dependency (its index) that adds
   // columns, with the columns it adds, in the order they were added.
@@ -30,17 +32,21 @@ class lezaro {
     std::vector<int> uj;
   };
   halmaz lepesekkel(const halmaz& x, std::vector<lepes>& lepesek);
+  // The distinct left sides: what one closure costs, at most.
+  std::size_t csoportok() const { return bal.size(); }
 
  private:
   struct hasito {
     std::size_t operator()(const halmaz& h) const;
   };
-  static constexpr std::size_t tar_korlat = 1 << 16;
+  std::size_t tar_korlat;
   std::unordered_map<halmaz, halmaz, hasito> tar;
   std::size_t kerdes = 0, talalat = 0;
   halmaz utolso;
-  std::vector<std::vector<int>> bal, jobb;  // each dependency's distinct columns
-  std::vector<std::vector<int>> hol;        // for each column, the dependencies whose left side holds it
+  std::vector<std::vector<int>> bal, jobb;  // each distinct left side, the union of its right sides
+  std::vector<std::vector<int>> tagok;      // the dependencies of each left side
+  std::vector<std::vector<int>> fjobb;      // each dependency's distinct right columns
+  std::vector<std::vector<int>> hol;        // for each column, the left sides that hold it
   std::vector<int> hiany;
   std::vector<int> sor;
 };
@@ -52,7 +58,7 @@ struct kulcsok_eredmeny {
 
 // Every candidate key of the schema of columns 1..oszlopok-1 (Lucchesi and
 // Osborn: the work grows with the number of keys, not of subsets), at most
-// korlat of them.
+// korlat of them. A repeated dependency is looked at once.
 kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::size_t korlat);
 
 // For each dependency, whether the union of the projections onto the
@@ -113,6 +119,7 @@ std::vector<int> kulonbozo(const std::vector<int>& v);  // sorted, each once
 halmaz mind(int n);                  // columns 1..n-1
 
 // --- names, as every mode prints them (from fejlec) ---
+std::string nev_szoveg(int oszlop);  // its name; "" (two quotes) for the empty name
 std::string nevsor(const std::vector<int>& oszlopok, const char* elvalaszto);
 std::string halmaz_szoveg(const std::vector<int>& oszlopok);  // {A,B}
 std::string fuggoseg_szoveg(const fuggoseg& d);                // A,B->C

@@ -4,11 +4,19 @@
 #include "elemzes.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 
 namespace {
 
 constexpr std::size_t kulcs_lista = 100;   // keys printed
 constexpr std::size_t kulcs_korlat = 1000; // keys looked for
+// The exact normal-form tests of all sub-schemas together take at most this
+// many steps (a few seconds): a sub-schema of k columns costs 2^k closures,
+// each a step per distinct left side of the minimal cover and per 64 columns
+// of the schema. Beyond it a sub-schema is not decided, never guessed.
+constexpr int nf_keret_kitevo = 30;
+constexpr std::uint64_t nf_keret = std::uint64_t{1} << nf_keret_kitevo;
 
 }  // namespace
 
@@ -40,9 +48,10 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek, elemzes_adatok& ada
     s += "  a kereses " + std::to_string(kulcs_korlat) + " kulcsnal megallt: a lista nem teljes\n";
   else if (k.kulcsok.size() > kulcs_lista)
     s += "  es meg " + std::to_string(k.kulcsok.size() - kulcs_lista) + " kulcs\n";
-  std::vector<int> elsodleges;
-  for (const auto& kulcs : k.kulcsok) elsodleges.insert(elsodleges.end(), kulcs.begin(), kulcs.end());
-  elsodleges = kulonbozo(elsodleges);
+  halmaz kulcsokban = ures(n);  // a thousand keys of 8,000 columns: no list of them all
+  for (const auto& kulcs : k.kulcsok)
+    for (int c : kulcs) tesz(kulcsokban, c);
+  const std::vector<int> elsodleges = elemei(kulcsokban);
   s += "ELSODLEGES ATTRIBUTUMOK: " + (elsodleges.empty() ? std::string("-") : nevsor(elsodleges, ", ")) +
        (k.teljes ? "" : " (legalabb ezek)") + "\n";
 
@@ -53,11 +62,32 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek, elemzes_adatok& ada
 
   s += "RESZSEMAK:\n";
   static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};
-  lezaro lez(n, fuggosegek);
+  // The closures of the minimal cover are those of the dependencies, with
+  // every repeat and redundant dependency gone; a sub-schema named again is
+  // decided once.
+  lezaro lez(n, fedes);
+  std::map<std::vector<int>, normalforma> dontott;
+  std::uint64_t munka = 0;
   for (std::size_t i = 0; i < semak.size(); ++i) {
     s += "  " + std::to_string(i + 1) + ". " + halmaz_szoveg(semak[i]) + ": ";
-    adatok.normalformak.push_back(normalformaja(n, lez, semak[i]));
-    const normalforma& nf = adatok.normalformak.back();
+    auto it = dontott.find(semak[i]);
+    if (it == dontott.end()) {
+      const std::size_t szeles = semak[i].size();
+      const std::uint64_t ara =
+          szeles > static_cast<std::size_t>(szeles_hatar)
+              ? 0
+              : (std::uint64_t{1} << szeles) * (lez.csoportok() + ures(n).size() + 1);
+      if (munka + ara > nf_keret) {
+        s += "nem dontott: " + std::to_string(szeles) + " attributum, a pontos vizsgalatok kozos kerete (2^" +
+             std::to_string(nf_keret_kitevo) + " lepes) ehhez mar nem eleg\n";
+        adatok.normalformak.emplace_back();  // not decided: nothing to explain
+        continue;
+      }
+      munka += ara;
+      it = dontott.emplace(semak[i], normalformaja(n, lez, semak[i])).first;
+    }
+    const normalforma& nf = it->second;
+    adatok.normalformak.push_back(nf);
     if (nf.szint == 0) {
       s += "nem dontott: " + std::to_string(semak[i].size()) + " attributum, a pontos vizsgalat " +
            std::to_string(szeles_hatar) + " attributumig keszul\n";
@@ -65,7 +95,7 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek, elemzes_adatok& ada
     }
     s += nevek[nf.szint];
     if (nf.szint < 4) {
-      const std::string x = nevsor(nf.x, ","), a = fejlec[static_cast<std::size_t>(nf.a)];
+      const std::string x = nevsor(nf.x, ","), a = nev_szoveg(nf.a);
       s += std::string(" (nem ") + nevek[nf.szint + 1] + ": " + x + "->" + a + ", ";
       if (nf.szint == 3) s += x + " nem szuperkulcs";
       if (nf.szint == 2) s += x + " nem szuperkulcs, " + a + " nem elsodleges";

@@ -28,7 +28,6 @@ std::string az(long n) {
   return (maganhangzo ? "az " : "a ") + s;
 }
 
-std::string nev_szoveg(int c) { return fejlec[static_cast<std::size_t>(c)]; }
 
 // --- tableaus up to renaming ---
 
@@ -173,7 +172,9 @@ teny hibas(const std::string& nev, const std::string& ok) { return {nev, 2, ok};
 bool oszlopai(const std::vector<std::string>& nevek, std::vector<int>& v, std::string& ok) {
   v.clear();
   for (const std::string& n : nevek) {
-    const int c = keres(n);
+    int c = keres(n);
+    // The analysis writes the empty name (from "A,") as two quotes.
+    if (c < 0 && n == "\"\"") c = keres("");
     if (c < 0) {
       ok = "\"" + n + "\" nem attributum (a nevekben a kis- es nagybetu is szamit)";
       return false;
@@ -394,7 +395,7 @@ bool fajl_olvas(const std::string& nev, std::string& s, std::string& hiba) {
   errno = 0;
   std::ifstream be(nev, std::ios::binary);
   if (!be) {
-    hiba = "a(z) " + nev + " fajl nem olvashato: " + ok_szoveg(errno != 0 ? errno : ENOENT);
+    hiba = "a(z) " + idez(nev, false) + " fajl nem olvashato: " + ok_szoveg(errno != 0 ? errno : ENOENT);
     return false;
   }
   const std::size_t korlat = bemenet_korlat();
@@ -403,12 +404,12 @@ bool fajl_olvas(const std::string& nev, std::string& s, std::string& hiba) {
   while (be.read(darab, sizeof darab) || be.gcount() > 0) {
     s.append(darab, static_cast<std::size_t>(be.gcount()));
     if (s.size() > korlat) {
-      hiba = "a(z) " + nev + " fajl tul nagy: legalabb " + std::to_string(s.size()) + " bajt";
+      hiba = "a(z) " + idez(nev, false) + " fajl tul nagy: legalabb " + std::to_string(s.size()) + " bajt";
       return false;
     }
   }
   if (be.bad()) {
-    hiba = "a(z) " + nev + " fajl nem olvashato: " + ok_szoveg(errno != 0 ? errno : EIO);
+    hiba = "a(z) " + idez(nev, false) + " fajl nem olvashato: " + ok_szoveg(errno != 0 ? errno : EIO);
     return false;
   }
   cr_elhagy(s);
@@ -595,7 +596,7 @@ int nullas(const allas& a) {
 bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::vector<teny>& tenyek, std::string& hiba) {
   for (const auto& [i, r] : v.reszsemak)
     if (i < 1 || static_cast<std::size_t>(i) > fe.semak.size()) {
-      hiba = "a(z) " + nev + " fajl " + std::to_string(r.sor) + ". soraban " + std::to_string(i) +
+      hiba = "a(z) " + idez(nev, false) + " fajl " + std::to_string(r.sor) + ". soraban " + std::to_string(i) +
              ". reszsema all, de a feladatnak " + std::to_string(fe.semak.size()) + " reszsemaja van";
       return false;
     }

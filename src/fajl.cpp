@@ -25,6 +25,9 @@
 #else
 #include <unistd.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -48,6 +51,24 @@ std::string ok_szoveg(int hibakod) {
   }
 }
 
+std::string idez(const std::string& s, bool idezojellel) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string q = idezojellel ? "\"" : "";
+  for (unsigned char c : s) {
+    if (idezojellel && (c == '"' || c == '\\')) {
+      q += '\\';
+      q += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7F) {
+      q += "\\x";
+      q += hex[c >> 4];
+      q += hex[c & 15];
+    } else {
+      q += static_cast<char>(c);
+    }
+  }
+  return idezojellel ? q + "\"" : q;
+}
+
 namespace {
 
 bool ugyanaz_e(const std::string& a, const std::string& b) {
@@ -66,7 +87,7 @@ void cr_elhagy(std::string& s) {
 }
 
 bool betolt(std::string& hiba) {
-  const std::string fajl = "a(z) " + input + " inputfajl nem olvashato: ";
+  const std::string fajl = "a(z) " + idez(input, false) + " inputfajl nem olvashato: ";
   std::error_code ec;
   if (fs::is_directory(fs::path(input), ec)) {
     hiba = fajl + ok_szoveg(EISDIR);
@@ -82,7 +103,7 @@ bool betolt(std::string& hiba) {
   // the system's out-of-memory killer ends the program, and others with it.
   const std::size_t korlat = bemenet_korlat();
   const auto tul_nagy = [&](std::uintmax_t legalabb) {
-    hiba = "a(z) " + input + " inputfajl tul nagy: legalabb " + std::to_string(legalabb) +
+    hiba = "a(z) " + idez(input, false) + " inputfajl tul nagy: legalabb " + std::to_string(legalabb) +
            " bajt, ezen a gepen legfeljebb " + std::to_string(korlat) + " bajtos bemenet fer el a memoriaban";
     return false;
   };
@@ -106,7 +127,7 @@ bool betolt(std::string& hiba) {
     return false;
   }
   if (ugyanaz_e(input, output)) {
-    hiba = "a(z) " + output + " outputfajl maga az inputfajl; a jelentes felulirna. " +
+    hiba = "a(z) " + idez(output, false) + " outputfajl maga az inputfajl; a jelentes felulirna. " +
            "Adjon meg mas nevet az outputfajlnak!";
     return false;
   }
@@ -141,28 +162,23 @@ bool ir_mind(int fd, std::string_view s) {
   while (!s.empty()) {
     const auto n = write(fd, s.data(), static_cast<unsigned>(std::min<std::size_t>(s.size(), 1 << 30)));
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
     if (n <= 0) return false;
     s.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
 
-// What follows the input's copy in the report: the verdict, and the analysis
-// where it is (the explanations of a large input run to megabytes).
-struct farok_t {
-  std::string itelet;
-  std::string_view tobbi;
-};
-
-// The report's bytes, in pieces: the input and the analysis are not copied once more.
-bool ir_jelentes(int fd, const farok_t& farok) {
-  return ir_mind(fd, tartalom) && ir_mind(fd, farok.itelet) && ir_mind(fd, farok.tobbi);
-}
+// The report's bytes, in pieces: the input is not copied once more.
+bool ir_jelentes(int fd, const std::string& farok) { return ir_mind(fd, tartalom) && ir_mind(fd, farok); }
 
 // A report name that is a symbolic link means the file it names, as with a
-// shell's redirection: the link stays, its target gets the report.
+// shell's redirection: the link stays, its target gets the report. A link in
+// /proc (where /dev/stdout and /dev/fd/1 lead) stands for an open file, not a
+// path: it is left for the system to open.
 fs::path link_celja(fs::path p) {
   for (int i = 0; i < 40; ++i) {
+    if (p.is_absolute() && p.string().rfind("/proc/", 0) == 0) return p;
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
     const fs::path t = fs::read_symlink(p, ec);
@@ -172,21 +188,20 @@ fs::path link_celja(fs::path p) {
   return p;  // a loop: opening it will say so
 }
 
-// Truncates the existing file and writes the report into it: for a device or
-// a pipe, and for a file with other hard links, which a new file would cut off.
-// Returns 0 or the error code.
-int helyben(const fs::path& cel, const farok_t& farok, bool szinkron) {
+// Writes the report into the existing file: a regular file (one with other
+// hard links, or in a folder where no new file can be made) is truncated and
+// synced; a device, a pipe or a terminal is written where it is, and what it
+// holds already stays. Returns 0 or the error code.
+int helyben(const fs::path& cel, const std::string& farok, bool fajl) {
 #ifdef _WIN32
-  const int fd = _wopen(cel.c_str(), _O_WRONLY | _O_TRUNC | _O_TEXT);
+  const int fd = _wopen(cel.c_str(), _O_WRONLY | (fajl ? _O_TRUNC : 0) | _O_TEXT);
 #else
-  const int fd = open(cel.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  const int fd = open(cel.c_str(), O_WRONLY | (fajl ? O_TRUNC : 0) | O_CLOEXEC);
 #endif
   if (fd < 0) return errno;
   bool jo = ir_jelentes(fd, farok);
 #ifndef _WIN32
-  if (jo && szinkron) jo = fsync(fd) == 0;
-#else
-  (void)szinkron;
+  if (jo && fajl) jo = fsync(fd) == 0;
 #endif
   const int kod = errno;
   if (close(fd) != 0 && jo) return errno;
@@ -197,21 +212,90 @@ int helyben(const fs::path& cel, const farok_t& farok, bool szinkron) {
 // The temporary report's name, for a signal handler: an interrupted run
 // leaves nothing behind.
 char ideiglenes[4096];
-const int jelek[] = {SIGINT, SIGTERM, SIGHUP};
+const int jelek[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 extern "C" void takarit(int jel) {
   unlink(ideiglenes);
   std::signal(jel, SIG_DFL);
   std::raise(jel);
 }
+
+#ifdef __EMSCRIPTEN__
+// Under node no signal handler can run while the report is written (the
+// program holds node's only thread): a watcher process, started before the
+// temporary file is made and told its name at once, removes it when this
+// process ends before saying it is done (web/node_elo.js). The page's engine
+// writes no file and has no watcher.
+EM_JS(void, orzo_indit, (), {
+  if (Module['vesztOrzo']) Module['vesztOrzo']();
+});
+EM_JS(void, orzo_nev, (const char* nev), {
+  if (Module['vesztOrzoNev']) Module['vesztOrzoNev'](UTF8ToString(nev));
+});
+EM_JS(void, orzo_el, (), {
+  if (Module['vesztOrzoEl']) Module['vesztOrzoEl']();
+});
+#else
+void orzo_el() {}
 #endif
+
+#ifdef __EMSCRIPTEN__
+// The user's umask: emscripten's own starts at 0777 and knows nothing of the
+// process's, which node has.
+EM_JS(int, umask_js, (), {
+  return typeof process == 'object' && process.umask ? process.umask() : 18;
+});
+mode_t maszkja() { return static_cast<mode_t>(umask_js()); }
+#else
+mode_t maszkja() {
+  const mode_t maszk = umask(0);
+  umask(maszk);
+  return maszk;
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// Under node the runtime's access() reads only the permission bits, not whose
+// they are: node's own asks the system. 0, or -1 with errno set.
+EM_JS(int, irhato_js, (const char* ut), {
+  try {
+    require('fs').accessSync(UTF8ToString(ut), 2);
+    return 0;
+  } catch (e) {
+    return e.code === 'EACCES' ? 2 : e.code === 'EPERM' ? 63 : e.code === 'EROFS' ? 69 : e.code === 'ENOENT' ? 44 : 29;
+  }
+});
+int irhato(const char* ut) {
+  const int kod = irhato_js(ut);
+  if (kod == 0) return 0;
+  errno = kod;
+  return -1;
+}
+#else
+int irhato(const char* ut) { return access(ut, W_OK); }
+#endif
+
+// Standard output or error when st is the file it writes to (/dev/stdout, or
+// the file the console was sent to, named again): -1 otherwise.
+int konzolja(const struct stat& st) {
+  for (int fd : {1, 2}) {
+    struct stat k;
+    if (fstat(fd, &k) == 0 && k.st_dev == st.st_dev && k.st_ino == st.st_ino) return fd;
+  }
+  return -1;
+}
+#endif
+
+// How far the new file got: not made, made (and perhaps partly written), or
+// complete with only the move into place refused.
+enum meddig { semeddig, letrejott, megirva };
 
 // Writes the report to a new file of a unique short name beside the target,
 // then puts it in the target's place, so that the report appears only complete
 // and an older one survives a failed write. The new report keeps the old one's
 // permission bits, owner and group (as far as the user may set them).
-// Returns 0 or the error code; letrejott tells whether the new file could be made.
-int uj_fajlba(const fs::path& cel, const struct stat* regi, const farok_t& farok, bool& letrejott) {
+// Returns 0 or the error code, and in m how far it got.
+int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& farok, meddig& m) {
   const fs::path mappa = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
 #ifdef _WIN32
   // No mkstemp here: a random name, made exclusively; leftovers never block.
@@ -223,13 +307,16 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const farok_t& farok
     fd = _wopen(ut.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_TEXT, _S_IREAD | _S_IWRITE);
     if (fd < 0 && errno != EEXIST) break;
   }
-  letrejott = fd >= 0;
+  m = fd >= 0 ? letrejott : semeddig;
   if (fd < 0) return errno;
   bool jo = ir_jelentes(fd, farok);
   const int kod = errno;
   if (close(fd) != 0) jo = false;
   std::error_code ec;
-  if (jo) fs::rename(ut, cel, ec);
+  if (jo) {
+    m = megirva;
+    fs::rename(ut, cel, ec);
+  }
   if (!jo || ec) {
     fs::remove(ut, ec);
     return jo ? EACCES : kod;
@@ -241,8 +328,25 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const farok_t& farok
   if (minta.size() >= sizeof ideiglenes) return ENAMETOOLONG;
   std::memcpy(ideiglenes, minta.c_str(), minta.size() + 1);
   for (int j : jelek) std::signal(j, takarit);
+#ifdef __EMSCRIPTEN__
+  // The watcher learns each name before the file is made: killed in between,
+  // no file of ours is left unnamed to it.
+  orzo_indit();
+  int fd = -1;
+  {
+    std::random_device veletlen;
+    static const char betuk[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int i = 0; fd < 0 && i < 100; ++i) {
+      for (std::size_t k = minta.size() - 6; k < minta.size(); ++k) ideiglenes[k] = betuk[veletlen() % 62];
+      orzo_nev(ideiglenes);
+      fd = open(ideiglenes, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+      if (fd < 0 && errno != EEXIST) break;
+    }
+  }
+#else
   const int fd = mkstemp(ideiglenes);
-  letrejott = fd >= 0;
+#endif
+  m = fd >= 0 ? letrejott : semeddig;
   int kod = fd < 0 ? errno : 0;
   if (fd >= 0) {
     if (regi != nullptr) {
@@ -251,23 +355,26 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const farok_t& farok
       }
       fchmod(fd, regi->st_mode & 07777);
     } else {
-      const mode_t maszk = umask(0);
-      umask(maszk);
-      fchmod(fd, 0666 & ~maszk);
+      fchmod(fd, 0666 & ~maszkja());
     }
     const bool jo = ir_jelentes(fd, farok) && fsync(fd) == 0;
     if (!jo) kod = errno;
     if (close(fd) != 0 && jo) kod = errno;
-    if (kod == 0 && rename(ideiglenes, cel.c_str()) != 0) kod = errno;
+    if (kod == 0) {
+      m = megirva;
+      if (rename(ideiglenes, cel.c_str()) != 0) kod = errno;
+    }
     if (kod != 0) unlink(ideiglenes);
   }
+  orzo_el();
   for (int j : jelek) std::signal(j, SIG_DFL);
   return kod;
 #endif
 }
 
 // Returns 0 or the error code.
-int jelentes_ir(const fs::path& cel, const farok_t& farok) {
+int jelentes_ir(const fs::path& cel, const std::string& farok) {
+  meddig m = semeddig;
 #ifdef _WIN32
   std::error_code ec;
   const auto allapot = fs::status(cel, ec);
@@ -275,33 +382,43 @@ int jelentes_ir(const fs::path& cel, const farok_t& farok) {
   const bool van = fs::exists(allapot);
   if (van && !fs::is_regular_file(allapot)) return helyben(cel, farok, false);
   if (van && _waccess(cel.c_str(), 2) != 0) return errno;
-  bool letrejott = false;
-  return uj_fajlba(cel, nullptr, farok, letrejott);
+  return uj_fajlba(cel, nullptr, farok, m);
 #else
   struct stat st;
   const bool van = stat(cel.c_str(), &st) == 0;
   if (!van && errno != ENOENT) return errno;
   if (van && S_ISDIR(st.st_mode)) return EISDIR;
-  if (van && !S_ISREG(st.st_mode)) return helyben(cel, farok, false);  // /dev/full, a pipe
+  // The console's own file: the report follows the transcript, as a shell's
+  // redirection would write it; a new file would cut the transcript off.
+  const int konzol = van ? konzolja(st) : -1;
+  if (konzol >= 0) {
+    ki_urit();
+    return ir_jelentes(konzol, farok) ? 0 : errno;
+  }
+  if (van && !S_ISREG(st.st_mode)) return helyben(cel, farok, false);  // /dev/full, a pipe, a terminal
   // A report the user may not write is refused, not replaced behind its back.
-  if (van && access(cel.c_str(), W_OK) != 0) return errno;
+  if (van && irhato(cel.c_str()) != 0) return errno;
   if (van && st.st_nlink > 1) return helyben(cel, farok, true);
-  bool letrejott = false;
-  const int kod = uj_fajlba(cel, van ? &st : nullptr, farok, letrejott);
+  const int kod = uj_fajlba(cel, van ? &st : nullptr, farok, m);
+  if (kod == 0 || !van) return kod;
   // A folder where no file can be made (as /proc) may still let the file itself
-  // be written; its message is then the true one.
-  if (kod != 0 && van && !letrejott) return helyben(cel, farok, true);
+  // be written; its message is then the true one. A full disk is no such
+  // folder: the old report stays and the run fails.
+  if (m == semeddig && (kod == EACCES || kod == EPERM || kod == EROFS || kod == ENOENT))
+    return helyben(cel, farok, true);
+  // A folder with the sticky bit (/tmp) lets only a file's owner replace it;
+  // a file the user may write is written in place, as a shell's redirection would.
+  if (m == megirva && (kod == EPERM || kod == EACCES)) return helyben(cel, farok, true);
   return kod;
 #endif
 }
 
 }  // namespace
 
-bool jelentes(bool vesztesegmentes, std::string_view elemzes, std::string& hiba) {
-  const farok_t farok{itelet_szoveg(vesztesegmentes, "") + (elemzes.empty() ? "" : "\n\n"), elemzes};
-  const int kod = jelentes_ir(link_celja(fs::path(output)), farok);
+bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hiba) {
+  const int kod = jelentes_ir(link_celja(fs::path(output)), itelet_szoveg(vesztesegmentes, elemzes));
   if (kod == 0) return true;
-  hiba = "a(z) " + output + " outputfajl nem irhato: " + ok_szoveg(kod);
+  hiba = "a(z) " + idez(output, false) + " outputfajl nem irhato: " + ok_szoveg(kod);
   return false;
 }
 
@@ -309,7 +426,7 @@ std::string itelet_sor(bool vesztesegmentes) {
   return vesztesegmentes ? "VESZTESEGMENTES\n" : "NEM VESZTESEGMENTES\n";
 }
 
-std::string keletkezett_sor() { return "\nAz eredmeny a(z) " + output + " fajlban keletkezett.\n\n"; }
+std::string keletkezett_sor() { return "\nAz eredmeny a(z) " + idez(output, false) + " fajlban keletkezett.\n\n"; }
 
 std::string uzenet_szoveg(const std::string& uzenet) {
   std::string s;

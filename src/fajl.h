@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 // Reads the file named by input into tartalom (dropping each CR before an LF)
 // and starts f on it. Refuses an unreadable input and a report name that names
@@ -21,7 +20,7 @@ void cr_elhagy(std::string& s);
 // Writes the report: the copy of the input, the verdict and, when there is one,
 // an empty line and the analysis. The file appears only complete; an older
 // report survives a failed write. Returns false with a message in hiba.
-bool jelentes(bool vesztesegmentes, std::string_view elemzes, std::string& hiba);
+bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hiba);
 
 // The report's bytes for the input bytes in tartalom.
 std::string jelentes_szoveg(bool vesztesegmentes, const std::string& elemzes = "");
@@ -30,6 +29,12 @@ std::string jelentes_szoveg(bool vesztesegmentes, const std::string& elemzes = "
 // once the report is written; the page's engine prints them too.
 std::string itelet_sor(bool vesztesegmentes);
 std::string keletkezett_sor();
+
+// A name as a student can read it in a message: control bytes (ESC, BEL, a NUL
+// from a trailing comma, a tab) spelled out as \x1B, so that none reaches the
+// terminal. With idezojellel (names from the input) also in double quotes,
+// with " and \ escaped; without (file names) every other byte stays as it is.
+std::string idez(const std::string& s, bool idezojellel = true);
 
 // Each line of uzenet as "veszt: <line>" and a line end.
 std::string uzenet_szoveg(const std::string& uzenet);

@@ -101,7 +101,7 @@ void fejsor(K& s, const char* behuz, const std::vector<int>& oszlopok) {
   s += behuz;
   for (std::size_t i = 0; i < oszlopok.size(); ++i) {
     if (i) s += ", ";
-    s += fejlec[static_cast<std::size_t>(oszlopok[i])];
+    s += nev_szoveg(oszlopok[i]);
   }
   s += "\n";
 }
@@ -355,7 +355,7 @@ void kulcsok_levezetese(std::string& s, const std::vector<fuggoseg>& fuggosegek,
       for (int e : kulcs)
         if (e != c) resz.push_back(e);
       const halmaz r = lez(halmazzal(n, resz));
-      s += "    " + fejlec[static_cast<std::size_t>(c)] + " nelkul: " + halmaz_szoveg(resz) + "+ = " +
+      s += "    " + nev_szoveg(c) + " nelkul: " + halmaz_szoveg(resz) + "+ = " +
            halmaz_szoveg(elemei(r)) + ", hianyzik: " + hianyzo(r, minden) + "\n";
     }
   }
@@ -379,7 +379,7 @@ void normalformak(std::string& s, const elemzes_adatok& adatok) {
     const normalforma& nf = adatok.normalformak[i];
     if (nf.szint == 0 || nf.szint == 4) continue;
     volt = true;
-    const std::string x = halmaz_szoveg(nf.x), a = fejlec[static_cast<std::size_t>(nf.a)];
+    const std::string x = halmaz_szoveg(nf.x), a = nev_szoveg(nf.a);
     s += "  " + std::to_string(i + 1) + ". " + halmaz_szoveg(adatok.reszsemak[i]) + ": nem " + nevek[nf.szint + 1] +
          ": " + nevsor(nf.x, ",") + "->" + a + "\n";
     if (nf.szint == 1) {

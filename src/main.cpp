@@ -53,7 +53,8 @@ const char* const sugo =
     "    MINIMALIS FEDES: A->B; B->C\n"
     "    RESZSEMAK: soronkent (  1. {A,B}: BCNF) a legmagasabb teljesitett\n"
     "      normalforma (BCNF, 3NF, 2NF, 1NF), es az elso nem teljesitettre egy\n"
-    "      serto fuggoseg az okaval; 20 attributum felett: nem dontott.\n"
+    "      serto fuggoseg az okaval; 20 attributum felett, vagy ha a pontos\n"
+    "      vizsgalatok kozos kerete (2^30 lepes) elfogyott: nem dontott.\n"
     "\n"
     "--magyarazat, -m: az elemzes utan egy ures sor, majd az indoklasok\n"
     "  (a konzolon es a jelentesben). Egy relacio: behuzva egy sor a nevekkel,\n"
@@ -153,19 +154,27 @@ int futas(const parancs& p, tobb mit) {
   ki(itelet_sor(eredmeny));
   hosszu_szoveg tobbi;  // the rest of the exercise, on request
   if (mit != tobb::semmi) {
-    elemzes_adatok adatok;
-    const std::string e = elemzes(fuggosegek, adatok);
-    tobbi.assign(e.data(), e.size());
-    // The explanations read the chase's last tableau: before anything else runs.
-    if (mit == tobb::magyarazat) {
-      tobbi += "\n";
-      magyarazat(tobbi, fuggosegek, eredmeny, adatok);
+    // The verdict is on the console while the analysis runs: interrupted,
+    // the run leaves it there and no report (an older one stays as it was).
+    ki_urit();
+    try {
+      elemzes_adatok adatok;
+      const std::string e = elemzes(fuggosegek, adatok);
+      tobbi.assign(e.data(), e.size());
+      // The explanations read the chase's last tableau: before anything else runs.
+      if (mit == tobb::magyarazat) {
+        tobbi += "\n";
+        magyarazat(tobbi, fuggosegek, eredmeny, adatok);
+      }
+    } catch (const std::bad_alloc&) {
+      return leall("nincs eleg memoria az elemzeshez: a(z) " + idez(input, false) +
+                   " fuggosegei es attributumai ehhez tul sokak; a jelentes nem keszult el");
     }
     ki("\n");
     ki(tobbi);
   }
   // The console names the report only once it exists.
-  if (!jelentes(eredmeny, tobbi, hiba)) return leall(hiba);
+  if (!jelentes(eredmeny, std::string(tobbi.data(), tobbi.size()), hiba)) return leall(hiba);
   ki(keletkezett_sor());
 
   varj();

@@ -5,6 +5,8 @@
 // is none of these is an error with its number, never skipped.
 #include "valasz.h"
 
+#include "fajl.h"
+
 #include <cctype>
 
 namespace {
@@ -176,7 +178,7 @@ bool valasz_olvas(const std::string& szoveg, const std::string& nev, valasz& v, 
   valasz_tablazat* nyitott = nullptr;  // the tableau whose rows come now
   bool magyarazatban = false;
   auto hibas = [&](const std::string& mi) {
-    hiba = "a(z) " + nev + " fajl " + std::to_string(sorszam) + ". soraban " + mi;
+    hiba = "a(z) " + idez(nev, false) + " fajl " + std::to_string(sorszam) + ". soraban " + mi;
     return false;
   };
   // A fact given a second time would leave one of the two ungraded.

@@ -62,10 +62,15 @@ void varj() {
 
 #include <csignal>
 #include <termios.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 
-struct termios eredeti;
+#ifndef __EMSCRIPTEN__
+struct termios eredeti, nyers;
+const int jelek[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // An interrupted wait must not leave the student's terminal without echo.
 extern "C" void visszaallit(int jel) {
@@ -74,22 +79,73 @@ extern "C" void visszaallit(int jel) {
   std::raise(jel);
 }
 
-void billentyu() {
-  if (tcgetattr(0, &eredeti) != 0) return;
-  struct termios nyers = eredeti;
-  nyers.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  nyers.c_cc[VMIN] = 1;
-  nyers.c_cc[VTIME] = 0;
-  const int jelek[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-  for (int j : jelek) std::signal(j, visszaallit);
+extern "C" void folytat(int);
+
+// Ctrl+Z: the shell gets its terminal back as it was, and the program stops.
+extern "C" void megall(int) {
+  const int hiba = errno;
+  tcsetattr(0, TCSANOW, &eredeti);
+  std::signal(SIGTSTP, SIG_DFL);
+  sigset_t s;
+  sigemptyset(&s);
+  sigaddset(&s, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &s, nullptr);
+  std::raise(SIGTSTP);  // stops here until fg
+  std::signal(SIGTSTP, megall);
+  folytat(SIGCONT);
+  errno = hiba;
+}
+
+// fg (or any continuation): the shell has set its own terminal mode meanwhile;
+// the wait needs one-key mode again.
+extern "C" void folytat(int) {
+  const int hiba = errno;
   tcsetattr(0, TCSANOW, &nyers);
+  errno = hiba;
+}
+
+#endif
+
+#ifdef __EMSCRIPTEN__
+// Under node the terminal's mode is not the runtime's to set: stty sets it on
+// the same terminal (web/node_elo.js). Node puts back the mode it started
+// with when Ctrl+C or SIGTERM ends it.
+EM_JS(int, egy_billentyure, (), {
+  return Module['vesztNyers'] ? Module['vesztNyers']() : 0;
+});
+EM_JS(void, sorra_vissza, (), {
+  if (Module['vesztNyersVege']) Module['vesztNyersVege']();
+});
+
+void billentyu() {
+  const bool nyersen = egy_billentyure() != 0;
   char c;
   while (read(0, &c, 1) < 0 && errno == EINTR) {
   }
   // A key such as an arrow sends several bytes: the rest must not reach the shell.
-  tcsetattr(0, TCSAFLUSH, &eredeti);
-  for (int j : jelek) std::signal(j, SIG_DFL);
+  if (nyersen) sorra_vissza();
 }
+#else
+void billentyu() {
+  if (tcgetattr(0, &eredeti) != 0) return;
+  nyers = eredeti;
+  nyers.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  nyers.c_cc[VMIN] = 1;
+  nyers.c_cc[VTIME] = 0;
+  for (int j : jelek) std::signal(j, visszaallit);
+  std::signal(SIGTSTP, megall);
+  std::signal(SIGCONT, folytat);
+  tcsetattr(0, TCSANOW, &nyers);
+  char c;
+  while (read(0, &c, 1) < 0 && errno == EINTR) {
+  }
+  std::signal(SIGTSTP, SIG_DFL);
+  std::signal(SIGCONT, SIG_DFL);
+  for (int j : jelek) std::signal(j, SIG_DFL);
+  // A key such as an arrow sends several bytes: the rest must not reach the shell.
+  tcsetattr(0, TCSAFLUSH, &eredeti);
+}
+#endif
 
 }  // namespace
 

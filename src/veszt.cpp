@@ -7,32 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fajl.h"
 #include "tabla.h"
 
 namespace {
 
-// A name as a student can read it in a message: quoted, with control bytes
-// (a NUL from a trailing comma, a tab) spelled out.
-std::string idez(const std::string& s) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string q = "\"";
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      q += '\\';
-      q += static_cast<char>(c);
-    } else if (c < 0x20 || c == 0x7F) {
-      q += "\\x";
-      q += hex[c >> 4];
-      q += hex[c & 15];
-    } else {
-      q += static_cast<char>(c);
-    }
-  }
-  return q + "\"";
-}
-
 std::string fajlsor(long sorszam) {
-  return "a(z) " + input + " fajl " + std::to_string(sorszam) + ". soraban ";
+  return "a(z) " + idez(input, false) + " fajl " + std::to_string(sorszam) + ". soraban ";
 }
 
 void listaz(const fuggoseg& d) {

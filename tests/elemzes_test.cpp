@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "elemzes_referencia.h"
 #include "fajl.h"
@@ -119,6 +120,64 @@ TEST(Elemzes, WideSubSchemaIsNotDecided) {
   EXPECT_EQ(normalformaja(szeles_hatar + 2, {{{1}, {2}}}, s).szint, 0);
   s.pop_back();
   EXPECT_EQ(normalformaja(szeles_hatar + 2, {{{1}, {2}}}, s).szint, 1);  // 1->2: part of the key determines 2
+}
+
+// The exact normal-form tests share one budget: a 20-column sub-schema whose
+// 2^20 closures would each walk 1,100 left sides is not decided, and says why.
+TEST(Elemzes, NormalFormsBeyondTheBudgetAreNotDecided) {
+  std::string be;
+  for (int i = 1; i <= 20; ++i) be += (i > 1 ? ",A" : "A") + std::to_string(i);
+  be += "\n";
+  for (int i = 1; i <= 1100; ++i) be += (i > 1 ? ",B" : "B") + std::to_string(i);
+  be += "\nA1,A2,B1\n\nA1->B1\n";
+  for (int i = 1; i < 1100; ++i) be += "B" + std::to_string(i) + "->B" + std::to_string(i + 1) + "\n";
+  const std::string s = elemezve(be);
+  EXPECT_NE(s.find(",A20}: nem dontott: 20 attributum, a pontos vizsgalatok kozos kerete (2^30 lepes) ehhez "
+                   "mar nem eleg\n"),
+            std::string::npos);
+  EXPECT_NE(s.find(",B1100}: nem dontott: 1100 attributum, a pontos vizsgalat 20 attributumig keszul\n"),
+            std::string::npos);
+  EXPECT_NE(s.find("  3. {A1,A2,B1}: 1NF (nem 2NF: A1->B1, A1 egy kulcs valodi resze"), std::string::npos);
+}
+
+// Each line of the analysis, with repeated lines in a row kept once.
+std::vector<std::string> sorai(const std::string& s) {
+  std::vector<std::string> v;
+  std::size_t eleje = 0;
+  for (std::size_t vege; (vege = s.find('\n', eleje)) != std::string::npos; eleje = vege + 1) {
+    std::string sor = s.substr(eleje, vege - eleje);
+    // A sub-schema's number counts its line: "  3. {" becomes "  . {".
+    if (sor.rfind("  ", 0) == 0 && sor.find(". {") != std::string::npos) sor.erase(2, sor.find(". {") - 2);
+    if (v.empty() || v.back() != sor) v.push_back(sor);
+  }
+  return v;
+}
+
+// Repeated sub-schemas and dependencies are merged: every fact stays as it was.
+TEST(Elemzes, RepeatsChangeNoFact) {
+  std::mt19937 g(2112);
+  auto ig = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+  for (int proba = 0; proba < 300; ++proba) {
+    const int n = 2 + ig(6);
+    auto nevek = [&](int max) {
+      std::string v;
+      for (int i = 1 + ig(max); i > 0; --i) v += (v.empty() ? "" : ",") + std::string(1, static_cast<char>('A' + ig(n)));
+      return v;
+    };
+    std::string minden;
+    for (int i = 0; i < n; ++i) minden += (i ? "," : "") + std::string(1, static_cast<char>('A' + i));
+    std::vector<std::string> semak{minden}, fd;
+    for (int i = ig(3); i > 0; --i) semak.push_back(nevek(n));
+    for (int i = 1 + ig(6); i > 0; --i) fd.push_back(nevek(3) + "->" + nevek(2));
+    std::string egyszer, ketszer;
+    for (const auto& r : semak) egyszer += r + "\n", ketszer += r + "\n" + r + "\n";
+    egyszer += "\n", ketszer += "\n";
+    for (const auto& d : fd) egyszer += d + "\n", ketszer += d + "\n" + d + "\n";
+    SCOPED_TRACE(egyszer);
+    const std::vector<std::string> a = sorai(elemezve(egyszer)), b = sorai(elemezve(ketszer));
+    // Only the lines of lost dependencies come twice (they follow the input): compared as sets.
+    EXPECT_EQ(std::set<std::string>(a.begin(), a.end()), std::set<std::string>(b.begin(), b.end()));
+  }
 }
 
 // Random small schemas: every part of the analysis against brute force.

@@ -7,10 +7,12 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -211,11 +213,68 @@ TEST_F(Ellenseges, WhatPassesTheGuardsFitsUnderALimit) {
   }
 }
 
+// The analysis's remembered closures are bounded in bytes: 40 sub-schemas
+// sharing nine of 100,000 columns once filled 400 MB with sets that repeat.
+TEST_F(Ellenseges, AnalysisOfManyColumnsFitsUnderALimit) {
+  std::string be;
+  for (int i = 1; i <= 100000; ++i) be += (i > 1 ? ",C" : "C") + std::to_string(i);
+  be += "\n";
+  for (int r = 1; r <= 40; ++r) be += "C1,C2,C3,C4,C5,C6,C7,C8,C9,C" + std::to_string(100 + r) + "\n";
+  kiir_fajl(mappa + "/be.txt", be + "\nC1->C2\n");
+  futas_eredmeny e = futtat(mappa, "-e be.txt jelentes.txt", nullptr, "ulimit -v 400000;");
+  EXPECT_EQ(e.kod, 0) << e.hiba;
+  EXPECT_NE(e.ki.find("  41. {C1,C2,C3,C4,C5,C6,C7,C8,C9,C140}: 1NF (nem 2NF: C1->C2"), std::string::npos);
+  EXPECT_TRUE(fs::exists(mappa + "/jelentes.txt"));
+}
+
+// The verdict is on the console while the analysis runs; Ctrl+C then leaves
+// it there, and no report at all (an older one as it was).
+TEST_F(Ellenseges, VerdictComesBeforeTheAnalysisAndCtrlCLeavesNoReport) {
+  std::mt19937 g(1);
+  std::string be;
+  for (int i = 1; i <= 20; ++i) be += (i > 1 ? ",A" : "A") + std::to_string(i);
+  be += "\n\n";
+  auto nev = [&] { return "A" + std::to_string(1 + g() % 20); };
+  for (int i = 0; i < 10000; ++i) be += nev() + "," + nev() + "->" + nev() + "\n";
+  kiir_fajl(mappa + "/be.txt", be);
+  kiir_fajl(mappa + "/jelentes.txt", "a tegnapi jelentes\n");
+  int cso[2];
+  ASSERT_EQ(pipe(cso), 0);
+  const pid_t p = fork();
+  ASSERT_GE(p, 0);
+  if (p == 0) {
+    const int semmi = open("/dev/null", O_RDWR);
+    dup2(semmi, 0);
+    dup2(cso[1], 1);
+    close(cso[0]);
+    if (chdir(mappa.c_str()) != 0) _exit(120);
+    const std::string prog = program();
+    execl(prog.c_str(), "veszt", "-e", "be.txt", "jelentes.txt", static_cast<char*>(nullptr));
+    _exit(121);
+  }
+  close(cso[1]);
+  std::string ki;
+  char buf[65536];
+  for (ssize_t n; ki.find("VESZTESEGMENTES\n") == std::string::npos && (n = read(cso[0], buf, sizeof buf)) > 0;)
+    ki.append(buf, static_cast<std::size_t>(n));
+  int allapot = 0;
+  const bool fut = waitpid(p, &allapot, WNOHANG) == 0;
+  kill(p, SIGINT);
+  waitpid(p, &allapot, 0);
+  close(cso[0]);
+  EXPECT_NE(ki.find("VESZTESEGMENTES\n"), std::string::npos);
+  EXPECT_TRUE(fut) << "the verdict came only when the run was over";
+  EXPECT_TRUE(WIFSIGNALED(allapot) && WTERMSIG(allapot) == SIGINT);
+  EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt"), "a tegnapi jelentes\n");
+  for (const auto& x : fs::directory_iterator(mappa))
+    EXPECT_TRUE(x.path().filename() == "be.txt" || x.path().filename() == "jelentes.txt") << x.path();
+}
+
 // A run killed while it writes the report leaves no temporary file behind. The
 // input is large enough that writing and syncing its copy takes a while.
 TEST_F(Ellenseges, InterruptedReportLeavesNothingBehind) {
   kiir_fajl(mappa + "/be.txt", std::string(100000000, 'x') + "\n");
-  for (int jel : {SIGTERM, SIGINT, SIGHUP}) {
+  for (int jel : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(jel);
     bool elkapva = false;
     for (int proba = 0; proba < 5 && !elkapva; ++proba) {
@@ -225,6 +284,8 @@ TEST_F(Ellenseges, InterruptedReportLeavesNothingBehind) {
         const int semmi = open("/dev/null", O_RDWR);
         dup2(semmi, 0);
         dup2(semmi, 1);
+        const rlimit mag{0, 0};  // SIGQUIT would leave a core file beside the report
+        setrlimit(RLIMIT_CORE, &mag);
         gyerekben_fut(mappa);
       }
       // Strike once the temporary file (or any other) is there.
@@ -239,8 +300,15 @@ TEST_F(Ellenseges, InterruptedReportLeavesNothingBehind) {
       fs::remove(mappa + "/jelentes.txt");
     }
     if (!elkapva) GTEST_SKIP() << "the report was always written before the signal could be sent";
-    for (const auto& x : fs::directory_iterator(mappa))
-      EXPECT_EQ(x.path().filename().string(), "be.txt") << "left behind";
+    // Under node a watcher process of its own removes the file: give it a moment.
+    auto maradt = [&] {
+      std::vector<std::string> v;
+      for (const auto& x : fs::directory_iterator(mappa))
+        if (x.path().filename() != "be.txt") v.push_back(x.path().filename().string());
+      return v;
+    };
+    for (int i = 0; i < 100 && !maradt().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (const std::string& nev : maradt()) ADD_FAILURE() << "left behind: " << nev;
   }
 }
 

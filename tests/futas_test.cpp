@@ -189,6 +189,64 @@ TEST_F(Futas, ReportNameOfTheLongestLengthWorks) {
   EXPECT_EQ(beolvas_fajl(mappa + "/" + nev), jelentes_pelda);
 }
 
+// A full disk (a small file system of its own, made full of blocks or of
+// inodes): the old report stays as it was and the run says why. Needs root to
+// mount it.
+TEST_F(Futas, FullDiskLeavesTheOldReportAlone) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  const std::string lemez = mappa + "/lemez";
+  fs::create_directory(lemez);
+  struct eset {
+    const char* nev;
+    const char* opciok;
+  };
+  const eset esetek[] = {
+      {"no inode left", "size=1m,nr_inodes=3"},
+      {"no block left", "size=64k"},
+  };
+  for (const eset& x : esetek) {
+    SCOPED_TRACE(x.nev);
+    if (std::system(("mount -t tmpfs -o " + std::string(x.opciok) + " tmpfs '" + lemez + "' 2>/dev/null").c_str()) != 0)
+      GTEST_SKIP() << "cannot mount a tmpfs here";
+    kiir_fajl(lemez + "/jelentes.txt", "a tegnapi jelentes\n");
+    // Fill what is left: files until no inode, then bytes until no block.
+    for (int i = 0; i < 100; ++i) {
+      const int fd = open((lemez + "/tolt" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT, 0600);
+      if (fd < 0) break;
+      const std::string darab(4096, 'x');
+      while (write(fd, darab.data(), darab.size()) > 0) {
+      }
+      close(fd);
+    }
+    futas_eredmeny e = futtat(mappa, "be.txt lemez/jelentes.txt");
+    EXPECT_EQ(e.kod, 1);
+    EXPECT_EQ(e.hiba, "veszt: a(z) lemez/jelentes.txt outputfajl nem irhato: megtelt a lemez\n");
+    EXPECT_EQ(beolvas_fajl(lemez + "/jelentes.txt"), "a tegnapi jelentes\n");
+    for (const auto& f : fs::directory_iterator(lemez))
+      EXPECT_NE(f.path().filename().string().rfind(".veszt-", 0), 0u) << "left behind: " << f.path();
+    EXPECT_EQ(std::system(("umount '" + lemez + "'").c_str()), 0);
+  }
+}
+
+// In a folder with the sticky bit only a file's owner may replace it; another
+// user's report that anyone may write is written in place, as a shell's
+// redirection would (the rename is refused, appending is not).
+TEST_F(Futas, WritableReportOfAnotherUserInAStickyFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs a file of another user";
+  if (std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+  fs::permissions(mappa, fs::perms::all | fs::perms::sticky_bit);
+  fs::permissions(mappa + "/be.txt", fs::perms::all);
+  kiir_fajl(mappa + "/jelentes.txt", std::string(1000, 'r'));  // root's
+  ASSERT_EQ(chmod((mappa + "/jelentes.txt").c_str(), 0666), 0);
+  futas_eredmeny e =
+      futtat(mappa, "be.txt jelentes.txt", nullptr, "setpriv --reuid=65534 --regid=65534 --clear-groups");
+  EXPECT_EQ(e.kod, 0) << e.hiba;
+  EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt"), jelentes_pelda);
+  EXPECT_EQ(allapot(mappa + "/jelentes.txt").st_uid, 0u);
+  for (const auto& f : fs::directory_iterator(mappa))
+    EXPECT_NE(f.path().filename().string().rfind(".veszt-", 0), 0u) << "left behind: " << f.path();
+}
+
 // --- standard output and standard input ---
 
 // Runs a shell command line in the folder; returns its exit status.
@@ -219,6 +277,70 @@ TEST_F(Futas, HelpAndVersionToAFullDiskFail) {
     EXPECT_EQ(shell(mappa, std::string("\\$V ") + kapcsolo + " >/dev/full 2>hiba"), 1);
     EXPECT_EQ(beolvas_fajl(mappa + "/hiba"), "veszt: a szoveg nem irhato ki: megtelt a lemez\n");
   }
+}
+
+// The console's own file named as the report (/dev/stdout and its kin) is
+// written where it is: after the transcript, which stays whole.
+TEST_F(Futas, ReportOnTheConsoleFollowsTheTranscript) {
+  struct eset {
+    const char* parancs;
+    const char* fajl;  // where transcript and report end up
+  };
+  const eset esetek[] = {
+      {"\\$V be.txt /dev/stdout </dev/null >ki.txt", "ki.txt"},
+      {"\\$V be.txt /dev/fd/1 </dev/null >ki.txt", "ki.txt"},
+      {"\\$V be.txt /dev/stdout </dev/null | cat >ki.txt", "ki.txt"},
+      {"\\$V be.txt /dev/stderr </dev/null 2>hiba.txt >ki.txt", "hiba.txt"},
+  };
+  const std::string atirat_eleje = "KEZDETI TABLAZAT: \n";
+  for (const eset& x : esetek) {
+    SCOPED_TRACE(x.parancs);
+    fs::remove(mappa + "/ki.txt");
+    fs::remove(mappa + "/hiba.txt");
+    EXPECT_EQ(shell(mappa, x.parancs), 0);
+    const std::string ki = beolvas_fajl(mappa + "/ki.txt");
+    EXPECT_EQ(ki.rfind(atirat_eleje, 0), 0u) << "the transcript was cut off: " << ki;
+    const std::string hol = beolvas_fajl(mappa + "/" + x.fajl);
+    const std::size_t itelet = ki.find("VESZTESEGMENTES\n");
+    const std::size_t jelentes = hol.find(jelentes_pelda);
+    EXPECT_NE(jelentes, std::string::npos) << hol;
+    if (std::string(x.fajl) == "ki.txt") {
+      EXPECT_LT(itelet, jelentes);
+      EXPECT_NE(ki.find(jelentes_pelda + "\nAz eredmeny a(z) "), std::string::npos) << ki;
+    }
+  }
+}
+
+// Control bytes of a file name reach the terminal spelled out, as names inside
+// the file do (the report's name: golden case fajlnev_vezerlo_bajttal). The
+// input's name is in the messages about its lines too.
+TEST_F(Futas, ControlBytesOfTheInputsNameAreSpelledOut) {
+  kiir_fajl(mappa + "/c\as", "A,B\n\nA-B\n");
+  const struct {
+    const char* argumentumok;
+    const char* hiba;
+  } esetek[] = {
+      {"\"$(printf 'n\\007s')\" r.txt", "veszt: a(z) n\\x07s inputfajl nem olvashato: nincs ilyen fajl vagy mappa\n"},
+      {"\"$(printf 'c\\007s')\" r.txt",
+       "veszt: a(z) c\\x07s fajl 3. soraban nincs \"->\" nyil: \"A-B\". Egy fuggoseg alakja: bal oldal->jobb oldal, peldaul A,B->C\n"},
+  };
+  for (const auto& x : esetek) {
+    SCOPED_TRACE(x.argumentumok);
+    futas_eredmeny e = futtat(mappa, x.argumentumok);
+    EXPECT_EQ(e.kod, 1);
+    EXPECT_EQ(e.hiba, x.hiba);
+  }
+}
+
+// A closed standard output: nothing gets out, and the run says so.
+TEST_F(Futas, ClosedStandardOutputIsAFailure) {
+  EXPECT_EQ(shell(mappa, "\\$V --help >&- 2>hiba"), 1);
+  EXPECT_EQ(beolvas_fajl(mappa + "/hiba"), "veszt: a szoveg nem irhato ki: Bad file descriptor\n");
+  EXPECT_EQ(shell(mappa, "\\$V be.txt jelentes.txt </dev/null >&- 2>hiba"), 1);
+  EXPECT_EQ(beolvas_fajl(mappa + "/hiba"), "veszt: a konzolra irt szoveg nem jutott ki teljesen\n");
+  EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt"), jelentes_pelda);
+  // /dev/null is no closed output.
+  EXPECT_EQ(shell(mappa, "\\$V --help >/dev/null"), 0);
 }
 
 // The wait takes one byte of a pipe; the rest is for whoever reads next.
@@ -287,6 +409,7 @@ class Terminal : public Futas {
     if (gyerek == 0) {
       setsid();
       int sz = open(szolga_nev.c_str(), O_RDWR);  // becomes the controlling terminal
+      if (hejjal) hej(sz);
       dup2(sz, 0);
       dup2(sz, 1);
       dup2(sz, 2);
@@ -340,6 +463,45 @@ class Terminal : public Futas {
     }
     return -1;
   }
+  // In the child: plays a job-control shell on terminal sz. The program runs
+  // in a process group of its own in the foreground; when it stops, the shell
+  // takes the terminal back in its own mode, waits for a byte on jel, and
+  // continues the program in the foreground, as fg does. The shell's exit
+  // status is the program's, or 125 when the program stopped with the
+  // terminal in one-key mode. Returns only in the program's process.
+  void hej(int sz) {
+    termios sajat{};
+    tcgetattr(sz, &sajat);
+    signal(SIGTTOU, SIG_IGN);
+    const pid_t p = fork();
+    if (p < 0) _exit(122);
+    if (p == 0) {
+      setpgid(0, 0);
+      tcsetpgrp(sz, getpgrp());
+      signal(SIGTTOU, SIG_DFL);
+      return;
+    }
+    setpgid(p, p);
+    tcsetpgrp(sz, p);
+    bool nyersen_hagyta = false;
+    for (;;) {
+      int allapot;
+      if (waitpid(p, &allapot, WUNTRACED) != p) _exit(123);
+      if (WIFEXITED(allapot)) _exit(nyersen_hagyta ? 125 : WEXITSTATUS(allapot));
+      if (WIFSIGNALED(allapot)) _exit(128 + WTERMSIG(allapot));
+      termios most{};
+      tcgetattr(sz, &most);
+      if ((most.c_lflag & (ICANON | ECHO)) == 0) nyersen_hagyta = true;
+      tcsetpgrp(sz, getpgrp());
+      tcsetattr(sz, TCSADRAIN, &sajat);
+      char c;
+      if (read(jel[0], &c, 1) != 1) _exit(124);
+      tcsetpgrp(sz, p);
+      kill(-p, SIGCONT);
+    }
+  }
+  bool hejjal = false;
+  int jel[2] = {-1, -1};  // the test's word to the shell that plays fg
   int mester = -1, szolga = -1;
   pid_t gyerek = -1;
   std::string olvasott;
@@ -374,6 +536,43 @@ TEST_F(Terminal, KeyOfSeveralBytesLeavesNothingBehind) {
   tcsetattr(szolga, TCSANOW, &t);
   char buf[16];
   EXPECT_EQ(read(szolga, buf, sizeof buf), 0) << "bytes of the key were left on the terminal";
+}
+
+class Munkavezerles : public Terminal {
+ protected:
+  void SetUp() override {
+    hejjal = true;
+    ASSERT_EQ(pipe(jel), 0);
+    Terminal::SetUp();
+  }
+  void TearDown() override {
+    Terminal::TearDown();
+    close(jel[0]);
+    close(jel[1]);
+  }
+};
+
+// Ctrl+Z during the wait gives the shell its terminal back as it was; fg puts
+// the wait back into one-key mode, whatever the shell did to the terminal.
+TEST_F(Munkavezerles, StopAndContinueDuringTheWait) {
+  ASSERT_TRUE(var_szovegre("A folytatashoz nyomjon meg egy billentyut . . . ")) << olvasott;
+  ASSERT_TRUE(var_nyersre());
+  ASSERT_EQ(write(mester, "\x1a", 1), 1);  // Ctrl+Z
+  bool hejnal = false;  // the shell has the terminal, in its own mode
+  for (int i = 0; i < 200 && !hejnal; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    hejnal = !nyers_e();
+  }
+  ASSERT_TRUE(hejnal);
+  ASSERT_EQ(write(jel[1], "f", 1), 1);  // fg
+  ASSERT_TRUE(var_nyersre()) << "after fg the wait is not in one-key mode";
+  ASSERT_EQ(write(mester, "x", 1), 1);
+  int allapot = var_vegere();
+  ASSERT_NE(allapot, -1) << "one key did not end the wait";
+  ASSERT_TRUE(WIFEXITED(allapot));
+  EXPECT_NE(WEXITSTATUS(allapot), 125) << "the stopped program left its terminal without echo";
+  EXPECT_EQ(WEXITSTATUS(allapot), 0);
+  EXPECT_EQ(olvasott.find("x", olvasott.find("billentyut")), std::string::npos) << "the key was echoed";
 }
 
 TEST_F(Terminal, InterruptedWaitRestoresTheTerminal) {
