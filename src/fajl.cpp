@@ -170,7 +170,16 @@ bool ir_mind(int fd, std::string_view s) {
 }
 
 // The report's bytes, in pieces: the input is not copied once more.
-bool ir_jelentes(int fd, const std::string& farok) { return ir_mind(fd, tartalom) && ir_mind(fd, farok); }
+// What follows the input's copy in the report: the verdict, and the analysis
+// where it lies (the explanations of a large input run to megabytes).
+struct farok_t {
+  std::string itelet;
+  std::string_view tobbi;
+};
+
+bool ir_jelentes(int fd, const farok_t& farok) {
+  return ir_mind(fd, tartalom) && ir_mind(fd, farok.itelet) && ir_mind(fd, farok.tobbi);
+}
 
 // A report name that is a symbolic link means the file it names, as with a
 // shell's redirection: the link stays, its target gets the report. A link in
@@ -192,7 +201,7 @@ fs::path link_celja(fs::path p) {
 // hard links, or in a folder where no new file can be made) is truncated and
 // synced; a device, a pipe or a terminal is written where it is, and what it
 // holds already stays. Returns 0 or the error code.
-int helyben(const fs::path& cel, const std::string& farok, bool fajl) {
+int helyben(const fs::path& cel, const farok_t& farok, bool fajl) {
 #ifdef _WIN32
   const int fd = _wopen(cel.c_str(), _O_WRONLY | (fajl ? _O_TRUNC : 0) | _O_TEXT);
 #else
@@ -295,7 +304,7 @@ enum meddig { semeddig, letrejott, megirva };
 // and an older one survives a failed write. The new report keeps the old one's
 // permission bits, owner and group (as far as the user may set them).
 // Returns 0 or the error code, and in m how far it got.
-int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& farok, meddig& m) {
+int uj_fajlba(const fs::path& cel, const struct stat* regi, const farok_t& farok, meddig& m) {
   const fs::path mappa = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
 #ifdef _WIN32
   // No mkstemp here: a random name, made exclusively; leftovers never block.
@@ -373,7 +382,7 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, const std::string& f
 }
 
 // Returns 0 or the error code.
-int jelentes_ir(const fs::path& cel, const std::string& farok) {
+int jelentes_ir(const fs::path& cel, const farok_t& farok) {
   meddig m = semeddig;
 #ifdef _WIN32
   std::error_code ec;
@@ -415,8 +424,9 @@ int jelentes_ir(const fs::path& cel, const std::string& farok) {
 
 }  // namespace
 
-bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hiba) {
-  const int kod = jelentes_ir(link_celja(fs::path(output)), itelet_szoveg(vesztesegmentes, elemzes));
+bool jelentes(bool vesztesegmentes, std::string_view elemzes, std::string& hiba) {
+  const farok_t farok{itelet_szoveg(vesztesegmentes, "") + (elemzes.empty() ? "" : "\n\n"), elemzes};
+  const int kod = jelentes_ir(link_celja(fs::path(output)), farok);
   if (kod == 0) return true;
   hiba = "a(z) " + idez(output, false) + " outputfajl nem irhato: " + ok_szoveg(kod);
   return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Reads the file named by input into tartalom (dropping each CR before an LF)
 // and starts f on it. Refuses an unreadable input and a report name that names
@@ -20,7 +21,7 @@ void cr_elhagy(std::string& s);
 // Writes the report: the copy of the input, the verdict and, when there is one,
 // an empty line and the analysis. The file appears only complete; an older
 // report survives a failed write. Returns false with a message in hiba.
-bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hiba);
+bool jelentes(bool vesztesegmentes, std::string_view elemzes, std::string& hiba);
 
 // The report's bytes for the input bytes in tartalom.
 std::string jelentes_szoveg(bool vesztesegmentes, const std::string& elemzes = "");

@@ -174,7 +174,7 @@ int futas(const parancs& p, tobb mit) {
     ki(tobbi);
   }
   // The console names the report only once it exists.
-  if (!jelentes(eredmeny, std::string(tobbi.data(), tobbi.size()), hiba)) return leall(hiba);
+  if (!jelentes(eredmeny, std::string_view(tobbi.data(), tobbi.size()), hiba)) return leall(hiba);
   ki(keletkezett_sor());
 
   varj();
