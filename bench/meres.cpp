@@ -148,4 +148,15 @@ int main(int argc, char** argv) {
     std::printf("\n");
     std::fflush(stdout);
   }
+  // The explanations (--magyarazat) beside the analysis (--elemzes) on the
+  // long-transcript input: the explanations should cost less than the run
+  // they follow.
+  const std::string be = mappa + "/1-be.txt", jelentes = mappa + "/jelentes.txt";
+  std::vector<double> e, m;
+  for (int i = 0; i < n; ++i) {
+    e.push_back(futtat({prog, "--elemzes", be, jelentes}, "/dev/null").mp);
+    m.push_back(futtat({prog, "--magyarazat", be, jelentes}, "/dev/null").mp);
+  }
+  std::printf("\n1 long transcript: --elemzes %.1f ms, --magyarazat %.1f ms, ratio %.2f (under 2 wanted)\n",
+              median(e) * 1e3, median(m) * 1e3, median(m) / median(e));
 }

@@ -110,6 +110,35 @@ halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
   return z;
 }
 
+halmaz lezaro::lepesekkel(const halmaz& x, std::vector<lepes>& lepesek) {
+  halmaz z = x;
+  lepesek.clear();
+  sor.clear();
+  elemei_ide(x, sor);
+  // As operator() does; each dependency of a left side that has become
+  // complete is told when it adds a column.
+  auto hozzaad = [&](std::size_t g) {
+    for (int i : tagok[g]) {
+      lepes l{i, {}};
+      for (int a : fjobb[static_cast<std::size_t>(i)])
+        if (!van(z, a)) {
+          tesz(z, a);
+          sor.push_back(a);
+          l.uj.push_back(a);
+        }
+      if (!l.uj.empty()) lepesek.push_back(std::move(l));
+    }
+  };
+  for (std::size_t g = 0; g < bal.size(); ++g) {
+    hiany[g] = static_cast<int>(bal[g].size());
+    if (hiany[g] == 0) hozzaad(g);
+  }
+  for (std::size_t k = 0; k < sor.size(); ++k)
+    for (int g : hol[static_cast<std::size_t>(sor[k])])
+      if (--hiany[static_cast<std::size_t>(g)] == 0) hozzaad(static_cast<std::size_t>(g));
+  return z;
+}
+
 std::size_t lezaro::hasito::operator()(const halmaz& h) const {
   std::uint64_t x = 0x9E3779B97F4A7C15ull;
   for (std::uint64_t w : h) x = (x ^ w) * 0xFF51AFD7ED558CCDull;
@@ -204,6 +233,36 @@ kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, 
   return e;
 }
 
+halmaz vetuleteken_at(int oszlopok, lezaro& lez, const std::vector<std::vector<int>>& reszsemak,
+                      const halmaz& x, const halmaz* cel, std::vector<vetulet_lepes>* lepesek) {
+  halmaz z = x;
+  auto kesz = [&] { return cel != nullptr && resze(*cel, z); };
+  // A sub-schema whose part of Z has not grown since its last look adds nothing new.
+  std::vector<std::size_t> latott(reszsemak.size(), 0);
+  for (bool valtozott = true; valtozott && !kesz();) {
+    valtozott = false;
+    for (std::size_t i = 0; i < reszsemak.size() && !kesz(); ++i) {
+      std::size_t db = 0;
+      for (int c : reszsemak[i]) db += van(z, c);
+      if (db == latott[i]) continue;
+      latott[i] = db;
+      halmaz be = ures(oszlopok);
+      for (int c : reszsemak[i])
+        if (van(z, c)) tesz(be, c);
+      const halmaz& ki = lez.tarolt(be);
+      vetulet_lepes l{static_cast<int>(i), {}};
+      for (int c : reszsemak[i])
+        if (van(ki, c) && !van(z, c)) {
+          tesz(z, c);
+          valtozott = true;
+          if (lepesek != nullptr) l.uj.push_back(c);
+        }
+      if (lepesek != nullptr && !l.uj.empty()) lepesek->push_back(std::move(l));
+    }
+  }
+  return z;
+}
+
 std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
                             const std::vector<std::vector<int>>& reszsemak) {
   lezaro lez(oszlopok, fuggosegek);
@@ -213,30 +272,8 @@ std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosege
   semak.erase(std::unique(semak.begin(), semak.end()), semak.end());
   std::vector<bool> v;
   for (const fuggoseg& d : fuggosegek) {
-    halmaz z = halmazzal(oszlopok, d.bal);
     const halmaz y = halmazzal(oszlopok, d.jobb);
-    // Z grows by what each sub-schema's projection adds: (Z ∩ Ri)+ ∩ Ri. A
-    // sub-schema whose part of Z has not grown since its last look adds nothing new.
-    std::vector<std::size_t> latott(semak.size(), 0);
-    for (bool valtozott = true; valtozott && !resze(y, z);) {
-      valtozott = false;
-      for (std::size_t i = 0; i < semak.size() && !resze(y, z); ++i) {
-        std::size_t db = 0;
-        for (int c : semak[i]) db += van(z, c);
-        if (db == latott[i]) continue;
-        latott[i] = db;
-        halmaz be = ures(oszlopok);
-        for (int c : semak[i])
-          if (van(z, c)) tesz(be, c);
-        const halmaz& ki = lez.tarolt(be);
-        for (int c : semak[i])
-          if (van(ki, c) && !van(z, c)) {
-            tesz(z, c);
-            valtozott = true;
-          }
-      }
-    }
-    v.push_back(resze(y, z));
+    v.push_back(resze(y, vetuleteken_at(oszlopok, lez, semak, halmazzal(oszlopok, d.bal), &y)));
   }
   return v;
 }
@@ -406,8 +443,37 @@ normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& res
     e.szint = 1, hiba = 2;
   }
   if (hiba >= 0) {
-    e.x = oszlopai(static_cast<std::uint32_t>(szintek[hiba]), s);
+    const std::uint32_t xm = static_cast<std::uint32_t>(szintek[hiba]);
+    e.x = oszlopai(xm, s);
     e.a = s[static_cast<std::size_t>(jobbak[hiba])];
+    // What an explanation of the miss shows; found only for a sub-schema that misses.
+    e.x_lezaras = oszlopai(lez_s[xm], s);
+    std::vector<std::uint32_t> km;
+    for (std::uint32_t m = 0; m < db; ++m)
+      if (kulcs[m]) km.push_back(m);
+    // Fewest columns first, then in header order: of two sets of one size, the
+    // one that holds the least column where they differ.
+    auto elobb = [](std::uint32_t p, std::uint32_t q) {
+      const int dp = __builtin_popcount(p), dq = __builtin_popcount(q);
+      if (dp != dq) return dp < dq;
+      const std::uint32_t kulonbseg = p ^ q;
+      return (p & kulonbseg & (~kulonbseg + 1)) != 0;
+    };
+    // A wide sub-schema may have a great many keys: only the first few are kept.
+    e.kulcsok_szama = km.size();
+    const std::size_t tart = std::min(km.size(), tartott_kulcsok);
+    std::partial_sort(km.begin(), km.begin() + static_cast<std::ptrdiff_t>(tart), km.end(), elobb);
+    for (std::size_t i = 0; i < tart; ++i) e.kulcsok.push_back(oszlopai(km[i], s));
+    if (e.szint == 1) {
+      std::uint32_t legjobb = 0;
+      bool van_mar = false;
+      for (std::uint32_t m : km)
+        if ((m & xm) == xm && m != xm && (!van_mar || elobb(m, legjobb))) {
+          legjobb = m;
+          van_mar = true;
+        }
+      e.kulcs = oszlopai(legjobb, s);
+    }
   }
   return e;
 }

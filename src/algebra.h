@@ -25,6 +25,13 @@ class lezaro {
   // X+ remembered: many sub-schemas ask for the same sets (a key they share).
   // Valid until the next call. What is remembered is bounded in bytes.
   const halmaz& tarolt(const halmaz& x);
+  // X+ with its derivation: in lepesek, each dependency (its index) that adds
+  // columns, with the columns it adds, in the order they were added.
+  struct lepes {
+    int fuggoseg;
+    std::vector<int> uj;
+  };
+  halmaz lepesekkel(const halmaz& x, std::vector<lepes>& lepesek);
   // The distinct left sides: what one closure costs, at most.
   std::size_t csoportok() const { return bal.size(); }
 
@@ -58,6 +65,16 @@ kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, 
 // sub-schemas implies it (grows a closure through the sub-schemas to a fixpoint).
 std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
                             const std::vector<std::vector<int>>& reszsemak);
+// That closure of x grown through the sub-schemas: each round adds
+// (Z ∩ Ri)+ ∩ Ri, until nothing grows or cel (if given) is inside. When lepesek
+// is given, it receives each sub-schema (its index) that added columns, with
+// the columns it added, in order.
+struct vetulet_lepes {
+  int reszsema;
+  std::vector<int> uj;
+};
+halmaz vetuleteken_at(int oszlopok, lezaro& lez, const std::vector<std::vector<int>>& reszsemak,
+                      const halmaz& x, const halmaz* cel, std::vector<vetulet_lepes>* lepesek = nullptr);
 
 // A minimal cover: single columns on the right, no extraneous left column, no
 // redundant dependency; in the order of the input, left sides in header order.
@@ -67,10 +84,19 @@ std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>&
 // 2, 1; and for the first form it misses, one violating dependency X->a and why.
 // 0 when the sub-schema is wider than szeles_hatar: not decided.
 constexpr int szeles_hatar = 20;
+constexpr std::size_t tartott_kulcsok = 10;
 struct normalforma {
   int szint = 0;
   std::vector<int> x;  // the violating dependency's left side
   int a = 0;           // and its right side
+  // Filled only when a form is missed: X's closure within the sub-schema, the
+  // sub-schema's first keys (fewest columns first, then by header order; at
+  // most tartott_kulcsok) and how many it has, and for a 2NF miss the first
+  // key that X is a proper part of.
+  std::vector<int> x_lezaras;
+  std::vector<std::vector<int>> kulcsok;
+  std::size_t kulcsok_szama = 0;
+  std::vector<int> kulcs;
   // Why it violates: X is no superkey (3NF and BCNF); X is a proper part of a
   // key (2NF); a is not prime (2NF and 3NF).
 };

@@ -21,17 +21,25 @@ constexpr std::uint64_t nf_keret = std::uint64_t{1} << nf_keret_kitevo;
 }  // namespace
 
 std::string elemzes(const std::vector<fuggoseg>& fuggosegek) {
+  elemzes_adatok adatok;
+  return elemzes(fuggosegek, adatok);
+}
+
+std::string elemzes(const std::vector<fuggoseg>& fuggosegek, elemzes_adatok& adatok) {
   const int n = ymax;
-  const std::vector<std::vector<int>> semak = reszsemak();
+  adatok.reszsemak = reszsemak();
+  const std::vector<std::vector<int>>& semak = adatok.reszsemak;
   std::string s;
 
-  const std::vector<bool> m = megorzott(n, fuggosegek, semak);
+  adatok.megorzott = megorzott(n, fuggosegek, semak);
+  const std::vector<bool>& m = adatok.megorzott;
   const bool mind_megorzott = std::all_of(m.begin(), m.end(), [](bool b) { return b; });
   s += std::string("FUGGOSEGORZES: ") + (mind_megorzott ? "IGEN" : "NEM") + "\n";
   for (std::size_t i = 0; i < m.size(); ++i)
     if (!m[i]) s += "  nem kovetkezik a vetuletekbol: " + fuggoseg_szoveg(fuggosegek[i]) + "\n";
 
-  const kulcsok_eredmeny k = kulcsok(n, fuggosegek, kulcs_korlat);
+  adatok.kulcsok = kulcsok(n, fuggosegek, kulcs_korlat);
+  const kulcsok_eredmeny& k = adatok.kulcsok;
   s += "KULCSOK: ";
   for (std::size_t i = 0; i < k.kulcsok.size() && i < kulcs_lista; ++i)
     s += (i ? ", " : "") + halmaz_szoveg(k.kulcsok[i]);
@@ -72,12 +80,14 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek) {
       if (munka + ara > nf_keret) {
         s += "nem dontott: " + std::to_string(szeles) + " attributum, a pontos vizsgalatok kozos kerete (2^" +
              std::to_string(nf_keret_kitevo) + " lepes) ehhez mar nem eleg\n";
+        adatok.normalformak.emplace_back();  // not decided: nothing to explain
         continue;
       }
       munka += ara;
       it = dontott.emplace(semak[i], normalformaja(n, lez, semak[i])).first;
     }
     const normalforma& nf = it->second;
+    adatok.normalformak.push_back(nf);
     if (nf.szint == 0) {
       s += "nem dontott: " + std::to_string(semak[i].size()) + " attributum, a pontos vizsgalat " +
            std::to_string(szeles_hatar) + " attributumig keszul\n";

@@ -10,3 +10,13 @@
 
 // The analysis as printed, one fact per line, each ended by a line feed.
 std::string elemzes(const std::vector<fuggoseg>& fuggosegek);
+
+// The facts the analysis printed, for a mode that explains them without
+// finding them again.
+struct elemzes_adatok {
+  std::vector<std::vector<int>> reszsemak;  // as reszsemak() gives them
+  std::vector<bool> megorzott;              // per dependency
+  kulcsok_eredmeny kulcsok;
+  std::vector<normalforma> normalformak;    // per sub-schema
+};
+std::string elemzes(const std::vector<fuggoseg>& fuggosegek, elemzes_adatok& adatok);

@@ -184,9 +184,13 @@ bool ir_mind(int fd, std::string_view s) {
   return true;
 }
 
-// A file's bytes, in two pieces: a report's copy of the input is not copied once more.
-bool ir_reszek(int fd, std::string_view eleje, std::string_view farok) {
-  return ir_mind(fd, eleje) && ir_mind(fd, farok);
+// A file's bytes, in pieces: a report's copy of the input, and its analysis
+// (the explanations of a large input run to megabytes), are not copied once more.
+struct reszek {
+  std::string_view eleje, kozepe, vege;
+};
+bool ir_reszek(int fd, const reszek& r) {
+  return ir_mind(fd, r.eleje) && ir_mind(fd, r.kozepe) && ir_mind(fd, r.vege);
 }
 
 // A report name that is a symbolic link means the file it names, as with a
@@ -209,14 +213,14 @@ fs::path link_celja(fs::path p) {
 // hard links, or in a folder where no new file can be made) is truncated and
 // synced; a device, a pipe or a terminal is written where it is, and what it
 // holds already stays. Returns 0 or the error code.
-int helyben(const fs::path& cel, std::string_view eleje, std::string_view farok, bool fajl) {
+int helyben(const fs::path& cel, const reszek& r, bool fajl) {
 #ifdef _WIN32
   const int fd = _wopen(cel.c_str(), _O_WRONLY | (fajl ? _O_TRUNC : 0) | _O_TEXT);
 #else
   const int fd = open(cel.c_str(), O_WRONLY | (fajl ? O_TRUNC : 0) | O_CLOEXEC);
 #endif
   if (fd < 0) return errno;
-  bool jo = ir_reszek(fd, eleje, farok);
+  bool jo = ir_reszek(fd, r);
 #ifndef _WIN32
   if (jo && fajl) jo = fsync(fd) == 0;
 #endif
@@ -312,7 +316,7 @@ enum meddig { semeddig, letrejott, megirva };
 // and an older one survives a failed write. The new report keeps the old one's
 // permission bits, owner and group (as far as the user may set them).
 // Returns 0 or the error code, and in m how far it got.
-int uj_fajlba(const fs::path& cel, const struct stat* regi, std::string_view eleje, std::string_view farok,
+int uj_fajlba(const fs::path& cel, const struct stat* regi, const reszek& r,
               meddig& m) {
   const fs::path mappa = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
 #ifdef _WIN32
@@ -327,7 +331,7 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, std::string_view ele
   }
   m = fd >= 0 ? letrejott : semeddig;
   if (fd < 0) return errno;
-  bool jo = ir_reszek(fd, eleje, farok);
+  bool jo = ir_reszek(fd, r);
   const int kod = errno;
   if (close(fd) != 0) jo = false;
   std::error_code ec;
@@ -375,7 +379,7 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, std::string_view ele
     } else {
       fchmod(fd, 0666 & ~maszkja());
     }
-    const bool jo = ir_reszek(fd, eleje, farok) && fsync(fd) == 0;
+    const bool jo = ir_reszek(fd, r) && fsync(fd) == 0;
     if (!jo) kod = errno;
     if (close(fd) != 0 && jo) kod = errno;
     if (kod == 0) {
@@ -391,17 +395,17 @@ int uj_fajlba(const fs::path& cel, const struct stat* regi, std::string_view ele
 }
 
 // Returns 0 or the error code.
-// Writes eleje and farok as the file cel, whole or not at all where it can.
-int fajl_ir(const fs::path& cel, std::string_view eleje, std::string_view farok) {
+// Writes r as the file cel, whole or not at all where it can.
+int fajl_ir(const fs::path& cel, const reszek& r) {
   meddig m = semeddig;
 #ifdef _WIN32
   std::error_code ec;
   const auto allapot = fs::status(cel, ec);
   if (fs::is_directory(allapot)) return EISDIR;
   const bool van = fs::exists(allapot);
-  if (van && !fs::is_regular_file(allapot)) return helyben(cel, eleje, farok, false);
+  if (van && !fs::is_regular_file(allapot)) return helyben(cel, r, false);
   if (van && _waccess(cel.c_str(), 2) != 0) return errno;
-  return uj_fajlba(cel, nullptr, eleje, farok, m);
+  return uj_fajlba(cel, nullptr, r, m);
 #else
   struct stat st;
   const bool van = stat(cel.c_str(), &st) == 0;
@@ -412,37 +416,44 @@ int fajl_ir(const fs::path& cel, std::string_view eleje, std::string_view farok)
   const int konzol = van ? konzolja(st) : -1;
   if (konzol >= 0) {
     ki_urit();
-    return ir_reszek(konzol, eleje, farok) ? 0 : errno;
+    return ir_reszek(konzol, r) ? 0 : errno;
   }
-  if (van && !S_ISREG(st.st_mode)) return helyben(cel, eleje, farok, false);  // /dev/full, a pipe, a terminal
+  if (van && !S_ISREG(st.st_mode)) return helyben(cel, r, false);  // /dev/full, a pipe, a terminal
   // A report the user may not write is refused, not replaced behind its back.
   if (van && irhato(cel.c_str()) != 0) return errno;
-  if (van && st.st_nlink > 1) return helyben(cel, eleje, farok, true);
-  const int kod = uj_fajlba(cel, van ? &st : nullptr, eleje, farok, m);
+  if (van && st.st_nlink > 1) return helyben(cel, r, true);
+  const int kod = uj_fajlba(cel, van ? &st : nullptr, r, m);
   if (kod == 0 || !van) return kod;
   // A folder where no file can be made (as /proc) may still let the file itself
   // be written; its message is then the true one. A full disk is no such
   // folder: the old report stays and the run fails.
   if (m == semeddig && (kod == EACCES || kod == EPERM || kod == EROFS || kod == ENOENT))
-    return helyben(cel, eleje, farok, true);
+    return helyben(cel, r, true);
   // A folder with the sticky bit (/tmp) lets only a file's owner replace it;
   // a file the user may write is written in place, as a shell's redirection would.
-  if (m == megirva && (kod == EPERM || kod == EACCES)) return helyben(cel, eleje, farok, true);
+  if (m == megirva && (kod == EPERM || kod == EACCES)) return helyben(cel, r, true);
   return kod;
 #endif
 }
 
 }  // namespace
 
-bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hiba) {
-  return fajlba(output, tartalom, itelet_szoveg(vesztesegmentes, elemzes), hiba);
-}
-
-bool fajlba(const std::string& nev, std::string_view eleje, std::string_view farok, std::string& hiba) {
-  const int kod = fajl_ir(link_celja(fs::path(nev)), eleje, farok);
+namespace {
+bool reszekbe(const std::string& nev, const reszek& r, std::string& hiba) {
+  const int kod = fajl_ir(link_celja(fs::path(nev)), r);
   if (kod == 0) return true;
   hiba = "a(z) " + idez(nev, false) + " outputfajl nem irhato: " + ok_szoveg(kod);
   return false;
+}
+}  // namespace
+
+bool jelentes(bool vesztesegmentes, std::string_view elemzes, std::string& hiba) {
+  const std::string itelet = itelet_szoveg(vesztesegmentes, "") + (elemzes.empty() ? "" : "\n\n");
+  return reszekbe(output, {tartalom, itelet, elemzes}, hiba);
+}
+
+bool fajlba(const std::string& nev, std::string_view eleje, std::string_view farok, std::string& hiba) {
+  return reszekbe(nev, {eleje, farok, {}}, hiba);
 }
 
 std::string itelet_sor(bool vesztesegmentes) {

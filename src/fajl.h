@@ -21,7 +21,7 @@ void cr_elhagy(std::string& s);
 // Writes the report: the copy of the input, the verdict and, when there is one,
 // an empty line and the analysis. The file appears only complete; an older
 // report survives a failed write. Returns false with a message in hiba.
-bool jelentes(bool vesztesegmentes, const std::string& elemzes, std::string& hiba);
+bool jelentes(bool vesztesegmentes, std::string_view elemzes, std::string& hiba);
 
 // Writes bajtok to the file named nev as they are (no CR added on Windows:
 // the same bytes on every system). False with a message naming the file.

@@ -1,7 +1,7 @@
 // veszt: is the decomposition of a relation schema lossless for a set of
 // functional dependencies? Decides it by the tableau test, printing every step.
 //
-// Usage: veszt [--elemzes | -e | --felbont 3NF|BCNF] [inputfajl [outputfajl]] | --help | -h | --version
+// Usage: veszt [--elemzes | -e | --magyarazat | -m | --felbont 3NF|BCNF] [inputfajl [outputfajl]] | --help | -h | --version
 //        veszt --ellenoriz [--kerdesek LIST] exercise answer [answer ...]
 //        veszt --feladat [settings] [fajl]
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
@@ -23,12 +23,13 @@
 #include "fajl.h"
 #include "feladat.h"
 #include "felbontas.h"
+#include "magyarazat.h"
 #include "tabla.h"
 
 namespace {
 
 const char* const sugo =
-    "Hasznalat: veszt [--elemzes | -e] [inputfajl [outputfajl]]\n"
+    "Hasznalat: veszt [--elemzes | -e | --magyarazat | -m] [inputfajl [outputfajl]]\n"
     "           veszt --felbont 3NF|BCNF [inputfajl [outputfajl]]\n"
     "           veszt --ellenoriz [--kerdesek LISTA] feladat valasz [valasz ...]\n"
     "           veszt --feladat [beallitasok] [fajl]\n"
@@ -61,6 +62,24 @@ const char* const sugo =
     "      normalforma (BCNF, 3NF, 2NF, 1NF), es az elso nem teljesitettre egy\n"
     "      serto fuggoseg az okaval; 20 attributum felett, vagy ha a pontos\n"
     "      vizsgalatok kozos kerete (2^30 lepes) elfogyott: nem dontott.\n"
+    "\n"
+    "--magyarazat, -m: az elemzes utan egy ures sor, majd az indoklasok\n"
+    "  (a konzolon es a jelentesben). Egy relacio: behuzva egy sor a nevekkel,\n"
+    "  utana soronkent egy sor ertekei \", \"-szel elvalasztva; a \"0\" erteke a,\n"
+    "  a k. szimbolume bk.\n"
+    "    ELLENPELDA: (ha nem vesztesegmentes) a tablazat utolso allapota\n"
+    "      relaciokent; VETULET N: a vetulete az N. reszsemara;\n"
+    "      AZ ILLESZTES UJ SORAI: a vetuletek illesztesenek sorai, amelyek nem\n"
+    "      voltak benne (legfeljebb 10).\n"
+    "    ELVESZO FUGGOSEG: X->Y (minden el nem ert fuggosegre) X lezarasa a\n"
+    "      vetuleteken at lepesenkent, ket sor, amely pontosan ezen egyezik,\n"
+    "      es a vetuleteik (  VETULET N:): mindegyik ervenyes, az illesztesuk\n"
+    "      megserti X->Y-t.\n"
+    "    KULCSOK LEVEZETESE: (az elso 10 kulcsra) {A}+: A->B ad B = {A,B},\n"
+    "      es minden attributum nelkul a lezaras, amely nem eri el a semat.\n"
+    "    NORMALFORMAK LEVEZETESE: a BCNF-et serto reszsemakra a serto fuggoseg\n"
+    "      bal oldalanak lezarasa a reszsemaban, a nem elsodleges attributum\n"
+    "      es a kulcs, amelynek reszetol fugg.\n"
     "\n"
     "--felbont 3NF vagy BCNF: a teljes sema (a reszsemak unioja) felbontasa\n"
     "  lepesenkent, soronkent egy lepessel:\n"
@@ -171,35 +190,46 @@ int leall(const std::string& hiba) {
   return 1;
 }
 
+// How much follows the verdict.
+enum class tobb { semmi, elemzes, magyarazat };
+
 // The tableau test on the files named by input and output, with the analysis
-// when asked for.
-int vizsgalat(bool elemzessel) {
+// (and its explanations) when asked for.
+int vizsgalat(tobb mit) {
   std::string hiba;
   if (!betolt(hiba)) return leall(hiba);
 
   feltolt();
   ki("\n");
   std::vector<fuggoseg> fuggosegek;
-  bool eredmeny = veszt_e(hiba, elemzessel ? &fuggosegek : nullptr);
+  bool eredmeny = veszt_e(hiba, mit != tobb::semmi ? &fuggosegek : nullptr);
   if (!hiba.empty()) return leall(hiba);
   olvasatlan_jelez();
 
   ki(itelet_sor(eredmeny));
-  std::string tobbi;  // the rest of the exercise, on request
-  if (elemzessel) {
+  hosszu_szoveg tobbi;  // the rest of the exercise, on request
+  if (mit != tobb::semmi) {
     // The verdict is on the console while the analysis runs: interrupted,
     // the run leaves it there and no report (an older one stays as it was).
     ki_urit();
     try {
-      tobbi = elemzes(fuggosegek);
+      elemzes_adatok adatok;
+      const std::string e = elemzes(fuggosegek, adatok);
+      tobbi.assign(e.data(), e.size());
+      // The explanations read the chase's last tableau: before anything else runs.
+      if (mit == tobb::magyarazat) {
+        tobbi += "\n";
+        magyarazat(tobbi, fuggosegek, eredmeny, adatok);
+      }
     } catch (const std::bad_alloc&) {
       return leall("nincs eleg memoria az elemzeshez: a(z) " + idez(input, false) +
                    " fuggosegei es attributumai ehhez tul sokak; a jelentes nem keszult el");
     }
-    ki("\n" + tobbi);
+    ki("\n");
+    ki(tobbi);
   }
   // The console names the report only once it exists.
-  if (!jelentes(eredmeny, tobbi, hiba)) return leall(hiba);
+  if (!jelentes(eredmeny, std::string_view(tobbi.data(), tobbi.size()), hiba)) return leall(hiba);
   ki(keletkezett_sor());
 
   varj();
@@ -211,14 +241,15 @@ int vizsgalat(bool elemzessel) {
 }
 
 // The tableau test on the files the command line names (or the user gives).
-int futas(const parancs& p, bool elemzessel) {
+int futas(const parancs& p, tobb mit) {
   std::string hiba;
   if (!nevek(p, hiba)) return leall(hiba);
-  return vizsgalat(elemzessel);
+  return vizsgalat(mit);
 }
 
-int alap(const parancs& p) { return futas(p, false); }
-int elemzessel(const parancs& p) { return futas(p, true); }
+int alap(const parancs& p) { return futas(p, tobb::semmi); }
+int elemzessel(const parancs& p) { return futas(p, tobb::elemzes); }
+int magyarazattal(const parancs& p) { return futas(p, tobb::magyarazat); }
 
 // A decomposition made step by step, then put through the test as --elemzes
 // would on its file.
@@ -228,7 +259,7 @@ int felbontva(const parancs& p) {
   std::string hiba;
   if (fajta == 0) return leall("a(z) --felbont opcio erteke 3NF vagy BCNF lehet, nem \"" + ertek + "\"");
   if (!nevek(p, hiba) || !felbontas_fut(fajta, hiba)) return leall(hiba);
-  return vizsgalat(true);
+  return vizsgalat(tobb::elemzes);
 }
 
 // Grades answer files against an exercise: no transcript, no report, no wait.
@@ -289,6 +320,7 @@ struct opcio {
 };
 const opcio opciok[] = {
     {"--elemzes", "-e", false, elemzessel, nullptr},
+    {"--magyarazat", "-m", false, magyarazattal, nullptr},
     {"--felbont", nullptr, true, felbontva, nullptr},
     {"--ellenoriz", nullptr, false, ellenorzes, nullptr},
     {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},

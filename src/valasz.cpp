@@ -176,6 +176,7 @@ bool valasz_olvas(const std::string& szoveg, const std::string& nev, valasz& v, 
   v = valasz();
   long sorszam = 0;
   valasz_tablazat* nyitott = nullptr;  // the tableau whose rows come now
+  bool magyarazatban = false;
   auto hibas = [&](const std::string& mi) {
     hiba = "a(z) " + idez(nev, false) + " fajl " + std::to_string(sorszam) + ". soraban " + mi;
     return false;
@@ -202,6 +203,16 @@ bool valasz_olvas(const std::string& szoveg, const std::string& nev, valasz& v, 
     while (!fej.empty() && (fej.back() == ':' || fej.back() == ' ')) fej.pop_back();
 
     if (k.empty() || k.find_first_not_of('-') == std::string::npos) {  // a blank line, the line under the first tableau
+      nyitott = nullptr;
+      magyarazatban = false;
+      continue;
+    }
+    // The explanations that --magyarazat prints after the analysis state no
+    // fact of the answer: passed over up to the next blank line, which ends them.
+    if (magyarazatban) continue;
+    if (fej == "ELLENPELDA" || kezdodik(k, "ELVESZO FUGGOSEG:") || fej == "KULCSOK LEVEZETESE" ||
+        fej == "NORMALFORMAK LEVEZETESE") {
+      magyarazatban = true;
       nyitott = nullptr;
       continue;
     }

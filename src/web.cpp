@@ -14,6 +14,7 @@
 #include "fajl.h"
 #include "feladat.h"
 #include "felbontas.h"
+#include "magyarazat.h"
 #include "tabla.h"
 
 namespace {
@@ -26,6 +27,7 @@ struct eredmeny {
   std::string elemzes;   // the analysis lines (--elemzes), when asked for
   std::string figyelmeztetes;  // standard error's warning of a run that read the input only in part
   std::vector<int> kimaradt;   // the numbers of the non-empty lines that reading left out
+  std::string magyarazat;  // the explanations (--magyarazat), with the analysis
   std::vector<int> kezdo;       // the initial tableau, column by column (c * xmax + r)
   std::vector<int> fuggosegek;  // per dependency: the count of bal, bal, the count of jobb, jobb
   lepesnaplo lepesek;
@@ -153,10 +155,20 @@ int vizsgal(std::string bajtok, int elemzessel) {
   e.figyelmeztetes = uzenet_szoveg(olvasatlan(&kimaradt));
   e.kimaradt.assign(kimaradt.begin(), kimaradt.end());
   ki(itelet_sor(eredmeny));
-  if (elemzessel != 0) e.elemzes = elemzes(fuggosegek);
-  if (elemzessel == 2) ki("\n" + e.elemzes);
+  if (elemzessel != 0) {
+    elemzes_adatok adatok;
+    e.elemzes = elemzes(fuggosegek, adatok);
+    // The explanations read the chase's last tableau: before anything else runs.
+    hosszu_szoveg m;
+    magyarazat(m, fuggosegek, eredmeny, adatok);
+    e.magyarazat.assign(m.data(), m.size());
+  }
+  std::string tobbi;  // what the transcript and the report get after the verdict
+  if (elemzessel == 2) tobbi = e.elemzes;
+  if (elemzessel == 3) tobbi = e.elemzes + "\n" + e.magyarazat;
+  if (!tobbi.empty()) ki("\n" + tobbi);
   ki(keletkezett_sor());
-  e.jelentes = jelentes_szoveg(eredmeny, elemzessel == 2 ? e.elemzes : std::string());
+  e.jelentes = jelentes_szoveg(eredmeny, tobbi);
   if (eredmeny) e.nullasor = nullas_sor();
   return eredmeny ? 1 : 0;
 }
@@ -176,8 +188,9 @@ extern "C" {
 
 // Runs the test on n input bytes; nev is the input's name for messages, jelentes
 // the report's name for the transcript. elemzessel: 0 no analysis, 1 the
-// analysis for the page only, 2 also in the transcript and the report, as the
-// option --elemzes does.
+// analysis and its explanations for the page only, 2 the analysis also in the
+// transcript and the report, as the option --elemzes does, 3 both there, as
+// --magyarazat does.
 // Returns 1 lossless, 0 not lossless, 2 refused (a bad dependency line or
 // unknown names), 3 out of memory, 4 a transcript beyond the page's limit
 // (veszt_korlat). A run of 3 or 4 leaves no transcript, report or steps: a
@@ -271,7 +284,7 @@ EMSCRIPTEN_KEEPALIVE void veszt_korlat(double bajt) { korlat = bajt > 0 ? bajt :
 // order: 16 its bytes (or the Moodle file), 17 its key, 18 the message, 19 its
 // facts, 20 its analysis;
 // 21 the warning of lines left unread or nothing to test ("veszt: " lines), 22
-// the numbers of the non-empty lines left unread. veszt_adat gives where the bytes
+// the numbers of the non-empty lines left unread; 23 the explanations. veszt_adat gives where the bytes
 // are, veszt_meret how many there are.
 EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
   switch (mi) {
@@ -298,6 +311,7 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 20: return rf.elemzes.data();
     case 21: return e.figyelmeztetes.data();
     case 22: return e.kimaradt.data();
+    case 23: return e.magyarazat.data();
     default: return nullptr;
   }
 }
@@ -328,6 +342,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 20: return bajt(rf.elemzes);
     case 21: return bajt(e.figyelmeztetes);
     case 22: return bajt(e.kimaradt);
+    case 23: return bajt(e.magyarazat);
     default: return 0;
   }
 }

@@ -5,8 +5,10 @@
 //   const motor = await VesztMotor.betolt(VesztWasm);
 //   const e = motor.futtat(bajtok, { nev: 'be.txt', jelentes: 'jelentes.txt', elemzes: 'lapon' });
 //
-// elemzes: 'nem' (the plain run), 'lapon' (the analysis in e.elemzes only),
-// 'kimenetben' (also in the transcript and the report, as --elemzes).
+// elemzes: 'nem' (the plain run), 'lapon' (the analysis in e.elemzes and its
+// explanations in e.magyarazat only), 'kimenetben' (the analysis also in the
+// transcript and the report, as --elemzes), 'magyarazattal' (both there, as
+// --magyarazat).
 // korlat: the most transcript in bytes (default: the page's limit, 256 MB).
 // e.kod: 1 lossless, 0 not lossless, 2 refused, 3 out of memory, 4 the
 // transcript would pass korlat (3 and 4 leave no transcript, report or steps).
@@ -29,7 +31,7 @@
                  csoportsorok: 11, csoportvegek: 12, csoportvaltozasok: 13, lepescsoportok: 14,
                  nullasorok: 15,
                  feladat: 16, megoldas: 17, feladatUzenet: 18, tenyek: 19, feladatElemzes: 20,
-                 figyelmeztetes: 21, kimaradt: 22 };
+                 figyelmeztetes: 21, kimaradt: 22, magyarazat: 23 };
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -78,7 +80,7 @@
     let kod;
     try {
       m._veszt_korlat(korlat);
-      kod = m._veszt_fut(p, be.length, pn, pj, { nem: 0, lapon: 1, kimenetben: 2 }[elemzes] || 0);
+      kod = m._veszt_fut(p, be.length, pn, pj, { nem: 0, lapon: 1, kimenetben: 2, magyarazattal: 3 }[elemzes] || 0);
     } finally {
       m.lepesJelzes = null;
       m._free(p);
@@ -101,6 +103,7 @@
       hibasSorok: Array.from(egeszek(m, ADAT.hibasSorok)),
       elemzes: new TextDecoder().decode(bajtok(m, ADAT.elemzes)),
       elemzesBajtok: bajtok(m, ADAT.elemzes),  // names in the input's bytes
+      magyarazat: new TextDecoder().decode(bajtok(m, ADAT.magyarazat)),
       nullasor: m._veszt_nullasor(),
       // Why each change (see lepesnaplo in src/tabla.h): the groups of rows that
       // agreed on each step's left side; the all-"0" row of the initial tableau,

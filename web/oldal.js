@@ -212,7 +212,7 @@
     if (!munkas) munkas = ujMunkas();
     futo = { kodolas, jelentesNev: jelentesNev() };
     munkas.postMessage({ bajtok, nev: bemenetNev, jelentes: futo.jelentesNev,
-                         elemzes: $('elemzessel').checked ? 'kimenetben' : 'lapon' });
+                         elemzes: $('magyarazattal').checked ? 'magyarazattal' : $('elemzessel').checked ? 'kimenetben' : 'lapon' });
   }
 
   // --- the practice mode: its calls go to the same worker ---
@@ -285,6 +285,7 @@
     // The verdict holds only for what was read: said beside it too.
     $('itelet-megjegyzes').hidden = !(e && e.kimaradtSorok.length);
     $('elemzes-resz').hidden = !(e && e.elemzes);
+    self.VesztMagyarazat.mutat($('elemzes'), $('magyarazat-resz'), $('ellenpelda-nyit'), e);
     $('jelentes-le').disabled = !(e && e.jelentes.length);
     if (e && (e.kod === 0 || e.kod === 1)) {
       // The viewer shows the names in the input's encoding.
@@ -380,6 +381,7 @@
     eredmeny && masol(kodlap.dekodol(eredmeny.atirat, eredmeny.kodolas), $('atirat-allapot')));
   $('futtat').addEventListener('click', futtat);
   $('elemzessel').addEventListener('change', futtat);
+  $('magyarazattal').addEventListener('change', futtat);
 
   // --- the exercise link ---
 

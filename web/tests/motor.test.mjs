@@ -24,6 +24,9 @@ const argumentumai = (e) => (fs.existsSync(path.join(esetek, e, 'args')) ? fs.re
 const vanBemenet = (e) => fs.existsSync(path.join(esetek, e, 'be.txt'));
 const simaEsetek = fs.readdirSync(esetek).sort().filter((e) => vanBemenet(e) && argumentumai(e) === null);
 const elemzoEsetek = fs.readdirSync(esetek).sort().filter((e) => vanBemenet(e) && argumentumai(e) === '-e be.txt jelentes.txt');
+// And with the explanations (-m or --magyarazat).
+const magyarazoEsetek = fs.readdirSync(esetek).sort().filter((e) => vanBemenet(e) &&
+  ['-m be.txt jelentes.txt', '--magyarazat be.txt jelentes.txt'].includes(argumentumai(e)));
 
 function olvas(eset, fajl, alap) {
   const p = path.join(esetek, eset, fajl);
@@ -31,9 +34,9 @@ function olvas(eset, fajl, alap) {
 }
 
 test('the golden cases give the console program\'s transcript, report and message', () => {
-  assert.ok(simaEsetek.length >= 20 && elemzoEsetek.length >= 4, 'the golden cases were not found');
-  for (const eset of [...simaEsetek, ...elemzoEsetek]) {
-    const elemzes = elemzoEsetek.includes(eset) ? 'kimenetben' : 'nem';
+  assert.ok(simaEsetek.length >= 20 && elemzoEsetek.length >= 4 && magyarazoEsetek.length >= 4, 'the golden cases were not found');
+  for (const eset of [...simaEsetek, ...elemzoEsetek, ...magyarazoEsetek]) {
+    const elemzes = elemzoEsetek.includes(eset) ? 'kimenetben' : magyarazoEsetek.includes(eset) ? 'magyarazattal' : 'nem';
     const e = motor.futtat(fs.readFileSync(path.join(esetek, eset, 'be.txt')), { nev: 'be.txt', jelentes: 'jelentes.txt', elemzes });
     const vart = olvas(eset, 'ki.txt').toString('latin1');
     // The page has no wait at the end: the console's transcript without it.
@@ -194,6 +197,12 @@ test('the analysis for the page alone leaves the transcript and the report plain
   assert.deepEqual(lapon.atirat, sima.atirat);
   assert.deepEqual(lapon.jelentes, sima.jelentes);
   assert.ok(Buffer.from(kimenetben.atirat).toString().includes('VESZTESEGMENTES\n\n' + lapon.elemzes + '\nAz eredmeny'));
+  // The explanations come with the analysis for the page, and are what --magyarazat prints after it.
+  const magyarazattal = motor.futtat(be, { nev: 'be.txt', elemzes: 'magyarazattal' });
+  assert.equal(sima.magyarazat, '');
+  assert.match(lapon.magyarazat, /^ELVESZO FUGGOSEG: s_ID,dept_name->i_ID\n/);
+  assert.equal(kimenetben.magyarazat, lapon.magyarazat);
+  assert.ok(Buffer.from(magyarazattal.atirat).toString().includes('VESZTESEGMENTES\n\n' + lapon.elemzes + '\n' + lapon.magyarazat + '\nAz eredmeny'));
 });
 
 test('a run after a refusal or a large run starts afresh', () => {

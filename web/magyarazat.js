@@ -1,0 +1,267 @@
+// The explanations' panels: why the decomposition is lossy (the counterexample
+// as tables), why each lost dependency is lost (two legal rows whose join
+// breaks it), why each key is a key (its closure as a chain), why each
+// sub-schema misses its normal form. The engine words them in the fixed layout
+// of --magyarazat; this file only reads that layout and draws it, and makes
+// each fact in the analysis open the panel that explains it.
+(function (gyoker) {
+  'use strict';
+
+  // A table holds at most this many rows, the counterexample at most this
+  // many projections: the text itself has them all (the transcript download).
+  const SOROK = 40, VETULETEK = 24;
+  // At most this many panels of each kind: a tall decomposition may have
+  // thousands of sub-schemas that miss a form, and the page stays light.
+  const PANELEK = 50;
+  const ERTEKSOR = /^(a|b\d+)(, (a|b\d+))*$/;
+
+  // The layout of --magyarazat, read back: see the README.
+  function bont(szoveg) {
+    const sorok = szoveg.split('\n');
+    let i = 0;
+    const e = { ellenpelda: null, elveszok: [], kulcsok: [], kulcsMegjegyzes: '', normalformak: [] };
+    const blokk = (behuz) => {
+      const nevek = sorok[i++].slice(behuz.length).split(', ');
+      const s = [];
+      while (i < sorok.length && sorok[i].startsWith(behuz) && ERTEKSOR.test(sorok[i].slice(behuz.length)))
+        s.push(sorok[i++].slice(behuz.length).split(', '));
+      return { nevek, sorok: s };
+    };
+    if (sorok[i] === 'ELLENPELDA:') {
+      ++i;
+      const peldany = blokk('  ');
+      const vetuletek = [];
+      while (/^VETULET \d+:$/.test(sorok[i] || '')) {
+        ++i;
+        vetuletek.push(blokk('  '));
+      }
+      ++i;  // AZ ILLESZTES UJ SORAI:
+      const uj = blokk('  ');
+      const megjegyzes = (sorok[i] || '').startsWith('  ') ? sorok[i++].trim() : '';
+      e.ellenpelda = { peldany, vetuletek, uj, megjegyzes };
+    }
+    while ((sorok[i] || '').startsWith('ELVESZO FUGGOSEG: ')) {
+      const fuggoseg = sorok[i++].slice('ELVESZO FUGGOSEG: '.length);
+      const novekedes = sorok[i++].trim();
+      ++i;  // the line that names the two rows
+      const ketsor = blokk('    ');
+      const vetuletek = [];
+      while (/^  VETULET \d+:$/.test(sorok[i] || '')) {
+        ++i;
+        vetuletek.push(blokk('    '));
+      }
+      const zaro = sorok[i++].trim();
+      e.elveszok.push({ fuggoseg, novekedes, ketsor, vetuletek, zaro });
+    }
+    if (sorok[i] === 'KULCSOK LEVEZETESE:') {
+      ++i;
+      while ((sorok[i] || '').startsWith('  {')) {
+        const lanc = sorok[i++].trim();
+        const nelkul = [];
+        while ((sorok[i] || '').startsWith('    ')) nelkul.push(sorok[i++].trim());
+        e.kulcsok.push({ kulcs: lanc.slice(0, lanc.indexOf('+:')), lanc, nelkul });
+      }
+      if ((sorok[i] || '').startsWith('  a tobbi')) e.kulcsMegjegyzes = sorok[i++].trim();
+    }
+    if (sorok[i] === 'NORMALFORMAK LEVEZETESE:') {
+      ++i;
+      while ((sorok[i] || '').startsWith('  ') && sorok[i] !== '  -') {
+        const fej = sorok[i++].trim();
+        const tobbi = [];
+        while ((sorok[i] || '').startsWith('    ')) tobbi.push(sorok[i++].trim());
+        e.normalformak.push({ szam: Number(fej.slice(0, fej.indexOf('.'))), fej, sorok: tobbi });
+      }
+    }
+    return e;
+  }
+
+  const elem = (nev, osztaly, szoveg) => {
+    const x = document.createElement(nev);
+    if (osztaly) x.className = osztaly;
+    if (szoveg !== undefined) x.textContent = szoveg;
+    return x;
+  };
+  const nevei = (halmaz) => new Set(halmaz.replace(/^\{|\}$/g, '').split(',').filter((n) => n !== ''));
+
+  // An instance as a table: the rows in jelolt marked as new; columns in
+  // egyezik / elter coloured.
+  function tabla(cim, p, { jelolt = new Set(), egyezik = new Set(), elter = new Set() } = {}) {
+    const doboz = elem('div', 'peldany');
+    if (cim) doboz.appendChild(elem('div', 'peldany-cim', cim));
+    const t = elem('table', 'tabla kicsi-tabla');
+    const fej = t.createTHead().insertRow();
+    const jel = (td, n) => {
+      if (egyezik.has(n)) td.classList.add('egyezik');
+      if (elter.has(n)) td.classList.add('elter');
+    };
+    for (const n of p.nevek) jel(fej.appendChild(elem('th', '', n)), n);
+    const test = t.createTBody();
+    p.sorok.forEach((s, k) => {
+      if (k >= SOROK && !jelolt.has(k)) return;
+      const tr = test.insertRow();
+      if (jelolt.has(k)) tr.className = 'uj-sor';
+      s.forEach((v, j) => jel(tr.appendChild(elem('td', '', v)), p.nevek[j]));
+    });
+    doboz.appendChild(t);
+    const rejtett = p.sorok.length - test.rows.length;
+    if (rejtett > 0) doboz.appendChild(elem('div', 'halvany kicsi', `… és még ${rejtett} sor (a teljes lista a kimenetben)`));
+    return doboz;
+  }
+
+  function panel(cim, azonosito) {
+    const d = elem('details', 'magyarazat-panel');
+    d.id = azonosito;
+    d.appendChild(elem('summary', '', cim));
+    return d;
+  }
+
+  function ellenpeldaPanel(ep) {
+    const d = panel('Miért nem veszteségmentes? Ellenpélda', 'magy-ellenpelda');
+    d.appendChild(elem('p', 'kicsi', 'A chase utolsó táblázata relációként (a „0” értéke a, a k. szimbólumé bk): minden függőséget teljesít. '
+      + 'Vetítsük a résztsémákra, majd illesszük vissza: az illesztésben új sorok jelennek meg, köztük a csupa a sor.'));
+    d.appendChild(tabla('A reláció', ep.peldany));
+    const sor = elem('div', 'peldanyok');
+    ep.vetuletek.slice(0, VETULETEK).forEach((v, k) => sor.appendChild(tabla(`${k + 1}. vetület`, v)));
+    d.appendChild(sor);
+    if (ep.vetuletek.length > VETULETEK)
+      d.appendChild(elem('div', 'halvany kicsi', `… és még ${ep.vetuletek.length - VETULETEK} vetület (a kimenetben mind)`));
+    // The join holds every row of the instance and the new ones.
+    const illesztes = { nevek: ep.peldany.nevek, sorok: [...ep.peldany.sorok, ...ep.uj.sorok] };
+    const ujak = new Set(ep.uj.sorok.map((_, k) => ep.peldany.sorok.length + k));
+    d.appendChild(tabla('A vetületek illesztése (az új sorok kiemelve)', illesztes, { jelolt: ujak }));
+    if (ep.megjegyzes) d.appendChild(elem('div', 'halvany kicsi', ep.megjegyzes));
+    return d;
+  }
+
+  function elveszoPanel(ev, k) {
+    const d = panel(`Miért vész el ${ev.fuggoseg}? Két sor`, `magy-elveszo-${k}`);
+    d.dataset.fuggoseg = ev.fuggoseg;
+    const [bal, jobb] = ev.fuggoseg.split('->');
+    const z = ev.novekedes.slice(ev.novekedes.indexOf(' = ') + 3, ev.novekedes.indexOf(', hianyzik'));
+    d.appendChild(elem('p', 'kicsi lanc', ev.novekedes));
+    d.appendChild(elem('p', 'kicsi', `A bal oldal lezárása a vetületeken át nem éri el a jobb oldalt. Két sor, amely pontosan ${z} mentén egyezik: `
+      + 'minden résztséma tartalma érvényes, az illesztésük mégis megsérti a függőséget.'));
+    const jelek = { egyezik: nevei(bal), elter: nevei(jobb) };
+    d.appendChild(tabla('A két sor', ev.ketsor, jelek));
+    const sor = elem('div', 'peldanyok');
+    ev.vetuletek.slice(0, VETULETEK).forEach((v, i) => sor.appendChild(tabla(`${i + 1}. résztséma tartalma`, v, jelek)));
+    d.appendChild(sor);
+    d.appendChild(elem('p', 'kicsi', ev.zaro));
+    return d;
+  }
+
+  function kulcsPanel(ku, k) {
+    const d = panel(`Miért kulcs ${ku.kulcs}? Lezárás`, `magy-kulcs-${k}`);
+    d.dataset.kulcs = ku.kulcs;
+    const lanc = elem('div', 'lanc');
+    const lepesek = ku.lanc.slice(ku.lanc.indexOf('+: ') + 3, ku.lanc.lastIndexOf(' = '));
+    lanc.appendChild(elem('span', 'lanc-elem', ku.kulcs));
+    if (lepesek !== '-')
+      for (const l of lepesek.split(', ')) {
+        const [fd, ad] = l.split(' ad ');
+        lanc.appendChild(elem('span', 'lanc-nyil', ` —${fd}→ `));
+        lanc.appendChild(elem('span', 'lanc-elem', `+${ad}`));
+      }
+    lanc.appendChild(elem('span', 'lanc-nyil', ' = '));
+    lanc.appendChild(elem('span', 'lanc-elem', ku.lanc.slice(ku.lanc.lastIndexOf(' = ') + 3)));
+    d.appendChild(lanc);
+    const ul = elem('ul', 'kicsi');
+    for (const n of ku.nelkul) ul.appendChild(elem('li', '', n));
+    d.appendChild(elem('p', 'kicsi', 'Minimális: egyik attribútuma nélkül sem határozza meg a sémát.'));
+    d.appendChild(ul);
+    return d;
+  }
+
+  function normalformaPanel(nf) {
+    // "2. {B,C,D}: nem 3NF: C->D"
+    const [resz, forma, fd] = nf.fej.split(': ');
+    const d = panel(`Miért ${forma} a ${resz} résztséma? ${fd || ''}`, `magy-nf-${nf.szam}`);
+    const ul = elem('ul', 'kicsi');
+    for (const n of nf.sorok) ul.appendChild(elem('li', '', n));
+    d.appendChild(ul);
+    return d;
+  }
+
+  function nyit(id) {
+    const d = document.getElementById(id);
+    if (!d) return;
+    d.open = true;
+    d.scrollIntoView({ block: 'nearest' });
+    d.querySelector('summary').focus();
+  }
+
+  // A fact in the analysis as a button that opens its panel; its text is the
+  // fact's own, so the analysis reads (and copies) as before.
+  function teny(szoveg, id) {
+    const b = elem('button', 'teny', szoveg);
+    b.type = 'button';
+    b.dataset.panel = id;
+    b.title = 'Miért? A magyarázat megnyitása';
+    b.addEventListener('click', () => nyit(id));
+    return b;
+  }
+
+  // Draws the panels into resz and makes the facts in the analysis (pre)
+  // open them; gomb opens the counterexample. e: the engine's result.
+  function mutat(pre, resz, gomb, e) {
+    const hely = resz.querySelector('.magyarazat-panelek');
+    hely.textContent = '';
+    gomb.hidden = true;
+    if (!e || !e.magyarazat) {
+      resz.hidden = true;
+      return;
+    }
+    const m = bont(e.magyarazat);
+    if (m.ellenpelda) {
+      hely.appendChild(ellenpeldaPanel(m.ellenpelda));
+      gomb.hidden = false;
+      gomb.onclick = () => nyit('magy-ellenpelda');
+    }
+    const elveszoId = new Map(), kulcsId = new Map(), nfId = new Set();
+    m.elveszok.slice(0, PANELEK).forEach((ev, k) => { hely.appendChild(elveszoPanel(ev, k)); elveszoId.set(ev.fuggoseg, `magy-elveszo-${k}`); });
+    m.kulcsok.slice(0, PANELEK).forEach((ku, k) => { hely.appendChild(kulcsPanel(ku, k)); kulcsId.set(ku.kulcs, `magy-kulcs-${k}`); });
+    if (m.kulcsMegjegyzes) hely.appendChild(elem('p', 'halvany kicsi', m.kulcsMegjegyzes));
+    for (const nf of m.normalformak.slice(0, PANELEK)) { hely.appendChild(normalformaPanel(nf)); nfId.add(nf.szam); }
+    const tobbi = Math.max(0, m.elveszok.length - PANELEK) + Math.max(0, m.normalformak.length - PANELEK);
+    if (tobbi) hely.appendChild(elem('p', 'halvany kicsi', `… és még ${tobbi} magyarázat: mind a kimenetben, ha „A magyarázatok is” be van kapcsolva.`));
+    resz.hidden = false;
+
+    // The analysis, line by line, with its facts made buttons; the text
+    // between them in as few nodes as it takes (the analysis of a tall
+    // decomposition has thousands of lines).
+    pre.textContent = '';
+    let szoveg = '';
+    const gomb_ = (t, id) => {
+      pre.append(szoveg, teny(t, id));
+      szoveg = '';
+    };
+    const sorok = e.elemzes.split('\n');
+    sorok.forEach((s, k) => {
+      const veg = k + 1 < sorok.length ? '\n' : '';
+      let mm;
+      if ((mm = /^( {2}nem kovetkezik a vetuletekbol: )(.*)$/.exec(s)) && elveszoId.has(mm[2])) {
+        szoveg += mm[1];
+        gomb_(mm[2], elveszoId.get(mm[2]));
+      } else if (s.startsWith('KULCSOK: ')) {
+        szoveg += 'KULCSOK: ';
+        s.slice(9).split(', ').forEach((ku, j) => {
+          if (j) szoveg += ', ';
+          if (kulcsId.has(ku)) gomb_(ku, kulcsId.get(ku));
+          else szoveg += ku;
+        });
+      } else if ((mm = /^ {2}(\d+)\. /.exec(s)) && nfId.has(Number(mm[1])) && s.includes(': ')) {
+        const i = s.indexOf(': ') + 2;
+        szoveg += s.slice(0, i);
+        gomb_(s.slice(i), `magy-nf-${mm[1]}`);
+      } else {
+        szoveg += s;
+      }
+      szoveg += veg;
+    });
+    pre.append(szoveg);
+  }
+
+  const api = { bont, mutat };
+  if (typeof module === 'object' && module.exports) module.exports = api;
+  else gyoker.VesztMagyarazat = api;
+})(typeof self !== 'undefined' ? self : globalThis);
