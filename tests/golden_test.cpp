@@ -11,7 +11,7 @@
 // Windows, whose reasons differ.
 //
 // To regenerate the expected files after an intended change, run
-//   VESZT_FRISSIT=1 ctest --test-dir build -R golden
+//   VESZT_FRISSIT=1 ctest --test-dir build -R Golden
 // and review the diff like code.
 #include <gtest/gtest.h>
 
