@@ -350,6 +350,23 @@ void sorban(int k, F f) {
   }
 }
 
+// The closure of subset m of the sub-schema's columns s, within s, as a
+// subset again. x is room for the subset as a set of columns: it holds
+// exactly subset m afterwards.
+std::uint32_t belul(lezaro& lez, const std::vector<int>& s, std::uint32_t m, halmaz& x) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (m >> i & 1)
+      tesz(x, s[i]);
+    else
+      vesz(x, s[i]);
+  }
+  const halmaz& z = lez.tarolt(x);
+  std::uint32_t l = 0;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (van(z, s[i])) l |= 1u << i;
+  return l;
+}
+
 // The columns of subset m of the sub-schema's columns s.
 std::vector<int> oszlopai(std::uint32_t m, const std::vector<int>& s) {
   std::vector<int> v;
@@ -375,19 +392,7 @@ normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& res
   // The projection: what each subset X of the sub-schema determines inside it.
   std::vector<std::uint32_t> lez_s(db);
   halmaz x = ures(oszlopok);
-  for (std::uint32_t m = 0; m < db; ++m) {
-    for (int i = 0; i < k; ++i) {
-      if (m >> i & 1)
-        tesz(x, s[static_cast<std::size_t>(i)]);
-      else
-        vesz(x, s[static_cast<std::size_t>(i)]);
-    }
-    const halmaz& z = lez.tarolt(x);
-    std::uint32_t l = 0;
-    for (int i = 0; i < k; ++i)
-      if (van(z, s[static_cast<std::size_t>(i)])) l |= 1u << i;
-    lez_s[m] = l;
-  }
+  for (std::uint32_t m = 0; m < db; ++m) lez_s[m] = belul(lez, s, m, x);
   auto szuperkulcs = [&](std::uint32_t m) { return lez_s[m] == teljes; };
   std::vector<char> kulcs(db, 0);
   std::uint32_t elsodleges = 0;
@@ -490,16 +495,7 @@ int bcnf_sertes(int oszlopok, lezaro& lez, const std::vector<int>& reszsema, std
   // The closures one at a time, stopping at the first violation: a sub-schema
   // that is not in BCNF usually shows it on a small left side.
   sorban(k, [&](std::uint32_t m) {
-    for (int i = 0; i < k; ++i) {
-      if (m >> i & 1)
-        tesz(h, s[static_cast<std::size_t>(i)]);
-      else
-        vesz(h, s[static_cast<std::size_t>(i)]);
-    }
-    const halmaz& z = lez.tarolt(h);
-    std::uint32_t l = 0;
-    for (int i = 0; i < k; ++i)
-      if (van(z, s[static_cast<std::size_t>(i)])) l |= 1u << i;
+    const std::uint32_t l = belul(lez, s, m, h);
     if ((l & ~m) == 0 || l == teljes) return false;
     talalt = m, plusz = l & ~m, van_sertes = true;
     return true;

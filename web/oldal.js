@@ -353,8 +353,9 @@
     return $('jelentesnev').value.trim() || ALAP_JELENTES;
   }
 
-  function letolt(bajtok, nev) {
-    const url = URL.createObjectURL(new Blob([bajtok], { type: 'application/octet-stream' }));
+  // Offers bytes as a download named nev (the other panels use it too).
+  function letolt(bajtok, nev, tipus = 'application/octet-stream') {
+    const url = URL.createObjectURL(new Blob([bajtok], { type: tipus }));
     const a = document.createElement('a');
     a.href = url;
     a.download = nev;
@@ -453,6 +454,7 @@
     bemenetNev: () => bemenetNev,
     betolt,
     futtat,
+    letolt,
   };
 
   // --- start: a link's exercise, or the bundled example ---

@@ -136,16 +136,7 @@
     allapot(`${azonositok.length} hallgató, mindegyiknek saját változat (${parancs(alap)} --hallgato AZONOSITO).`);
   }
 
-  function letolt(bajtok, nev, tipus) {
-    const url = URL.createObjectURL(new Blob([bajtok], { type: tipus }));
-    const a = document.createElement('a');
-    a.href = url;
-    a.download = nev;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10000);
-  }
+  const letolt = (bajtok, nev, tipus) => self.VesztOldal.letolt(bajtok, nev, tipus);
 
   async function moodle() {
     const o = opciok();
