@@ -104,6 +104,7 @@
       elemzes: new TextDecoder().decode(bajtok(m, ADAT.elemzes)),
       elemzesBajtok: bajtok(m, ADAT.elemzes),  // names in the input's bytes
       magyarazat: new TextDecoder().decode(bajtok(m, ADAT.magyarazat)),
+      magyarazatBajtok: bajtok(m, ADAT.magyarazat),  // names in the input's bytes
       nullasor: m._veszt_nullasor(),
       // Why each change (see lepesnaplo in src/tabla.h): the groups of rows that
       // agreed on each step's left side; the all-"0" row of the initial tableau,

@@ -285,7 +285,10 @@
     // The verdict holds only for what was read: said beside it too.
     $('itelet-megjegyzes').hidden = !(e && e.kimaradtSorok.length);
     $('elemzes-resz').hidden = !(e && e.elemzes);
-    self.VesztMagyarazat.mutat($('elemzes'), $('magyarazat-resz'), $('ellenpelda-nyit'), e);
+    // The explanations' panels show the names in the input's encoding too.
+    const nevesen = e && Object.assign({}, e, { elemzes: kodlap.dekodol(e.elemzesBajtok, e.kodolas),
+                                                 magyarazat: kodlap.dekodol(e.magyarazatBajtok, e.kodolas) });
+    self.VesztMagyarazat.mutat($('elemzes'), $('magyarazat-resz'), $('ellenpelda-nyit'), nevesen);
     $('jelentes-le').disabled = !(e && e.jelentes.length);
     if (e && (e.kod === 0 || e.kod === 1)) {
       // The viewer shows the names in the input's encoding.

@@ -102,8 +102,12 @@ test('a Windows-1250 file: shown decoded, edited and run on its own bytes, two n
   await l.p.keyboard.press('Backspace');
   await l.p.click('#futtat');
   assert.equal(await itelet(l.p), 'NEM VESZTESÉGMENTES');
-  const fej = await l.p.$$eval('thead th', (ths) => ths.map((t) => t.textContent));
+  const fej = await l.p.$$eval('#lepesek thead th', (ths) => ths.map((t) => t.textContent));
   assert.deepEqual(fej, ['*', 'Név', 'A', 'Nőv', 'B']);
+  // The explanations' panels (the counterexample's tables) name them the same way.
+  const panelek = await l.p.$eval('#magyarazat-resz', (e) => e.textContent);
+  assert.match(panelek, /Nőv/);
+  assert.doesNotMatch(panelek, /\uFFFD/);
   assert.match(await l.p.$eval('#atirat', (e) => e.textContent), /^KEZDETI TABLAZAT: \n\*, Név, A, Nőv, B, \n/);
   assert.match(await l.p.$eval('#elemzes', (e) => e.textContent), /\n  1\. \{Név,A\}: BCNF\n  2\. \{Nőv,B\}: BCNF\n/);
   assert.deepEqual(await letolt(l, '#jelentes-le', 'jelentes.txt'),
