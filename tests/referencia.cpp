@@ -40,7 +40,9 @@ int oszlop_e(const sor_t& fej, const std::string& nev) {
 
 referencia_eredmeny referencia(const std::string& bemenet) {
   referencia_eredmeny e{"", false, false};
-  std::istringstream be(bemenet);
+  // A UTF-8 byte order mark (Notepad writes one) is not part of the first name.
+  const bool bom = bemenet.compare(0, 3, "\xEF\xBB\xBF") == 0;
+  std::istringstream be(bom ? bemenet.substr(3) : bemenet);
   std::string sor;
   std::vector<sor_t> nevsorok;
   while (std::getline(be, sor) && !sor.empty()) nevsorok.push_back(darabol(sor, ','));
