@@ -1,8 +1,10 @@
 // The web page against the console program: the median time from a click on
-// "Futtatás" to the verdict on the page (headless chromium, the engine in its
-// worker, the transcript handed to the page and shown), beside the median CPU
-// time (user and system) of the native program on the same file. It reports;
-// it never fails. Needs the web build (build-web) and puppeteer-core (web/).
+// "Futtatás" to the verdict drawn on the page (headless chromium, the engine
+// in its worker), and to everything drawn (the transcript handed to the page
+// and shown, the step viewer drawn), beside the median CPU time (user and
+// system) of the native program on the same file, and the load average at the
+// start. It reports; it never fails. Needs the web build (build-web) and
+// puppeteer-core (web/).
 // Usage: node bench/lap.mjs <native veszt> [runs] file...
 import fs from 'node:fs';
 import os from 'node:os';
@@ -36,36 +38,43 @@ await p.setViewport({ width: 1400, height: 1000 });
 await p.goto(pathToFileURL(path.join(gyoker, 'build-web', 'web', 'index.html')).href);
 const kesz = () => p.waitForFunction(() => {
   const i = document.getElementById('itelet');
-  return !i.classList.contains('fut') && i.textContent !== 'Még nem futott.';
+  return !i.classList.contains('fut') && i.textContent !== 'Még nem futott.' &&
+    !document.getElementById('atirat').hasAttribute('aria-busy');
 }, { timeout: 300000, polling: 'mutation' });
 await kesz();
-console.log(`${'input'.padEnd(14)} ${'native CPU ms'.padStart(14)} ${'page ms'.padStart(10)} ${'ratio'.padStart(7)}`);
+console.log(`load average ${os.loadavg().map((x) => x.toFixed(2)).join(' ')}`);
+console.log(`${'input'.padEnd(14)} ${'native CPU ms'.padStart(14)} ${'verdict ms'.padStart(11)} ${'ratio'.padStart(7)} ${'all drawn ms'.padStart(13)} ${'ratio'.padStart(7)}`);
 for (const f of fajlok) {
   const szoveg = fs.readFileSync(f, 'utf8');
   await p.$eval('#be', (e, s) => { e.value = s; e.dispatchEvent(new Event('input')); }, szoveg);
   // The editor laid out first: the time measured is the run's, not the typing's.
   await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
-  const lap = [], nat = [];
+  const lap = [], mind = [], nat = [];
   for (let i = 0; i < n; ++i) {
-    const t = await p.evaluate(() => {
+    const [t, tm] = await p.evaluate(() => {
       const t0 = performance.now();
       document.getElementById('futtat').click();
-      return new Promise((r) => {
+      // Until the page has drawn what changed: the next frame, and the task after it.
+      const rajzolva = () => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now() - t0), 0)));
+      const amikor = (kesz, mit) => new Promise((r) => {
         const figyel = new MutationObserver(() => {
-          const e = document.getElementById('itelet');
-          if (!e.classList.contains('fut')) {
+          if (kesz()) {
             figyel.disconnect();
-            // Until the page has drawn what the run gave.
-            requestAnimationFrame(() => setTimeout(() => r(performance.now() - t0), 0));
+            r();
           }
         });
-        figyel.observe(document.getElementById('itelet'), { attributes: true, childList: true });
+        figyel.observe(document.getElementById(mit), { attributes: true, childList: true });
       });
+      const itelet = amikor(() => !document.getElementById('itelet').classList.contains('fut'), 'itelet').then(rajzolva);
+      const minden = amikor(() => !document.getElementById('atirat').hasAttribute('aria-busy'), 'atirat').then(rajzolva);
+      return Promise.all([itelet, minden]);
     });
     lap.push(t);
+    mind.push(tm);
     nat.push(nativ(f));
   }
-  const l = median(lap), m = median(nat);
-  console.log(`${path.basename(f).padEnd(14)} ${m.toFixed(1).padStart(14)} ${l.toFixed(1).padStart(10)} ${(l / m).toFixed(2).padStart(7)}`);
+  const l = median(lap), lm = median(mind), m = median(nat);
+  console.log(`${path.basename(f).padEnd(14)} ${m.toFixed(1).padStart(14)} ${l.toFixed(1).padStart(11)} ${(l / m).toFixed(2).padStart(7)} ` +
+              `${lm.toFixed(1).padStart(13)} ${(lm / m).toFixed(2).padStart(7)}`);
 }
 await b.close();

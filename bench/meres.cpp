@@ -68,6 +68,18 @@ std::string bemenet2(int sorok) {
   return s;
 }
 
+// As bemenet2 over 59 attributes besides the key: 6,000 rows of 60 attributes,
+// the size the page's click to verdict is measured on.
+std::string bemenet4() {
+  veletlen v(60);
+  std::string s;
+  for (int i = 0; i < 6000; ++i) s += "K," + nevek(reszhalmaz(v, 59, 1 + v.ig(2)), "A") + "\n";
+  s += "\n";
+  for (int i = 0; i < 59; i += 3) s += "K->A" + std::to_string(i) + "\n";
+  for (int i = 0; i + 1 < 59; ++i) s += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+  return s;
+}
+
 // The classroom example: the cost of a run that prints almost nothing.
 std::string bemenet3() { return "A,B\nA,C\n\nA->B\n"; }
 
@@ -119,6 +131,7 @@ int main(int argc, char** argv) {
       {"2 at 24000 rows", bemenet2(24000)},
       {"2 at 48000 rows", bemenet2(48000)},
       {"3 classroom", bemenet3()},
+      {"4 6000 x 60", bemenet4()},
   };
   std::printf("%-20s %12s %10s %10s %7s %10s", "input", "transcript", "veszt ms", "cat ms", "ratio", "peak KiB");
   if (!masik.empty()) std::printf(" %10s %7s", "second ms", "/veszt");

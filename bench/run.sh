@@ -27,6 +27,6 @@ if [ "${2:-}" = lap ]; then
   (cd web && npm ci --no-audit --no-fund >/dev/null)
   echo "== the page: click to verdict against the native program's CPU time"
   m="${TMPDIR:-/tmp}/veszt-meres"
-  # 1: 800 rows x 60 attributes, 2: 6,000 rows, 6: the classroom example
-  node bench/lap.mjs build-release/veszt "${1:-5}" "$m/1-be.txt" "$m/2-be.txt" "$m/6-be.txt"
+  # 1: 800 rows x 60 attributes, 2: 6,000 rows x 31, 7: 6,000 rows x 60, 6: the classroom example
+  node bench/lap.mjs build-release/veszt "${1:-5}" "$m/1-be.txt" "$m/2-be.txt" "$m/7-be.txt" "$m/6-be.txt"
 fi

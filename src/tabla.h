@@ -93,6 +93,9 @@ struct lepesnaplo {
   void (*lepes_kesz)(long long lepes) = nullptr;  // told after every step
   // Told once the dependencies are read (how many), before the chase starts.
   void (*beolvasva)(std::size_t fuggosegek) = nullptr;
+  // false: the chase prints no tableau after its steps. The page shows the
+  // verdict of such a run first, and its transcript after a second one.
+  bool kepekkel = true;
 };
 extern lepesnaplo* naplo;
 

@@ -455,7 +455,8 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
     bool valtozott = false;
     for (const fuggoseg& d : fuggosegek) {
       if (alkalmaz(d)) valtozott = true;
-      if (!ki_hibas_e()) {  // no time spent on text for a console that is gone
+      // No time spent on text for a console that is gone, or that is not wanted.
+      if (!ki_hibas_e() && (naplo == nullptr || naplo->kepekkel)) {
         ki(std::to_string(lepes) + ". LEPES UTAN : \n");
         kiir();
         ki("\n");

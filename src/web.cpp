@@ -191,11 +191,15 @@ extern "C" {
 // analysis and its explanations for the page only, 2 the analysis also in the
 // transcript and the report, as the option --elemzes does, 3 both there, as
 // --magyarazat does.
+// atirattal 0: the verdict alone, at once: the chase prints no tableau, and
+// the run leaves no transcript and no steps (the lines at fault stay); the
+// page makes them by a second run with 1.
 // Returns 1 lossless, 0 not lossless, 2 refused (a bad dependency line or
 // unknown names), 3 out of memory, 4 a transcript beyond the page's limit
 // (veszt_korlat). A run of 3 or 4 leaves no transcript, report or steps: a
 // part of them is never offered as if it were the whole.
-EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const char* jelentes, int elemzessel) {
+EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const char* jelentes, int elemzessel,
+                                   int atirattal) {
   e = eredmeny();
   gy.betoltve = false;
   alaphelyzet();
@@ -203,6 +207,9 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
   output = jelentes;
   e.lepesek.lepes_kesz = lepes_kesz;
   e.lepesek.beolvasva = beolvasva;
+  // The refusal of a too large transcript is made before the chase, from the
+  // printed start: the same for both runs.
+  e.lepesek.kepekkel = e.lepesek.csoportokkal = atirattal != 0;
   naplo = &e.lepesek;
   ki_gyujto = &e.atirat;
   int kod;
@@ -226,6 +233,12 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
     const std::string uzenet = std::move(e.uzenet);
     e = eredmeny();
     e.uzenet = uzenet;
+  } else if (atirattal == 0) {
+    // Only a start of the transcript was made, and the steps without their groups.
+    std::string().swap(e.atirat);
+    std::vector<long> hibas = std::move(e.lepesek.hibas_sorok);
+    e.lepesek = lepesnaplo();
+    e.lepesek.hibas_sorok = std::move(hibas);
   }
   // The page reads the results, not the engine's state: give its memory back.
   alaphelyzet();

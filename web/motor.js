@@ -10,6 +10,9 @@
 // transcript and the report, as --elemzes), 'magyarazattal' (both there, as
 // --magyarazat).
 // korlat: the most transcript in bytes (default: the page's limit, 256 MB).
+// atirattal: false gives the verdict at once, without the transcript and the
+// steps (e.atirat and the step log are null); the report, the messages, the
+// analysis and the initial tableau are there. A run with it gives them all.
 // e.kod: 1 lossless, 0 not lossless, 2 refused, 3 out of memory, 4 the
 // transcript would pass korlat (3 and 4 leave no transcript, report or steps).
 // e.figyelmeztetes: the warning of input lines left unread (or of nothing to
@@ -72,7 +75,8 @@
   }
 
   function futtat(m, be, beallitas) {
-    const { nev = 'bemenet.txt', jelentes = 'jelentes.txt', elemzes = 'nem', lepesJelzes = null, korlat = 0 } = beallitas || {};
+    const { nev = 'bemenet.txt', jelentes = 'jelentes.txt', elemzes = 'nem', lepesJelzes = null, korlat = 0,
+            atirattal = true } = beallitas || {};
     const p = m._malloc(Math.max(be.length, 1));
     m.HEAPU8.set(be, p);
     const pn = cstring(m, nev), pj = cstring(m, jelentes);
@@ -80,14 +84,15 @@
     let kod;
     try {
       m._veszt_korlat(korlat);
-      kod = m._veszt_fut(p, be.length, pn, pj, { nem: 0, lapon: 1, kimenetben: 2, magyarazattal: 3 }[elemzes] || 0);
+      kod = m._veszt_fut(p, be.length, pn, pj, { nem: 0, lapon: 1, kimenetben: 2, magyarazattal: 3 }[elemzes] || 0,
+                         atirattal ? 1 : 0);
     } finally {
       m.lepesJelzes = null;
       m._free(p);
       m._free(pn);
       m._free(pj);
     }
-    return {
+    const e = {
       kod,
       atirat: bajtok(m, ADAT.atirat),
       jelentes: bajtok(m, ADAT.jelentes),
@@ -118,6 +123,12 @@
       kimaradtSorok: Array.from(egeszek(m, ADAT.kimaradt)),
       kupac: m.HEAPU8.length,
     };
+    // Without the transcript, neither it nor the steps were made: none is offered.
+    if (!atirattal) {
+      for (const k of ['atirat', 'valtozasok', 'lepesvegek', 'csoportsorok', 'csoportvegek', 'csoportvaltozasok',
+                       'lepescsoportok', 'nullasorok']) e[k] = null;
+    }
+    return e;
   }
 
   // An exercise made to order, as `veszt --feladat` makes it. opciok: the

@@ -2,18 +2,21 @@
 // input never freezes the page. Its code arrives as one Blob with the engine
 // (VesztWasm) and its wrapper (VesztMotor) before it.
 //
-// Messages in:  { bajtok: Uint8Array, nev, jelentes, elemzes }
+// Messages in:  { azon, bajtok: Uint8Array, nev, jelentes, elemzes, atirattal }
+//                 a run: its verdict alone (atirattal false), or the whole
 //               { feladatok: [opciok, ...] }  exercises made to order (the teacher's panel)
 //               { elokeszit: true }              load the engine now, answer nothing
 //               { tipus: 'felbont', bajtok, nev, fajta }  a decomposition
-// Messages out: { tipus: 'halad', lepes }        now and then during a run
+// Messages out: { tipus: 'halad', azon, lepes }  now and then during a run
 //               { tipus: 'feladatok', eredmenyek }  the wrapper's result of each
-//               { tipus: 'kesz', eredmeny }      the wrapper's result
+//               { tipus: 'kesz', azon, eredmeny }  the wrapper's result; none
+//                 for a whole run that a newer one replaced before it began
 //               { tipus: 'felbontva', eredmeny } the decomposition's result
 //               { tipus: 'hiba', uzenet }        the engine itself failed
 'use strict';
 
 let motor = null;
+let legujabb = 0;  // the last run asked for
 
 // The practice mode's calls: { gyak: 'feladat' | 'lepes' | 'tipp' | 'ertekel',
 // azon, args } answered by { tipus: 'gyak', azon, valasz }.
@@ -30,6 +33,7 @@ async function gyakorol(u) {
 
 self.onmessage = async (esemeny) => {
   if (esemeny.data.gyak) return gyakorol(esemeny.data);
+  if (esemeny.data.azon) legujabb = esemeny.data.azon;
   const { bajtok, nev, jelentes, elemzes, feladatok, elokeszit } = esemeny.data;
   try {
     if (motor === null) motor = VesztMotor.betolt(VesztWasm);
@@ -44,16 +48,23 @@ self.onmessage = async (esemeny) => {
       self.postMessage({ tipus: 'felbontva', eredmeny: d }, [d.bemenet.buffer]);
       return;
     }
+    const { azon } = esemeny.data;
+    const atirattal = esemeny.data.atirattal !== false;
+    if (atirattal) {
+      // A run asked for meanwhile replaces this one: its transcript is not made.
+      await new Promise((r) => setTimeout(r, 0));
+      if (legujabb !== azon) return;
+    }
     let utolso = 0;
     const lepesJelzes = (lepes) => {
       const most = Date.now();
       if (most - utolso < 100) return;
       utolso = most;
-      self.postMessage({ tipus: 'halad', lepes });
+      self.postMessage({ tipus: 'halad', azon, lepes });
     };
-    const e = m.futtat(bajtok, { nev, jelentes, elemzes, lepesJelzes });
-    const atadott = [e.atirat, e.jelentes, e.kezdo, e.valtozasok, e.lepesvegek, e.csoportsorok].map((t) => t.buffer);
-    self.postMessage({ tipus: 'kesz', eredmeny: e }, atadott);
+    const e = m.futtat(bajtok, { nev, jelentes, elemzes, lepesJelzes, atirattal });
+    const atadott = [e.atirat, e.jelentes, e.kezdo, e.valtozasok, e.lepesvegek, e.csoportsorok].filter(Boolean).map((t) => t.buffer);
+    self.postMessage({ tipus: 'kesz', azon, eredmeny: e }, atadott);
   } catch (hiba) {
     // An engine that trapped is not to be trusted again: the next run loads a new one.
     motor = null;

@@ -18,14 +18,18 @@
   const ALAP_BEMENET = 'bemenet.txt', ALAP_JELENTES = 'jelentes.txt';
 
   const be = $('be');
-  let munkas = null;
+  let munkas = null, kimenetMunkas = null;
   let fut = false, ujra = false;
-  let eredmeny = null;      // the last run's result
+  // Each run's number: the transcript of a run that a newer one has replaced
+  // arrives after it, and is not shown.
+  let futasAzon = 0;
+  let eredmeny = null;      // the last run's result (its verdict first, then the whole)
   let forrasBajtok = null;  // the bytes of an opened file or link while the editor shows them unchanged
   let bemenetNev = ALAP_BEMENET;
   let kodolas = 'utf-8';     // the input's encoding: the editor's text goes back to it
   let bom = false;           // the input began with a UTF-8 byte order mark
   let futo = null;           // the running input's encoding and report name
+  let futoKerdes = null;     // what the workers were asked for it
   let hibasSorok = [];       // lines a refusal names
   let kimaradtSorok = [];    // lines the engine did not read
 
@@ -157,40 +161,79 @@
 
   // --- the run ---
 
+  // Two workers: one gives each run's verdict (and answers the practice mode
+  // and the other panels), the other makes its transcript after it. The
+  // transcript of a large input grows its worker past MUNKAS_KUPAC, and a
+  // worker replaced runs its engine unoptimized for a while: so the verdicts'
+  // worker stays small, and quick.
   function munkasVege() {
     if (munkas) munkas.terminate();
     munkas = null;
   }
+  function kimenetMunkasVege() {
+    if (kimenetMunkas) kimenetMunkas.terminate();
+    kimenetMunkas = null;
+  }
 
-  function ujMunkas() {
+  // A new worker; kimenet: the transcripts'. Results of a run that a newer
+  // one replaced are not shown.
+  function ujMunkas(kimenet = false) {
     const url = URL.createObjectURL(new Blob([self.VESZT_MUNKAS], { type: 'text/javascript' }));
     const w = new Worker(url);
     URL.revokeObjectURL(url);
+    // The failed worker goes; a run's verdict (or its transcript) says why.
+    const baj = (uzenet) => {
+      if (kimenet) {
+        kimenetMunkasVege();
+        atiratKesz(null, uzenet);
+      } else {
+        munkasVege();
+        kesz(null, uzenet);
+      }
+    };
     w.onmessage = (ev) => {
       const u = ev.data;
-      if (u.tipus === 'halad') $('halad-szoveg').textContent = `${u.lepes}. lépésnél tart…`;
-      else if (u.tipus === 'gyak') gyakValasz(u);
+      if (u.tipus === 'halad') {
+        if (u.azon !== futasAzon) return;
+        if (kimenet) $('atirat-allapot').textContent = `A kimenet készül (${u.lepes}. lépésnél tart)…`;
+        else $('halad-szoveg').textContent = `${u.lepes}. lépésnél tart…`;
+      } else if (u.tipus === 'gyak') gyakValasz(u);
       else if (u.tipus === 'kesz') {
+        // A newer run is queued in this worker, and gives its own (with this
+        // one's memory and more: a worker's memory never shrinks).
+        if (u.azon !== futasAzon) return;
+        const e = u.eredmeny;
         // Out of memory, too large, or grown large: the memory goes back, and
         // a new worker gets ready for the next run meanwhile (its engine
         // takes a while to compile).
-        if (u.eredmeny.kod >= 3 || u.eredmeny.kupac > MUNKAS_KUPAC) {
-          munkasVege();
-          munkas = ujMunkas();
-          munkas.postMessage({ elokeszit: true });
+        if (e.kod >= 3 || e.kupac > MUNKAS_KUPAC) {
+          if (kimenet) {
+            kimenetMunkasVege();
+            kimenetMunkas = ujMunkas(true);
+            kimenetMunkas.postMessage({ elokeszit: true });
+          } else {
+            munkasVege();
+            munkas = ujMunkas();
+            munkas.postMessage({ elokeszit: true });
+          }
         }
-        kesz(u.eredmeny);
+        if (!kimenet && e.kod < 3) {
+          if (!kimenetMunkas) kimenetMunkas = ujMunkas(true);
+          kimenetMunkas.postMessage({ ...futoKerdes, atirattal: true });
+        }
+        // A transcript beyond the page's limit, found only by making it:
+        // refused as a whole, as one that was foreseen.
+        if (!kimenet || e.kod >= 3) kesz(e);
+        else atiratKesz(e);
       } else if (u.tipus === 'felbontva') {
         self.VesztFelbontas.kesz(u.eredmeny);
       } else {
-        munkasVege();
-        kesz(null, u.uzenet);
+        baj(u.uzenet);
       }
     };
     w.onerror = (ev) => {
       ev.preventDefault();
-      munkasVege();
-      kesz(null, ev.message || 'a számítás váratlanul leállt');
+      baj(ev.message || 'a számítás váratlanul leállt');
     };
     return w;
   }
@@ -209,10 +252,19 @@
     $('halad-szoveg').textContent = 'Fut…';
     $('itelet').className = 'itelet fut';
     $('itelet').textContent = 'Számol…';
+    keszul(true);
     if (!munkas) munkas = ujMunkas();
+    // Its engine compiles meanwhile.
+    if (!kimenetMunkas) {
+      kimenetMunkas = ujMunkas(true);
+      kimenetMunkas.postMessage({ elokeszit: true });
+    }
+    const elemzes = $('magyarazattal').checked ? 'magyarazattal' : $('elemzessel').checked ? 'kimenetben' : 'lapon';
     futo = { kodolas, jelentesNev: jelentesNev() };
-    munkas.postMessage({ bajtok, nev: bemenetNev, jelentes: futo.jelentesNev,
-                         elemzes: $('magyarazattal').checked ? 'magyarazattal' : $('elemzessel').checked ? 'kimenetben' : 'lapon' });
+    futoKerdes = { azon: ++futasAzon, bajtok, nev: bemenetNev, jelentes: futo.jelentesNev, elemzes };
+    // The analysis shown on the page alone ('lapon') comes with the
+    // transcript; one the report holds, with the verdict.
+    munkas.postMessage({ ...futoKerdes, elemzes: elemzes === 'lapon' ? 'nem' : elemzes, atirattal: false });
   }
 
   // --- the practice mode: its calls go to the same worker ---
@@ -242,6 +294,9 @@
   }
   $('gyakorlas-indit').addEventListener('click', gyakorlas);
 
+  // The verdict of a run (e without its transcript), or its whole result (a
+  // refusal, a failure: e null and baj the reason): the run is over, the next
+  // may start.
   function kesz(e, baj) {
     fut = false;
     $('futtat').disabled = false;
@@ -249,6 +304,7 @@
     if (e) Object.assign(e, futo);
     eredmeny = e;
     mutat(e, baj);
+    if (!e || e.kod >= 3 || e.atirat !== null) atiratKesz(e);
     $('gyakorlas-indit').disabled = !(e && (e.kod === 0 || e.kod === 1));
     $('gyakorlas').hidden = true;
     document.body.classList.remove('gyakorlo');
@@ -272,6 +328,7 @@
     4: ['hibas', 'A kimenet túl nagy ehhez a laphoz'],
   };
 
+  // What a run's verdict comes with: the refusal's message, the warning, the report.
   function mutat(e, baj) {
     const [osztaly, szoveg] = e ? ITELET[e.kod] : ['hibas', 'A számítás nem sikerült: ' + baj];
     $('itelet').className = 'itelet ' + osztaly;
@@ -280,16 +337,47 @@
     $('itelet').dataset.kupac = e ? e.kupac : '';
     hibak(e);
     figyelmeztetes(e);
-    atirat(e);
-    $('elemzes').textContent = e ? kodlap.dekodol(e.elemzesBajtok, e.kodolas) : '';
     // The verdict holds only for what was read: said beside it too.
     $('itelet-megjegyzes').hidden = !(e && e.kimaradtSorok.length);
+    $('jelentes-le').disabled = !(e && e.jelentes.length);
+  }
+
+  // The transcript, the analysis and the step viewer: while a run's are being
+  // made (keszul(true)), each says so and offers nothing, not the last run's
+  // and not a part.
+  function keszul(igen) {
+    for (const id of ['atirat', 'lepesek']) {
+      if (igen) $(id).setAttribute('aria-busy', 'true');
+      else $(id).removeAttribute('aria-busy');
+    }
+    if (!igen) return;
+    $('atirat').textContent = '';
+    $('atirat-allapot').textContent = 'A kimenet készül…';
+    $('atirat-masol').disabled = $('atirat-le').disabled = true;
+    $('elemzes').textContent = '';
+    $('elemzes-resz').hidden = true;
+    self.VesztMagyarazat.mutat($('elemzes'), $('magyarazat-resz'), $('ellenpelda-nyit'), null);
+    $('lepesek').nezo = null;
+    $('lepesek').innerHTML = '<p class="halvany">A lépések a kimenettel együtt készülnek…</p>';
+  }
+
+  // The second part of a run (e: its whole result, after its verdict; null:
+  // none, for the reason baj).
+  function atiratKesz(e, baj) {
+    if (e) {
+      Object.assign(e, futo);
+      eredmeny = e;
+      $('itelet').dataset.kupac = e.kupac;
+    }
+    keszul(false);
+    atirat(e);
+    if (baj) $('atirat-allapot').textContent = 'A kimenet nem készült el: ' + baj;
+    $('elemzes').textContent = e ? kodlap.dekodol(e.elemzesBajtok, e.kodolas) : '';
     $('elemzes-resz').hidden = !(e && e.elemzes);
     // The explanations' panels show the names in the input's encoding too.
     const nevesen = e && Object.assign({}, e, { elemzes: kodlap.dekodol(e.elemzesBajtok, e.kodolas),
                                                  magyarazat: kodlap.dekodol(e.magyarazatBajtok, e.kodolas) });
     self.VesztMagyarazat.mutat($('elemzes'), $('magyarazat-resz'), $('ellenpelda-nyit'), nevesen);
-    $('jelentes-le').disabled = !(e && e.jelentes.length);
     if (e && (e.kod === 0 || e.kod === 1)) {
       // The viewer shows the names in the input's encoding.
       const nevek = e.nevek.map((b) => new TextEncoder().encode(kodlap.dekodol(b, e.kodolas)));
@@ -343,7 +431,7 @@
   }
 
   function atirat(e) {
-    const a = e ? e.atirat : new Uint8Array(0);
+    const a = e && e.atirat ? e.atirat : new Uint8Array(0);
     const resz = a.length > LATHATO_ATIRAT ? a.subarray(0, LATHATO_ATIRAT) : a;
     $('atirat').textContent = kodlap.dekodol(resz, e ? e.kodolas : 'utf-8');
     $('atirat-allapot').textContent = a.length > LATHATO_ATIRAT

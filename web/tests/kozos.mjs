@@ -47,11 +47,13 @@ export async function letolt(l, szelektor, nev) {
   throw new Error(`no download named ${nev}`);
 }
 
-// Waits until the run ends and returns the verdict's text.
+// Waits until the run ends, its transcript and step viewer drawn too (the
+// verdict comes before them), and returns the verdict's text.
 export async function itelet(p, idokorlat = 60000) {
   await p.waitForFunction(() => {
     const i = document.getElementById('itelet');
-    return i && !i.classList.contains('fut') && i.textContent !== 'Még nem futott.';
+    return i && !i.classList.contains('fut') && i.textContent !== 'Még nem futott.' &&
+      !document.getElementById('atirat').hasAttribute('aria-busy');
   }, { timeout: idokorlat });
   return p.$eval('#itelet', (e) => e.textContent);
 }

@@ -187,11 +187,15 @@ test('a large input finishes while the page keeps answering, and only what is on
   await beir(l.p, be);
   const kezd = Date.now();
   await l.p.click('#futtat');
-  // While the worker runs, the page answers within a frame or two.
+  // While the worker runs (the verdict, then the transcript), the page
+  // answers within a frame or two, and says that it works.
   let leghosszabb = 0, latszottHalad = false;
-  while (await l.p.$eval('#itelet', (e) => e.classList.contains('fut'))) {
+  const fut = () => l.p.evaluate(() => document.getElementById('itelet').classList.contains('fut') ||
+    document.getElementById('atirat').hasAttribute('aria-busy'));
+  while (await fut()) {
     const t = Date.now();
-    latszottHalad = (await l.p.$eval('#halad', (e) => !e.hidden)) || latszottHalad;
+    latszottHalad = (await l.p.evaluate(() => !document.getElementById('halad').hidden ||
+      /^A kimenet készül/.test(document.getElementById('atirat-allapot').textContent))) || latszottHalad;
     leghosszabb = Math.max(leghosszabb, Date.now() - t);
     await new Promise((r) => setTimeout(r, 20));
   }
