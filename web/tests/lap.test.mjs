@@ -224,6 +224,52 @@ test('a large input finishes while the page keeps answering, and only what is on
   await vege(l);
 });
 
+test('a run started at the last one\'s verdict, while its transcript is being made: the transcript, downloads, analysis and steps shown are the new run\'s, whole', async () => {
+  const l = await peldaval();
+  await beir(l.p, nagyBemenet(6000));
+  await kepkocka(l.p);
+  const kicsi = fs.readFileSync(path.join(attekintes, 'be.txt')).toString();
+  // The moment the large input's verdict is drawn: what the transcript's
+  // place offers then, and another input run at once.
+  const kozben = await l.p.evaluate((masik) => new Promise((kesz) => {
+    const $ = (id) => document.getElementById(id);
+    const figyel = new MutationObserver(() => {
+      if ($('itelet').classList.contains('fut')) return;
+      figyel.disconnect();
+      const allapot = {
+        itelet: $('itelet').textContent, keszul: $('atirat').getAttribute('aria-busy'), szoveg: $('atirat').textContent,
+        uzenet: $('atirat-allapot').textContent, le: $('atirat-le').disabled, masol: $('atirat-masol').disabled,
+        jelentes: $('jelentes-le').disabled, lepesek: $('lepesek').textContent,
+      };
+      $('be').value = masik;
+      $('be').dispatchEvent(new Event('input'));
+      $('futtat').click();
+      // Each transcript drawn from now on: the first run's must never be.
+      window.rajzolt = [];
+      new MutationObserver(() => {
+        if (!$('atirat').hasAttribute('aria-busy')) window.rajzolt.push($('atirat').textContent.slice(0, 40));
+      }).observe($('atirat'), { attributes: true, attributeFilter: ['aria-busy'] });
+      kesz(allapot);
+    });
+    figyel.observe($('itelet'), { attributes: true, childList: true });
+    $('futtat').click();
+  }), kicsi);
+  assert.deepEqual(kozben, {
+    itelet: 'VESZTESÉGMENTES', keszul: 'true', szoveg: '', uzenet: 'A kimenet készül…', le: true, masol: true,
+    jelentes: false, lepesek: 'A lépések a kimenettel együtt készülnek…',
+  });
+  assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+  const ki = fs.readFileSync(path.join(attekintes, 'ki.txt'));
+  assert.equal(await l.p.$eval('#atirat', (e) => e.textContent), ki.toString());
+  assert.deepEqual(await l.p.evaluate(() => window.rajzolt), [ki.toString().slice(0, 40)]);
+  assert.equal(await l.p.$eval('#atirat-allapot', (e) => e.textContent), '');
+  assert.deepEqual(await letolt(l, '#atirat-le', 'kimenet.txt'), ki);
+  assert.deepEqual(await letolt(l, '#jelentes-le', 'jelentes.txt'), fs.readFileSync(path.join(attekintes, 'jelentes.txt')));
+  assert.deepEqual(await l.p.$$eval('#lepesek thead th', (t) => t.map((x) => x.textContent)), ['*', 'A', 'B', 'C']);
+  assert.doesNotMatch(await l.p.$eval('#elemzes', (e) => e.textContent), /A29|\bK\b/);
+  await vege(l);
+});
+
 test('the page opened from file:// makes no request beyond its own files', async () => {
   const l = await ujLap(b);
   const kerések = [];

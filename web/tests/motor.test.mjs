@@ -276,3 +276,38 @@ test('a transcript beyond the limit is refused, before the chase when one pass w
   // And the next run is whole.
   assert.deepEqual(Buffer.from(motor.futtat(Buffer.from(lanc), {}).atirat), Buffer.from(teljes.atirat));
 });
+
+test('the verdict alone (no transcript): the whole run\'s verdict, report, messages and analysis, and no transcript or steps', () => {
+  const lepesek = ['atirat', 'valtozasok', 'lepesvegek', 'csoportsorok', 'csoportvegek', 'csoportvaltozasok', 'lepescsoportok', 'nullasorok'];
+  const esetek_ = [...simaEsetek, ...elemzoEsetek, ...magyarazoEsetek];
+  for (const eset of esetek_) {
+    const be = fs.readFileSync(path.join(esetek, eset, 'be.txt'));
+    for (const elemzes of ['nem', 'lapon', 'kimenetben', 'magyarazattal']) {
+      const egesz = motor.futtat(be, { nev: 'be.txt', elemzes });
+      const itelet = motor.futtat(be, { nev: 'be.txt', elemzes, atirattal: false });
+      const cimke = `${eset} ${elemzes}`;
+      for (const k of Object.keys(egesz)) {
+        if (lepesek.includes(k)) assert.equal(itelet[k], null, `${cimke}: ${k}`);
+        else if (k !== 'kupac') assert.deepEqual(itelet[k], egesz[k], `${cimke}: ${k}`);
+      }
+    }
+  }
+  // The refusal before the chase is the same; one found only by making the
+  // transcript is the transcript's run's to make.
+  let be = 'K,' + Array.from({ length: 29 }, (_, i) => `A${i}`).join(',') + '\n';
+  for (let i = 1; i < 2000; ++i) be += `K,A${i % 29}\n`;
+  be += '\n';
+  for (let i = 0; i < 40; ++i) be += `A${i % 29}->A${(i + 1) % 29}\n`;
+  const elore = motor.futtat(Buffer.from(be), { nev: 'nagy.txt', korlat: 4 << 20, atirattal: false });
+  assert.equal(elore.kod, 4);
+  assert.equal(elore.uzenet, motor.futtat(Buffer.from(be), { nev: 'nagy.txt', korlat: 4 << 20 }).uzenet);
+  assert.equal(elore.jelentes.length, 0);
+  let lanc = '';
+  for (let i = 0; i < 100; ++i) lanc += `K,A${i % 10}\n`;
+  lanc += '\n';
+  for (let j = 8; j >= 0; --j) lanc += `A${j}->A${j + 1}\n`;
+  const teljes = motor.futtat(Buffer.from(lanc), {});
+  const korlat = teljes.atirat.length / 2;
+  assert.equal(motor.futtat(Buffer.from(lanc), { korlat, atirattal: false }).kod, 0);
+  assert.equal(motor.futtat(Buffer.from(lanc), { korlat }).kod, 4);
+});
