@@ -177,10 +177,10 @@
 
   // A new worker; kimenet: the transcripts'. Results of a run that a newer
   // one replaced are not shown.
+  let munkasUrl = null;  // made once: a Blob of the engine takes the page tens of ms
   function ujMunkas(kimenet = false) {
-    const url = URL.createObjectURL(new Blob([self.VESZT_MUNKAS], { type: 'text/javascript' }));
-    const w = new Worker(url);
-    URL.revokeObjectURL(url);
+    if (!munkasUrl) munkasUrl = URL.createObjectURL(new Blob([self.VESZT_MUNKAS], { type: 'text/javascript' }));
+    const w = new Worker(munkasUrl);
     // The failed worker goes; a run's verdict (or its transcript) says why.
     const baj = (uzenet) => {
       if (kimenet) {
