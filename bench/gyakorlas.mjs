@@ -1,7 +1,8 @@
 // The practice mode's answer time in the page's engine: how long the check of
 // one cell change (the first change the hint names, on the initial tableau)
 // and one hint take on an input. Usage: node bench/gyakorlas.mjs [runs] file...
-// Needs the web build (build-web/veszt-motor.js). The target: one check
+// Then the same on the page in headless chromium (VESZT_LAP=0 leaves it out).
+// Needs the web build (build-web) and puppeteer-core (web/). The target: one check
 // within 50 ms on the 6,000-row bench input.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -49,4 +50,57 @@ for (const f of fajlok) {
   gy.vissza();
   const tipp = median(() => gy.tipp(), n);
   console.log(`${path.basename(f)}: one change checked in ${lepes.toFixed(1)} ms, a hint in ${tipp.toFixed(1)} ms (medians of ${n})`);
+}
+
+// The same change on the page (headless chromium): from the cell's change to
+// the answer drawn, the worker's call and the grid's redraw included.
+if (process.env.VESZT_LAP !== '0') {
+  const require2 = createRequire(path.join(gyoker, 'web', 'package.json'));
+  const puppeteer = require2('puppeteer-core');
+  const { pathToFileURL } = await import('node:url');
+  const b = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-gpu'] });
+  for (const f of fajlok) {
+    const be = fs.readFileSync(f);
+    const gy = motor.gyakorlas;
+    gy.feladat(be);
+    const sorok = szoveg(gy.tablak()).split('\n');
+    const nevek = sorok[1].slice(3, -2).split(', ');
+    const tabla = sorok.slice(2).filter((s) => s.startsWith('r, ')).map((s) => s.slice(3, -2).split(', '));
+    const [, s1, s2, oszlop] = szoveg(gy.tipp()).split(';');
+    const j = nevek.indexOf(oszlop), r = Number(s2) - 1, jel = tabla[Number(s1) - 1][j];
+    const p = await b.newPage();
+    await p.setViewport({ width: 1400, height: 1000 });
+    await p.goto(`${pathToFileURL(path.join(gyoker, 'build-web', 'web', 'index.html')).href}#gyakorlas=${be.toString('base64url')}`);
+    const cella = `input.gyak-cella[data-sor="${r}"][data-oszlop="${j}"]`;
+    await p.waitForSelector('input.gyak-cella', { timeout: 300000 });
+    await p.$eval('.gyak-doboz', (d, sor) => {
+      const h = d.querySelector('input.gyak-cella').closest('tr').getBoundingClientRect().height;
+      d.scrollTop = Math.max(0, (sor - 2) * h);
+    }, r);
+    await p.waitForSelector(cella);
+    const idok = [];
+    for (let i = 0; i < Number(futasok || 5); ++i) {
+      idok.push(await p.evaluate((sz, jel) => new Promise((kesz) => {
+        const u = document.querySelector('.gyak-uzenet');
+        const t0 = performance.now();
+        const figyel = new MutationObserver(() => {
+          figyel.disconnect();
+          requestAnimationFrame(() => setTimeout(() => kesz(performance.now() - t0), 0));
+        });
+        figyel.observe(u, { childList: true, characterData: true, subtree: true });
+        const c = document.querySelector(sz);
+        c.value = jel;
+        c.dispatchEvent(new Event('change'));
+      }), cella, jel));
+      const uz = await p.$eval('.gyak-uzenet', (e) => e.textContent);
+      if (!/Helyes csere/.test(uz)) throw new Error(`the hint's own change was judged wrong on the page: ${uz}`);
+      await p.click('#gyak-vissza');
+      await p.waitForFunction(() => /visszavonva/.test(document.querySelector('.gyak-uzenet').textContent));
+      await p.waitForSelector(cella);
+    }
+    idok.sort((a, c) => a - c);
+    console.log(`${path.basename(f)}: on the page, one change answered in ${idok[idok.length >> 1].toFixed(1)} ms (median of ${idok.length}, min ${idok[0].toFixed(1)})`);
+    await p.close();
+  }
+  await b.close();
 }

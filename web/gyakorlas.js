@@ -40,9 +40,10 @@
       for (let c = 1; c <= k; ++c) sor.push(String(e.kezdo[c * e.xmax + r]));
       kezdo.push(sor);
     }
-    // Every accepted state, the first the initial tableau: the same as the
-    // engine's, which this page changes only after the engine has accepted.
-    const tablak = [kezdo];
+    // The last accepted state, the same as the engine's (changed here only
+    // after the engine has accepted), and the changes that led to it, to undo.
+    const t = kezdo;
+    const csereink = [];  // { j, regi, sorok }
     let itelet = null;
     let jelolt = null;  // { sorok, oszlop, osztaly }: cells marked in the grid
     // The calls one after the other: a change is worked out from the state
@@ -79,24 +80,42 @@
     let sorMagassag = 0;  // measured once a row is drawn
     let ablak = [-1, -1];
 
+    const rajzolt = new Map();  // row -> its cells (td) as drawn now
+    function jeloles(r, j) {
+      return jelolt && jelolt.sorok.includes(r) && (jelolt.oszlop === undefined || jelolt.oszlop === j) ? jelolt.osztaly : '';
+    }
     function sorRajz(t, r) {
       const tr = el('tr');
       tr.append(el('th', '', String(r + 1)));
+      const tdk = [];
       t[r].forEach((jel, j) => {
-        const td = el('td');
+        const td = el('td', jeloles(r, j));
         const be = el('input', 'gyak-cella');
         be.value = jel;
         be.size = 3;
         be.dataset.sor = r;
         be.dataset.oszlop = j;
         be.setAttribute('aria-label', `${r + 1}. sor, ${nevek[j]}`);
-        if (jelolt && jelolt.sorok.includes(r) && (jelolt.oszlop === undefined || jelolt.oszlop === j))
-          td.classList.add(jelolt.osztaly);
         be.addEventListener('change', () => egymasutan(() => valtoztat(r, j, be.value.trim())));
         td.append(be);
         tr.append(td);
+        tdk.push(td);
       });
+      rajzolt.set(r, tdk);
       return tr;
+    }
+    // The cells drawn now brought up to the last state and the marks: only
+    // what differs is touched, so that a change costs no new elements.
+    function frissit() {
+      for (const [r, tdk] of rajzolt) {
+        tdk.forEach((td, j) => {
+          const be = td.firstChild;
+          if (be.value !== t[r][j]) be.value = t[r][j];
+          const o = jeloles(r, j);
+          if (td.className !== o) td.className = o;
+        });
+      }
+      $lepes.textContent = `${csereink.length}. lépés után`;
     }
     function ures(magassag) {
       const tr = el('tr', 'gyak-ures');
@@ -106,7 +125,6 @@
 
     // The rows in view (all of a small grid), drawn from the last state.
     function rajzol(ujra = true) {
-      const t = tablak[tablak.length - 1];
       let tol = 0, ig = m;
       if (m > EGESZBEN) {
         const h = sorMagassag || 28;
@@ -115,6 +133,7 @@
       }
       if (!ujra && tol === ablak[0] && ig === ablak[1]) return;
       ablak = [tol, ig];
+      rajzolt.clear();
       const sorok = [];
       for (let r = tol; r < ig; ++r) sorok.push(sorRajz(t, r));
       const h = sorMagassag || 28;
@@ -123,7 +142,7 @@
         sorMagassag = sorok[0].getBoundingClientRect().height || 28;
         rajzol();
       }
-      $lepes.textContent = `${tablak.length - 1}. lépés után`;
+      $lepes.textContent = `${csereink.length}. lépés után`;
     }
     let varo = false;
     doboz.addEventListener('scroll', () => {
@@ -163,30 +182,28 @@
     }
 
     async function valtoztat(r, j, uj) {
-      const t = tablak[tablak.length - 1];
       const regi = t[r][j];
-      if (uj === regi) return rajzol();
+      if (uj === regi) return frissit();
       const b = kodolva(uj, `${r + 1}. sor, ${nevek[j]}`);
-      if (b === null) return rajzol();
+      if (b === null) return frissit();
       const ok = olvas(await kuld('csere', [r, j, b]));
-      if (ok === null) return rajzol();
+      if (ok === null) return frissit();
       if (ok === '') {
-        const kov = t.map((sor) => sor.slice());
         const sorok = [];
-        kov.forEach((sor, i) => {
+        t.forEach((sor, i) => {
           if (sor[j] === regi) {
             sor[j] = uj;
             sorok.push(i);
           }
         });
-        tablak.push(kov);
+        csereink.push({ j, regi, sorok });
         itelet = null;
         jelolt = { sorok, oszlop: j, osztaly: 'gyak-jo' };
-        rajzol();
+        frissit();
         mond(`Helyes csere: ${nevek[j]} oszlopában ${regi} → ${uj}.`, 'jo');
       } else {
         jelolt = { sorok: [r], oszlop: j, osztaly: 'gyak-rossz' };
-        rajzol();
+        frissit();
         mond('Hibás csere, a táblázat nem változott: ' + ok, 'rossz');
       }
     }
@@ -198,17 +215,18 @@
       const [fuggoseg, s1, s2, oszlop] = v.split(';');
       jelolt = { sorok: [Number(s1) - 1, Number(s2) - 1], osztaly: 'gyak-tipp' };
       mutasd(Number(s1) - 1);
-      rajzol();
+      frissit();
       mond(`Tipp: a(z) ${fuggoseg} alkalmazható a(z) ${s1}. és ${s2}. sorra (bal oldaluk egyezik), ` +
            `a(z) ${oszlop} oszlopban.`, 'tipp');
     }));
     vissza.addEventListener('click', () => egymasutan(async () => {
-      if (tablak.length === 1) return mond('Ez a kezdeti táblázat: nincs mit visszavonni.');
+      if (csereink.length === 0) return mond('Ez a kezdeti táblázat: nincs mit visszavonni.');
       if (olvas(await kuld('vissza', [])) === null) return;
-      tablak.pop();
+      const { j, regi, sorok } = csereink.pop();
+      for (const i of sorok) t[i][j] = regi;
       itelet = null;
       jelolt = null;
-      rajzol();
+      frissit();
       mond('Az utolsó csere visszavonva.');
     }));
 
@@ -266,13 +284,13 @@
       const eleje = itelet === null ? '' : (itelet ? 'VESZTESEGMENTES' : 'NEM VESZTESEGMENTES') + '\n\n';
       const v = kodolva(vege, 'Az elemzés');
       if (v === null) return null;
-      const t = await kuld('tablak', []);
-      if (olvas(t) === null) return null;
+      const tb = await kuld('tablak', []);
+      if (olvas(tb) === null) return null;
       const a = new TextEncoder().encode(eleje);  // ASCII: the same in every encoding
-      const b = new Uint8Array(a.length + t.length + v.length);
+      const b = new Uint8Array(a.length + tb.length + v.length);
       b.set(a);
-      b.set(t, a.length);
-      b.set(v, a.length + t.length);
+      b.set(tb, a.length);
+      b.set(v, a.length + tb.length);
       return b;
     }
 
