@@ -27,7 +27,7 @@
   // A grid of up to this many rows is drawn whole; a larger one only where it
   // is scrolled to, so that a 6,000-row exercise stays quick to change.
   const EGESZBEN = 200;
-  const TARTALEK = 30;  // rows drawn beyond the visible ones, each way
+  const TARTALEK = 10;  // rows drawn beyond the visible ones, each way
 
   function indit(panel, e, bajtok, kuld) {
     const kodolas = e.kodolas || 'utf-8';
