@@ -1,7 +1,8 @@
 // The practice mode's answer time in the page's engine: how long the check of
-// one step (the initial tableau against the chase's first printed tableau)
+// one cell change (the first change the hint names, on the initial tableau)
 // and one hint take on an input. Usage: node bench/gyakorlas.mjs [runs] file...
-// Needs the web build (build-web/veszt-motor.js). The target: one check
+// Then the same on the page in headless chromium (VESZT_LAP=0 leaves it out).
+// Needs the web build (build-web) and puppeteer-core (web/). The target: one check
 // within 50 ms on the 6,000-row bench input.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -12,16 +13,7 @@ const require = createRequire(import.meta.url);
 const gyoker = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const VesztWasm = require(path.join(gyoker, 'build-web', 'veszt-motor.js'));
 const VesztMotor = require(path.join(gyoker, 'web', 'motor.js'));
-
-// The tableau printed under heading cim in the transcript, one row a line,
-// symbols separated by commas, as the practice mode hands them over.
-function tablazat(atirat, cim) {
-  const sorok = atirat.split('\n');
-  let i = sorok.indexOf(cim) + 2;  // past the heading and the header row
-  const ki = [];
-  for (; i < sorok.length && sorok[i].startsWith('r, '); ++i) ki.push(sorok[i].slice(3, -2).split(', ').join(','));
-  return ki.join('\n');
-}
+const szoveg = (b) => new TextDecoder().decode(b);
 
 function median(f, n) {
   const idok = [];
@@ -38,16 +30,77 @@ const [futasok, ...fajlok] = process.argv.slice(2);
 const motor = await VesztMotor.betolt(VesztWasm);
 for (const f of fajlok) {
   const be = fs.readFileSync(f);
-  const atirat = new TextDecoder().decode(motor.futtat(be, {}).atirat);
-  const kezdo = tablazat(atirat, 'KEZDETI TABLAZAT: ');
-  const elso = tablazat(atirat, '0. LEPES UTAN : ');
   const gy = motor.gyakorlas;
-  const hiba = gy.feladat(be);
+  const hiba = szoveg(gy.feladat(be));
   if (hiba !== '') throw new Error(hiba);
-  const valasz = gy.lepes(kezdo, elso, 1);
-  if (valasz !== '') throw new Error(`the chase's own step was judged wrong: ${valasz}`);
+  // The initial tableau as the answer file writes it: its header, then a row a line.
+  const sorok = szoveg(gy.tablak()).split('\n');
+  const nevek = sorok[1].slice(3, -2).split(', ');
+  const tabla = sorok.slice(2).filter((s) => s.startsWith('r, ')).map((s) => s.slice(3, -2).split(', '));
+  const [, s1, s2, oszlop] = szoveg(gy.tipp()).split(';');
+  const j = nevek.indexOf(oszlop);
+  const jel = tabla[Number(s1) - 1][j];
+  const csere = () => {
+    const v = szoveg(gy.csere(Number(s2) - 1, j, jel));
+    if (v !== '') throw new Error(`the hint's own change was judged wrong: ${v}`);
+  };
   const n = Number(futasok || 5);
-  const lepes = median(() => gy.lepes(kezdo, elso, 1), n);
-  const tipp = median(() => gy.tipp(kezdo), n);
-  console.log(`${path.basename(f)}: one step checked in ${lepes.toFixed(1)} ms, a hint in ${tipp.toFixed(1)} ms (medians of ${n})`);
+  // Each change checked against the initial tableau: the one before is taken back first.
+  const lepes = median(() => { gy.vissza(); csere(); }, n);
+  gy.vissza();
+  const tipp = median(() => gy.tipp(), n);
+  console.log(`${path.basename(f)}: one change checked in ${lepes.toFixed(1)} ms, a hint in ${tipp.toFixed(1)} ms (medians of ${n})`);
+}
+
+// The same change on the page (headless chromium): from the cell's change to
+// the answer drawn, the worker's call and the grid's redraw included.
+if (process.env.VESZT_LAP !== '0') {
+  const require2 = createRequire(path.join(gyoker, 'web', 'package.json'));
+  const puppeteer = require2('puppeteer-core');
+  const { pathToFileURL } = await import('node:url');
+  const b = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-gpu'] });
+  for (const f of fajlok) {
+    const be = fs.readFileSync(f);
+    const gy = motor.gyakorlas;
+    gy.feladat(be);
+    const sorok = szoveg(gy.tablak()).split('\n');
+    const nevek = sorok[1].slice(3, -2).split(', ');
+    const tabla = sorok.slice(2).filter((s) => s.startsWith('r, ')).map((s) => s.slice(3, -2).split(', '));
+    const [, s1, s2, oszlop] = szoveg(gy.tipp()).split(';');
+    const j = nevek.indexOf(oszlop), r = Number(s2) - 1, jel = tabla[Number(s1) - 1][j];
+    const p = await b.newPage();
+    await p.setViewport({ width: 1400, height: 1000 });
+    await p.goto(`${pathToFileURL(path.join(gyoker, 'build-web', 'web', 'index.html')).href}#gyakorlas=${be.toString('base64url')}`);
+    const cella = `input.gyak-cella[data-sor="${r}"][data-oszlop="${j}"]`;
+    await p.waitForSelector('input.gyak-cella', { timeout: 300000 });
+    await p.$eval('.gyak-doboz', (d, sor) => {
+      const h = d.querySelector('input.gyak-cella').closest('tr').getBoundingClientRect().height;
+      d.scrollTop = Math.max(0, (sor - 2) * h);
+    }, r);
+    await p.waitForSelector(cella);
+    const idok = [];
+    for (let i = 0; i < Number(futasok || 5); ++i) {
+      idok.push(await p.evaluate((sz, jel) => new Promise((kesz) => {
+        const u = document.querySelector('.gyak-uzenet');
+        const t0 = performance.now();
+        const figyel = new MutationObserver(() => {
+          figyel.disconnect();
+          requestAnimationFrame(() => setTimeout(() => kesz(performance.now() - t0), 0));
+        });
+        figyel.observe(u, { childList: true, characterData: true, subtree: true });
+        const c = document.querySelector(sz);
+        c.value = jel;
+        c.dispatchEvent(new Event('change'));
+      }), cella, jel));
+      const uz = await p.$eval('.gyak-uzenet', (e) => e.textContent);
+      if (!/Helyes csere/.test(uz)) throw new Error(`the hint's own change was judged wrong on the page: ${uz}`);
+      await p.click('#gyak-vissza');
+      await p.waitForFunction(() => /visszavonva/.test(document.querySelector('.gyak-uzenet').textContent));
+      await p.waitForSelector(cella);
+    }
+    idok.sort((a, c) => a - c);
+    console.log(`${path.basename(f)}: on the page, one change answered in ${idok[idok.length >> 1].toFixed(1)} ms (median of ${idok.length}, min ${idok[0].toFixed(1)})`);
+    await p.close();
+  }
+  await b.close();
 }

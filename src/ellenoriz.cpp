@@ -81,22 +81,52 @@ struct osztalyok {
 };
 
 // The rows grouped by their classes in the columns of bal (attribute columns
-// from 0), each group in ascending row order; groups of one row are left out.
+// from 0), each group in ascending row order and the groups by their first row;
+// groups of one row are left out. The groups are refined one column at a time
+// with arrays indexed by row: the page's practice mode runs this for every
+// dependency at each cell the student changes, on tableaus of thousands of rows.
 std::vector<std::vector<int>> csoportok(osztalyok& o, const std::vector<int>& bal) {
-  std::vector<std::vector<int>> kulcs(static_cast<std::size_t>(o.m));
-  for (int r = 0; r < o.m; ++r)
-    for (int j : bal) kulcs[static_cast<std::size_t>(r)].push_back(o.de(r, j));
-  std::vector<int> sorrend(static_cast<std::size_t>(o.m));
-  for (int r = 0; r < o.m; ++r) sorrend[static_cast<std::size_t>(r)] = r;
-  std::stable_sort(sorrend.begin(), sorrend.end(), [&](int a, int b) {
-    return kulcs[static_cast<std::size_t>(a)] < kulcs[static_cast<std::size_t>(b)];
-  });
+  const std::size_t m = static_cast<std::size_t>(o.m);
+  std::vector<int> csop(m, 0);  // each row's group so far
+  std::vector<int> sorrend(m), uj(m), kezdet(m + 1), jegy(m, -1), ujcsop(m);
+  for (int j : bal) {
+    // The rows by their class in column j (a class is named by its root's row), stably.
+    std::fill(kezdet.begin(), kezdet.end(), 0);
+    for (std::size_t r = 0; r < m; ++r) {
+      const std::size_t g = static_cast<std::size_t>(o.de(static_cast<int>(r), j)) - static_cast<std::size_t>(j) * m;
+      uj[r] = static_cast<int>(g);
+      ++kezdet[g + 1];
+    }
+    for (std::size_t g = 0; g < m; ++g) kezdet[g + 1] += kezdet[g];
+    for (std::size_t r = 0; r < m; ++r) sorrend[static_cast<std::size_t>(kezdet[static_cast<std::size_t>(uj[r])]++)] = static_cast<int>(r);
+    // Within one class of column j, the rows of one earlier group make a new group.
+    int db = 0;
+    for (std::size_t i = 0; i < m;) {
+      const int g = uj[static_cast<std::size_t>(sorrend[i])];
+      std::size_t z = i;
+      for (; z < m && uj[static_cast<std::size_t>(sorrend[z])] == g; ++z) {
+        const std::size_t r = static_cast<std::size_t>(sorrend[z]);
+        int& h = jegy[static_cast<std::size_t>(csop[r])];
+        if (h < 0) h = db++;
+        ujcsop[r] = h;
+      }
+      for (std::size_t y = i; y < z; ++y) jegy[static_cast<std::size_t>(csop[static_cast<std::size_t>(sorrend[y])])] = -1;
+      i = z;
+    }
+    csop.swap(ujcsop);
+  }
+  std::vector<int> meret(m, 0), hely(m, -1);
+  for (std::size_t r = 0; r < m; ++r) ++meret[static_cast<std::size_t>(csop[r])];
   std::vector<std::vector<int>> v;
-  for (std::size_t i = 0; i < sorrend.size();) {
-    std::size_t z = i + 1;
-    while (z < sorrend.size() && kulcs[static_cast<std::size_t>(sorrend[z])] == kulcs[static_cast<std::size_t>(sorrend[i])]) ++z;
-    if (z - i > 1) v.emplace_back(sorrend.begin() + static_cast<std::ptrdiff_t>(i), sorrend.begin() + static_cast<std::ptrdiff_t>(z));
-    i = z;
+  for (std::size_t r = 0; r < m; ++r) {
+    const std::size_t g = static_cast<std::size_t>(csop[r]);
+    if (meret[g] < 2) continue;
+    if (hely[g] < 0) {
+      hely[g] = static_cast<int>(v.size());
+      v.emplace_back();
+      v.back().reserve(static_cast<std::size_t>(meret[g]));
+    }
+    v[static_cast<std::size_t>(hely[g])].push_back(static_cast<int>(r));
   }
   return v;
 }
@@ -111,6 +141,8 @@ std::vector<int> oldal(const std::vector<int>& v) {
 // Does every justified equating that stays inside one class of cel, until none
 // is left.
 void fixpont(const feladat& fe, osztalyok& o, const allas& cel) {
+  // The first row of the group with each of cel's labels (0, or 1 + a row).
+  std::vector<int> elso(static_cast<std::size_t>(cel.sorok) + 1, -1);
   for (bool valtozott = true; valtozott;) {
     valtozott = false;
     for (const fuggoseg& d : fe.egyedi) {
@@ -118,12 +150,14 @@ void fixpont(const feladat& fe, osztalyok& o, const allas& cel) {
       for (const std::vector<int>& cs : csoportok(o, bal)) {
         for (int j : jobb) {
           // Within the group, the rows whose cells cel makes equal.
-          std::unordered_map<int, int> elso;
           for (int r : cs) {
-            const int l = cel.c[static_cast<std::size_t>(r * cel.oszlopok + j)];
-            auto [it, uj] = elso.emplace(l, r);
-            if (!uj && o.egyesit(it->second, r, j)) valtozott = true;
+            int& e = elso[static_cast<std::size_t>(cel.c[static_cast<std::size_t>(r * cel.oszlopok + j)])];
+            if (e < 0)
+              e = r;
+            else if (o.egyesit(e, r, j))
+              valtozott = true;
           }
+          for (int r : cs) elso[static_cast<std::size_t>(cel.c[static_cast<std::size_t>(r * cel.oszlopok + j)])] = -1;
         }
       }
     }
@@ -519,10 +553,12 @@ std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, i
   for (int r = 0; r < m; ++r)
     for (int j = 0; j < k; ++j) {
       const int l = elozo.c[p(r, j)];
-      const std::string kezd = cella_szoveg(hanyadik, r, j, elozo.jel[p(r, j)], uj.jel[p(r, j)]);
-      if (l == 0 && uj.c[p(r, j)] != 0) return kezd + "egy \"0\" soha nem cserelodik";
+      // The message is made only for the cell at fault: this loop runs over
+      // every cell of a tableau that may have 6,000 rows, at each of the page's checks.
+      auto kezd = [&] { return cella_szoveg(hanyadik, r, j, elozo.jel[p(r, j)], uj.jel[p(r, j)]); };
+      if (l == 0 && uj.c[p(r, j)] != 0) return kezd() + "egy \"0\" soha nem cserelodik";
       if (l != 0 && uj.c[p(r, j)] != uj.c[p(l - 1, j)])
-        return kezd + "az elozo tablazatban egyenlo volt " + az(l) + ". sor jelevel, es egyenlo jelek nem valnak szet";
+        return kezd() + "az elozo tablazatban egyenlo volt " + az(l) + ". sor jelevel, es egyenlo jelek nem valnak szet";
     }
   osztalyok o(elozo);
   fixpont(fe, o, uj);

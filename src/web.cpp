@@ -8,6 +8,7 @@
 #include <map>
 #include <new>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "elemzes.h"
 #include "ellenoriz.h"
@@ -47,11 +48,13 @@ struct feladat_eredmeny {
 };
 feladat_eredmeny rf;
 // The practice mode's exercise: loaded once, and again only after a run has
-// emptied the shared state it lives in.
+// emptied the shared state it lives in. The student's accepted states stay
+// here between calls, so that a change of one cell costs no more than its check.
 struct gyakorlas {
   std::string bajtok;
   feladat fe;
   bool betoltve = false;
+  std::vector<allas> allasok;  // every accepted state, the first the initial tableau
   std::string valasz;  // the last answer of a practice call
 };
 gyakorlas gy;
@@ -61,25 +64,18 @@ bool gy_betolt() {
   std::string hiba;
   gy.betoltve = feladat_betolt(gy.bajtok, gy.fe, hiba);
   if (!gy.betoltve) gy.valasz = "!" + uzenet_szoveg(hiba);
+  if (gy.betoltve && gy.allasok.empty()) gy.allasok.push_back(gy.fe.kezdo);
   return gy.betoltve;
 }
 
-// A tableau the page sends: one row a line, its symbols separated by commas.
-bool gy_allas(const std::string& szoveg, int hanyadik, allas& a) {
-  valasz_tablazat t;
-  std::size_t eleje = 0;
-  while (eleje < szoveg.size()) {
-    std::size_t vege = szoveg.find('\n', eleje);
-    if (vege == std::string::npos) vege = szoveg.size();
-    t.sorok.push_back(nevlista(szoveg.substr(eleje, vege - eleje)));
-    eleje = vege + 1;
+// Column j's labels anew after its symbols changed: 0 for "0", else 1 + the
+// first row with the same symbol.
+void cimkez(allas& a, int j) {
+  std::unordered_map<std::string, int> elso;
+  for (int r = 0; r < a.sorok; ++r) {
+    const std::size_t p = static_cast<std::size_t>(r * a.oszlopok + j);
+    a.c[p] = a.jel[p] == "0" ? 0 : elso.emplace(a.jel[p], r + 1).first->second;
   }
-  std::string hiba;
-  if (!allas_olvas(t, hanyadik, a, hiba)) {
-    gy.valasz = hiba;
-    return false;
-  }
-  return true;
 }
 
 // The page's worker shows how far a long run has got.
@@ -406,7 +402,8 @@ EMSCRIPTEN_KEEPALIVE int veszt_nullasor() { return e.nullasor; }
 // Each leaves its answer as result 10 and returns 0, or 1 when the exercise
 // itself was refused (the answer is then "!" and the program's message).
 
-// Takes the exercise's bytes; it is read when first checked.
+// Takes the exercise's bytes; it is read when first checked. The student
+// starts from its initial tableau.
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_feladat(const char* be, int n) {
   gy = gyakorlas();
   gy.bajtok.assign(be, static_cast<std::size_t>(n));
@@ -414,26 +411,73 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_feladat(const char* be, int n) {
   return gy_betolt() ? 0 : 1;
 }
 
-// Whether tableau uj follows from elozo (tableau number hanyadik): the answer
-// is "" when it does, else the reason.
-EMSCRIPTEN_KEEPALIVE int veszt_gyak_lepes(const char* elozo, const char* uj, int hanyadik) {
+// The student writes uj into row sor, column oszlop (both from 0) of the last
+// state: as the chase does, every cell of the column with the old symbol takes
+// it. The new state is kept when it follows from the last one; the answer is
+// "" then, else why it does not (and the last state stays).
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_csere(int sor, int oszlop, const char* uj_jel) {
   if (!gy_betolt()) return 1;
-  allas a, b;
   gy.valasz.clear();
-  if (gy_allas(elozo, hanyadik - 1, a) && gy_allas(uj, hanyadik, b)) gy.valasz = lepes_hiba(gy.fe, a, b, hanyadik);
+  const allas& a = gy.allasok.back();
+  const std::string uj(uj_jel);
+  if (sor < 0 || sor >= a.sorok || oszlop < 0 || oszlop >= a.oszlopok) {
+    gy.valasz = "nincs ilyen cella: " + std::to_string(sor + 1) + ". sor, " + std::to_string(oszlop + 1) + ". oszlop";
+    return 0;
+  }
+  // The answer file separates symbols with commas and blanks.
+  if (uj.empty() || uj.find_first_of(", \t\r\n") != std::string::npos) {
+    gy.valasz = "a jel nem lehet ures, es nem lehet benne vesszo vagy szokoz";
+    return 0;
+  }
+  allas b = a;
+  const std::string regi = a.jel[static_cast<std::size_t>(sor * a.oszlopok + oszlop)];
+  for (int r = 0; r < b.sorok; ++r) {
+    std::string& j = b.jel[static_cast<std::size_t>(r * b.oszlopok + oszlop)];
+    if (j == regi) j = uj;
+  }
+  cimkez(b, oszlop);
+  gy.valasz = lepes_hiba(gy.fe, a, b, static_cast<int>(gy.allasok.size()) + 1);
+  if (gy.valasz.empty()) gy.allasok.push_back(std::move(b));
   return 0;
 }
 
-// One change the chase still makes on the tableau: "dependency;row;row;column"
+// Takes the last accepted change back (the initial tableau stays).
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_vissza() {
+  if (gy.allasok.size() > 1) gy.allasok.pop_back();
+  gy.valasz.clear();
+  return 0;
+}
+
+// One change the chase still makes on the last state: "dependency;row;row;column"
 // (dependency and rows from 1, the column's name), or "" when none.
-EMSCRIPTEN_KEEPALIVE int veszt_gyak_tipp(const char* tabla_szoveg) {
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_tipp() {
   if (!gy_betolt()) return 1;
-  allas a;
   gy.valasz.clear();
   int d = 0, r = 0, s = 0, j = 0;
-  if (gy_allas(tabla_szoveg, 1, a) && tipp(gy.fe, a, d, r, s, j))
+  if (tipp(gy.fe, gy.allasok.back(), d, r, s, j))
     gy.valasz = fuggoseg_szoveg(gy.fe.fuggosegek[static_cast<std::size_t>(d)]) + ";" + std::to_string(r + 1) + ";" +
                 std::to_string(s + 1) + ";" + fejlec[static_cast<std::size_t>(j)];
+  return 0;
+}
+
+// Every accepted state as an answer file writes tableaus (the transcript's
+// headings, header row and rows), the names in the exercise's bytes.
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_tablak() {
+  if (!gy_betolt()) return 1;
+  gy.valasz.clear();
+  for (std::size_t i = 0; i < gy.allasok.size(); ++i) {
+    const allas& a = gy.allasok[i];
+    gy.valasz += i == 0 ? "KEZDETI TABLAZAT: \n" : std::to_string(i) + ". LEPES UTAN : \n";
+    gy.valasz += "*, ";
+    for (int j = 1; j < ymax; ++j) gy.valasz += fejlec[static_cast<std::size_t>(j)] + ", ";
+    gy.valasz += "\n";
+    for (int r = 0; r < a.sorok; ++r) {
+      gy.valasz += "r, ";
+      for (int j = 0; j < a.oszlopok; ++j) gy.valasz += a.jel[static_cast<std::size_t>(r * a.oszlopok + j)] + ", ";
+      gy.valasz += "\n";
+    }
+    gy.valasz += "\n";
+  }
   return 0;
 }
 

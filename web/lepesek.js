@@ -223,15 +223,15 @@
     const csupa = `csupa „${jel.nulla}”`;
     if (nullasor(e, k) > 0) {
       const z = nullasor(e, k), j = nulla_kezdete(e, k);
-      let s = j < 0 ? `A(z) ${z}. sor már a kezdeti táblázatban ${csupa}: a résztséma minden attribútumot tartalmaz. `
+      let s = j < 0 ? `A(z) ${z}. sor már a kezdeti táblázatban ${csupa}: a részséma minden attribútumot tartalmaz. `
         : j === k ? `A(z) ${z}. sor ebben a lépésben ${csupa} lett. ` : `A(z) ${z}. sor a(z) ${j}. lépés után óta ${csupa}. `;
-      s += 'Egy ilyen sor azt jelenti, hogy a résztsémákra vett vetületek összekapcsolása ' +
+      s += 'Egy ilyen sor azt jelenti, hogy a részsémákra vett vetületek összekapcsolása ' +
            'nem ad az eredetin kívül más sort: a felbontás veszteségmentes.';
       if (k < n - 1) s += ` A program a menet végéig (a(z) ${n - 1}. lépésig) folytatja, csak egy teljes menet után dönt.`;
       return `<div class="nulla-megjegyzes">${s}</div>`;
     }
     const ellenpelda = ' A végső táblázat ellenpélda: minden függőséget teljesít, ' +
-      'mégis a résztsémákra vett vetületeinek összekapcsolásában megjelenik egy sor, amely nincs benne: ' +
+      'mégis a részsémákra vett vetületeinek összekapcsolásában megjelenik egy sor, amely nincs benne: ' +
       `<a href="#" class="folos-link">a ${csupa} fölös sor</a>.`;
     if (e.kod === 0 && n === 0) {
       return `<div class="vesztes-megjegyzes">Nincs függőség, így egy lépés sincs, és egyik sor sem ${csupa}: ` +

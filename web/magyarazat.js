@@ -118,7 +118,7 @@
   function ellenpeldaPanel(ep) {
     const d = panel('Miért nem veszteségmentes? Ellenpélda', 'magy-ellenpelda');
     d.appendChild(elem('p', 'kicsi', 'A chase utolsó táblázata relációként (a „0” értéke a, a k. szimbólumé bk): minden függőséget teljesít. '
-      + 'Vetítsük a résztsémákra, majd illesszük vissza: az illesztésben új sorok jelennek meg, köztük a csupa a sor.'));
+      + 'Vetítsük a részsémákra, majd illesszük vissza: az illesztésben új sorok jelennek meg, köztük a csupa a sor.'));
     d.appendChild(tabla('A reláció', ep.peldany));
     const sor = elem('div', 'peldanyok');
     ep.vetuletek.slice(0, VETULETEK).forEach((v, k) => sor.appendChild(tabla(`${k + 1}. vetület`, v)));
@@ -140,11 +140,11 @@
     const z = ev.novekedes.slice(ev.novekedes.indexOf(' = ') + 3, ev.novekedes.indexOf(', hianyzik'));
     d.appendChild(elem('p', 'kicsi lanc', ev.novekedes));
     d.appendChild(elem('p', 'kicsi', `A bal oldal lezárása a vetületeken át nem éri el a jobb oldalt. Két sor, amely pontosan ${z} mentén egyezik: `
-      + 'minden résztséma tartalma érvényes, az illesztésük mégis megsérti a függőséget.'));
+      + 'minden részséma tartalma érvényes, az illesztésük mégis megsérti a függőséget.'));
     const jelek = { egyezik: nevei(bal), elter: nevei(jobb) };
     d.appendChild(tabla('A két sor', ev.ketsor, jelek));
     const sor = elem('div', 'peldanyok');
-    ev.vetuletek.slice(0, VETULETEK).forEach((v, i) => sor.appendChild(tabla(`${i + 1}. résztséma tartalma`, v, jelek)));
+    ev.vetuletek.slice(0, VETULETEK).forEach((v, i) => sor.appendChild(tabla(`${i + 1}. részséma tartalma`, v, jelek)));
     d.appendChild(sor);
     d.appendChild(elem('p', 'kicsi', ev.zaro));
     return d;
@@ -175,7 +175,7 @@
   function normalformaPanel(nf) {
     // "2. {B,C,D}: nem 3NF: C->D"
     const [resz, forma, fd] = nf.fej.split(': ');
-    const d = panel(`Miért ${forma} a ${resz} résztséma? ${fd || ''}`, `magy-nf-${nf.szam}`);
+    const d = panel(`Miért ${forma} a ${resz} részséma? ${fd || ''}`, `magy-nf-${nf.szam}`);
     const ul = elem('ul', 'kicsi');
     for (const n of nf.sorok) ul.appendChild(elem('li', '', n));
     d.appendChild(ul);

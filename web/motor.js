@@ -150,35 +150,50 @@
     };
   }
 
-  // The practice mode: each call leaves its answer as result 10.
-  const valasz = (m) => new TextDecoder().decode(bajtok(m, 10));
-  function szoveggel(m, szovegek, f) {
-    const p = szovegek.map((s) => cstring(m, s));
+  // The practice mode: each call leaves its answer as result 10. Texts go in as
+  // strings (UTF-8) or as bytes (a Uint8Array: the exercise's own encoding);
+  // answers come back as bytes, which hold names in the exercise's encoding.
+  function bajtokkal(m, ertek) {
+    const b = typeof ertek === 'string' ? new TextEncoder().encode(ertek) : ertek;
+    const p = m._malloc(b.length + 1);
+    m.HEAPU8.set(b, p);
+    m.HEAPU8[p + b.length] = 0;
+    return p;
+  }
+  function hiv(m, f, ...ertekek) {
+    const p = ertekek.map((e) => (typeof e === 'number' ? e : bajtokkal(m, e)));
     try {
       f(...p);
     } finally {
-      p.forEach((q) => m._free(q));
+      ertekek.forEach((e, i) => { if (typeof e !== 'number') m._free(p[i]); });
     }
-    return valasz(m);
+    return bajtok(m, 10);
   }
   function gyakorlas(m) {
     return {
-      // The exercise's bytes; "" or "!" and the program's message when refused.
+      // The exercise's bytes: the student starts from its initial tableau.
+      // Empty, or "!" and the program's message when refused.
       feladat(be) {
         const p = m._malloc(Math.max(be.length, 1));
         m.HEAPU8.set(be, p);
         try {
-          return m._veszt_gyak_feladat(p, be.length) === 0 ? '' : valasz(m);
+          return m._veszt_gyak_feladat(p, be.length) === 0 ? new Uint8Array(0) : bajtok(m, 10);
         } finally {
           m._free(p);
         }
       },
-      // Tableaus as text, one row a line, symbols separated by commas: "" when uj follows.
-      lepes: (elozo, uj, hanyadik) => szoveggel(m, [elozo, uj], (a, b) => m._veszt_gyak_lepes(a, b, hanyadik)),
-      // "dependency;row;row;column" of one change still to make, or "".
-      tipp: (tabla) => szoveggel(m, [tabla], (a) => m._veszt_gyak_tipp(a)),
+      // Writes jel into a cell of the last state (row and column from 0): the
+      // whole column's cells with its old symbol change with it. Empty when the
+      // new state follows and is kept, else why not.
+      csere: (sor, oszlop, jel) => hiv(m, m._veszt_gyak_csere, sor, oszlop, jel),
+      // Takes the last accepted change back.
+      vissza: () => hiv(m, m._veszt_gyak_vissza),
+      // "dependency;row;row;column" of one change still to make, or empty.
+      tipp: () => hiv(m, m._veszt_gyak_tipp),
+      // Every accepted state, as an answer file writes tableaus.
+      tablak: () => hiv(m, m._veszt_gyak_tablak),
       // The grading lines of a whole answer, as --ellenoriz prints them.
-      ertekel: (szoveg, nev) => szoveggel(m, [szoveg, nev], (a, b) => m._veszt_gyak_ertekel(a, b)),
+      ertekel: (szoveg, nev) => hiv(m, m._veszt_gyak_ertekel, szoveg, nev),
     };
   }
 

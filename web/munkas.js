@@ -15,8 +15,9 @@
 
 let motor = null;
 
-// The practice mode's calls: { gyak: 'feladat' | 'lepes' | 'tipp' | 'ertekel',
-// azon, args } answered by { tipus: 'gyak', azon, valasz }.
+// The practice mode's calls: { gyak: 'feladat' | 'csere' | 'vissza' | 'tipp' |
+// 'tablak' | 'ertekel', azon, args } answered by { tipus: 'gyak', azon, valasz }
+// (the answer's bytes).
 async function gyakorol(u) {
   try {
     if (motor === null) motor = VesztMotor.betolt(VesztWasm);
@@ -24,7 +25,8 @@ async function gyakorol(u) {
     self.postMessage({ tipus: 'gyak', azon: u.azon, valasz: g[u.gyak](...u.args) });
   } catch (hiba) {
     motor = null;
-    self.postMessage({ tipus: 'gyak', azon: u.azon, valasz: '!' + String(hiba && hiba.message ? hiba.message : hiba) });
+    const uzenet = '!' + String(hiba && hiba.message ? hiba.message : hiba);
+    self.postMessage({ tipus: 'gyak', azon: u.azon, valasz: new TextEncoder().encode(uzenet) });
   }
 }
 

@@ -69,3 +69,71 @@ test('practice: a wrong change marked, a hint, a right change, the verdict, the 
   assert.deepEqual(l.gondok, []);
   await l.p.close();
 });
+
+// Two names that differ only in an accented letter, in Windows-1250 (é 0xE9, ő 0xF5).
+const latin2 = Buffer.from('N\xe9v,A\nN\xf5v,B\n\nN\xe9v->B\n', 'latin1');
+
+test('practice on a Windows-1250 exercise: names shown and answered in its encoding, the answers of the run out of sight', async () => {
+  const l = await ujLap(b);
+  await l.p.goto(`${lapUrl}#gyakorlas=${latin2.toString('base64url')}`);
+  await l.p.waitForSelector('input.gyak-cella');
+  assert.deepEqual(await l.p.$$eval('.gyak-racs thead th', (t) => t.map((e) => e.textContent)), ['*', 'Név', 'A', 'Nőv', 'B']);
+  // What would give the verdict away is hidden: the report, the transcript, the steps.
+  for (const sz of ['#jelentes-le', '#atirat-le', '#atirat', '#lepesek', '#itelet'])
+    assert.equal(await l.p.$eval(sz, (e) => e.offsetParent === null), true, sz);
+
+  // The reason names the column in the exercise's letters.
+  assert.match(await cellat(l.p, 0, 3, '0'), /Név->B nem alkalmazhato az 1\. es a 2\. sorra: bal oldaluk a\(z\) Név oszlopban kulonbozik/);
+  // A symbol the answer file could not hold is refused with a word, not dropped.
+  assert.match(await cellat(l.p, 0, 3, 'x y'), /nem lehet benne vesszo vagy szokoz/);
+  await l.p.click('#gyak-tipp');
+  await l.p.waitForFunction(() => /változtat/.test(document.querySelector('.gyak-uzenet').textContent));
+  await l.p.click('#gyak-nem');
+  await l.p.waitForFunction(() => /Ítélet/.test(document.querySelector('.gyak-uzenet').textContent));
+  assert.match(await uzenet(l.p), /Ítélet: helyes/);
+
+  // Each field is graded when it is left, without the button.
+  await l.p.type('input[name="KULCSOK"]', '{Név,A,Nőv}');
+  await l.p.keyboard.press('Tab');
+  await l.p.waitForFunction(() => document.querySelectorAll('.gyak-ok')[2].textContent !== '');
+  assert.equal(await l.p.$$eval('.gyak-ok', (o) => o[2].textContent), '✓ helyes');
+  await l.p.type('input[name="ELSODLEGES ATTRIBUTUMOK"]', 'Nev');
+  await l.p.keyboard.press('Tab');
+  await l.p.waitForFunction(() => document.querySelectorAll('.gyak-ok')[3].textContent !== '');
+  assert.match(await l.p.$$eval('.gyak-ok', (o) => o[3].textContent), /✗ "Nev" nem attributum/);
+  const pont = (await l.p.$eval('.gyak-pont', (e) => e.textContent)).replace('Pontszám: ', '');
+
+  const valasz = await letolt(l, '#gyak-letolt', 'valasz.txt');
+  assert.ok(valasz.includes(Buffer.from('{N\xe9v,A,N\xf5v}', 'latin1')), valasz.toString('latin1'));
+  const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'veszt-gyak-'));
+  fs.writeFileSync(path.join(mappa, 'be.txt'), latin2);
+  fs.writeFileSync(path.join(mappa, 'valasz.txt'), valasz);
+  const ki = execFileSync(path.join(gyoker, 'build', 'veszt'), ['--ellenoriz', 'be.txt', 'valasz.txt'], { cwd: mappa }).toString('latin1');
+  assert.match(ki, /KULCSOK: HELYES/);
+  assert.match(ki, new RegExp(`PONTSZAM: ${pont}\n`));
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
+
+// 600 rows: odd ones {A,B}, even ones {A,C}; every row agrees on A, so B and C turn "0".
+const hosszu = Array.from({ length: 600 }, (_, i) => (i % 2 ? 'A,C' : 'A,B')).join('\n') + '\n\nA->B\nA->C\n';
+
+test('practice on a long exercise: the grid is drawn where it is scrolled to, and a far row changes as a near one', async () => {
+  const l = await ujLap(b);
+  await l.p.goto(`${lapUrl}#gyakorlas=${Buffer.from(hosszu).toString('base64url')}`);
+  await l.p.waitForSelector('input.gyak-cella');
+  const cellak = () => l.p.$$eval('input.gyak-cella', (c) => c.length);
+  assert.ok(await cellak() < 600 * 3, `${await cellak()} cells drawn`);
+  assert.match(await cellat(l.p, 1, 1, '0'), /Helyes csere/);
+  await l.p.$eval('.gyak-doboz', (d) => { d.scrollTop = d.scrollHeight; });
+  await l.p.waitForSelector('input.gyak-cella[data-sor="599"]');
+  assert.ok(await cellak() < 600 * 3);
+  assert.match(await cellat(l.p, 599, 1, "0"), /Helyes csere/);
+  assert.equal(await l.p.$eval('input.gyak-cella[data-sor="599"][data-oszlop="1"]', (e) => e.value), '0');
+  // Taken back, the far cell shows its old symbol again.
+  await l.p.click('#gyak-vissza');
+  await l.p.waitForFunction(() => /visszavonva/.test(document.querySelector('.gyak-uzenet').textContent));
+  assert.notEqual(await l.p.$eval('input.gyak-cella[data-sor="599"][data-oszlop="1"]', (e) => e.value), '0');
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});

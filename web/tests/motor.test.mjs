@@ -276,3 +276,25 @@ test('a transcript beyond the limit is refused, before the chase when one pass w
   // And the next run is whole.
   assert.deepEqual(Buffer.from(motor.futtat(Buffer.from(lanc), {}).atirat), Buffer.from(teljes.atirat));
 });
+
+test('practice: the engine keeps the accepted states; a refused change, a symbol it cannot hold and an undo leave them right', () => {
+  const gy = motor.gyakorlas;
+  const s = (b) => new TextDecoder().decode(b);
+  assert.equal(s(gy.feladat(Buffer.from('A,B\nA,C\nB,C\n\nA->B\nB->C\n'))), '');
+  assert.match(s(gy.csere(2, 0, '0')), /^a 2\. tablazat 3\. soranak A oszlopa \(3 -> 0\): egyik fuggoseg sem indokolja/);
+  assert.match(s(gy.csere(0, 1, 'x,y')), /nem lehet benne vesszo vagy szokoz/);
+  // Rows 1 and 2 agree on A: A->B makes row 2's B "0".
+  assert.equal(s(gy.csere(1, 1, '0')), '');
+  assert.equal(s(gy.vissza()), '');
+  assert.equal(s(gy.tipp()), 'A->B;1;2;B');
+  assert.equal(s(gy.csere(1, 1, '0')), '');
+  // Now every row agrees on B: B->C makes row 1's C "0".
+  assert.equal(s(gy.csere(0, 2, '0')), '');
+  // Numbered after the two states kept: the refused change did not count.
+  assert.match(s(gy.csere(2, 0, '0')), /^a 4\. tablazat 3\. soranak A oszlopa/);
+  assert.equal(s(gy.tipp()), '');
+  const tablak = s(gy.tablak());
+  assert.match(tablak, /2\. LEPES UTAN : \n\*, A, B, C, \nr, 0, 0, 0, \nr, 0, 0, 0, \nr, 3, 0, 0, \n/);
+  const lapok = s(gy.ertekel('VESZTESEGMENTES\n\n' + tablak, 'valasz.txt'));
+  assert.match(lapok, /ITELET: HELYES\nLEPESEK: HELYES\n/);
+});
