@@ -88,6 +88,7 @@ halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
   halmaz z = x;
   sor.clear();  // the columns still to look at; its room is kept from call to call
   elemei_ide(x, sor);
+  munkaja += bal.size() + x.size();
   auto betesz = [&](const std::vector<int>& y) {
     for (int a : y)
       if (!van(z, a)) {
@@ -104,9 +105,12 @@ halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
     hiany[g] = static_cast<int>(bal[g].size());
     if (hiany[g] == 0) hozzaad(g);
   }
-  for (std::size_t k = 0; k < sor.size(); ++k)
-    for (int g : hol[static_cast<std::size_t>(sor[k])])
+  for (std::size_t k = 0; k < sor.size(); ++k) {
+    const std::vector<int>& bennuk = hol[static_cast<std::size_t>(sor[k])];
+    munkaja += bennuk.size() + 1;
+    for (int g : bennuk)
       if (--hiany[static_cast<std::size_t>(g)] == 0) hozzaad(static_cast<std::size_t>(g));
+  }
   return z;
 }
 
@@ -115,6 +119,7 @@ halmaz lezaro::lepesekkel(const halmaz& x, std::vector<lepes>& lepesek) {
   lepesek.clear();
   sor.clear();
   elemei_ide(x, sor);
+  munkaja += bal.size() + x.size();
   // As operator() does; each dependency of a left side that has become
   // complete is told when it adds a column.
   auto hozzaad = [&](std::size_t g) {
@@ -133,9 +138,12 @@ halmaz lezaro::lepesekkel(const halmaz& x, std::vector<lepes>& lepesek) {
     hiany[g] = static_cast<int>(bal[g].size());
     if (hiany[g] == 0) hozzaad(g);
   }
-  for (std::size_t k = 0; k < sor.size(); ++k)
-    for (int g : hol[static_cast<std::size_t>(sor[k])])
+  for (std::size_t k = 0; k < sor.size(); ++k) {
+    const std::vector<int>& bennuk = hol[static_cast<std::size_t>(sor[k])];
+    munkaja += bennuk.size() + 1;
+    for (int g : bennuk)
       if (--hiany[static_cast<std::size_t>(g)] == 0) hozzaad(static_cast<std::size_t>(g));
+  }
   return z;
 }
 
@@ -279,6 +287,14 @@ std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosege
 }
 
 std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek) {
+  std::vector<fuggoseg> fedes;
+  minimalis_fedes(oszlopok, fuggosegek, UINT64_MAX, fedes);
+  return fedes;
+}
+
+bool minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::uint64_t keret,
+                     std::vector<fuggoseg>& fedes) {
+  fedes.clear();
   // Single columns on the right; trivial and repeated ones dropped.
   std::vector<fuggoseg> egyes;
   std::set<std::pair<std::vector<int>, int>> latott;
@@ -291,18 +307,22 @@ std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>&
   }
   // A left column goes when the rest still determines the right side. The
   // closure is taken under the set before this step: each change keeps it equivalent.
+  std::uint64_t munka = 0;
   {
     lezaro lez(oszlopok, egyes);
     for (fuggoseg& d : egyes) {
       for (std::size_t i = 0; i < d.bal.size();) {
         halmaz x = halmazzal(oszlopok, d.bal);
         vesz(x, d.bal[i]);
-        if (van(lez.tarolt(x), d.jobb[0]))
+        const bool benne = van(lez.tarolt(x), d.jobb[0]);
+        if (lez.munka() > keret) return false;
+        if (benne)
           d.bal.erase(d.bal.begin() + static_cast<std::ptrdiff_t>(i));
         else
           ++i;
       }
     }
+    munka = lez.munka();
   }
   // Of dependencies made equal by the step above only the last can stay: each
   // earlier copy is implied by a later one, which is still there when it is
@@ -320,12 +340,15 @@ std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>&
   std::vector<fuggoseg> v;
   for (std::size_t i = 0; i < egyes.size(); ++i) {
     elhagyott[i] = 1;
-    if (!van(lez(halmazzal(oszlopok, egyes[i].bal), &elhagyott), egyes[i].jobb[0])) {
+    const bool kovetkezik = van(lez(halmazzal(oszlopok, egyes[i].bal), &elhagyott), egyes[i].jobb[0]);
+    if (lez.munka() > keret - munka) return false;
+    if (!kovetkezik) {
       elhagyott[i] = 0;
       v.push_back(egyes[i]);
     }
   }
-  return v;
+  fedes = std::move(v);
+  return true;
 }
 
 namespace {

@@ -34,6 +34,10 @@ class lezaro {
   halmaz lepesekkel(const halmaz& x, std::vector<lepes>& lepesek);
   // The distinct left sides: what one closure costs, at most.
   std::size_t csoportok() const { return bal.size(); }
+  // The work of every closure taken so far, in steps: one per distinct left
+  // side and per 64 columns for each closure, one per left side looked at
+  // and per column added. A remembered closure costs nothing.
+  std::uint64_t munka() const { return munkaja; }
 
  private:
   struct hasito {
@@ -49,6 +53,7 @@ class lezaro {
   std::vector<std::vector<int>> hol;        // for each column, the left sides that hold it
   std::vector<int> hiany;
   std::vector<int> sor;
+  std::uint64_t munkaja = 0;
 };
 
 struct kulcsok_eredmeny {
@@ -79,6 +84,10 @@ halmaz vetuleteken_at(int oszlopok, lezaro& lez, const std::vector<std::vector<i
 // A minimal cover: single columns on the right, no extraneous left column, no
 // redundant dependency; in the order of the input, left sides in header order.
 std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek);
+// The same within keret steps of closure work (as lezaro::munka counts them):
+// false, with fedes empty, when they do not suffice; no cover is guessed.
+bool minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::uint64_t keret,
+                     std::vector<fuggoseg>& fedes);
 
 // The normal form of a sub-schema under the projected dependencies: 4 BCNF, 3,
 // 2, 1; and for the first form it misses, one violating dependency X->a and why.

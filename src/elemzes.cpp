@@ -17,6 +17,14 @@ constexpr std::size_t kulcs_korlat = 1000; // keys looked for
 // of the schema. Beyond it a sub-schema is not decided, never guessed.
 constexpr int nf_keret_kitevo = 30;
 constexpr std::uint64_t nf_keret = std::uint64_t{1} << nf_keret_kitevo;
+// The minimal cover takes at most this many steps of closure work (about two
+// seconds; 20 attributes with 100,000 dependencies need 2^20): tens of
+// thousands of dependencies that are neither repeated nor implied cost a
+// closure over all of them each, per left column. Beyond it the cover is not
+// made; the normal forms then take the closures of the dependencies themselves
+// (the same closures).
+constexpr int fedes_keret_kitevo = 30;
+constexpr std::uint64_t fedes_keret = std::uint64_t{1} << fedes_keret_kitevo;
 
 }  // namespace
 
@@ -55,17 +63,23 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek, elemzes_adatok& ada
   s += "ELSODLEGES ATTRIBUTUMOK: " + (elsodleges.empty() ? std::string("-") : nevsor(elsodleges, ", ")) +
        (k.teljes ? "" : " (legalabb ezek)") + "\n";
 
-  const std::vector<fuggoseg> fedes = minimalis_fedes(n, fuggosegek);
+  std::vector<fuggoseg> fedes;
+  const bool van_fedes = minimalis_fedes(n, fuggosegek, fedes_keret, fedes);
   s += "MINIMALIS FEDES: ";
-  for (std::size_t i = 0; i < fedes.size(); ++i) s += (i ? "; " : "") + fuggoseg_szoveg(fedes[i]);
-  s += (fedes.empty() ? "-\n" : "\n");
+  if (!van_fedes) {
+    s += "nem keszult el: " + std::to_string(fuggosegek.size()) + " fuggoseg, a kiszamitas kerete (2^" +
+         std::to_string(fedes_keret_kitevo) + " lepes) ehhez nem eleg\n";
+  } else {
+    for (std::size_t i = 0; i < fedes.size(); ++i) s += (i ? "; " : "") + fuggoseg_szoveg(fedes[i]);
+    s += (fedes.empty() ? "-\n" : "\n");
+  }
 
   s += "RESZSEMAK:\n";
   static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};
   // The closures of the minimal cover are those of the dependencies, with
   // every repeat and redundant dependency gone; a sub-schema named again is
   // decided once.
-  lezaro lez(n, fedes);
+  lezaro lez(n, van_fedes ? fedes : fuggosegek);
   std::map<std::vector<int>, normalforma> dontott;
   std::uint64_t munka = 0;
   for (std::size_t i = 0; i < semak.size(); ++i) {

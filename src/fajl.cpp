@@ -109,11 +109,37 @@ bool betolt(std::string& hiba) {
     return false;
   }
   errno = 0;
+#ifdef _WIN32
   std::ifstream be(fs::path(input), std::ios::binary);
   if (!be) {
     hiba = fajl + ok_szoveg(errno != 0 ? errno : ENOENT);
     return false;
   }
+  // Bytes read into p (at most n), 0 at the end, -1 on an error.
+  const auto olvas = [&be](char* p, std::size_t n) -> long long {
+    if (be.read(p, static_cast<std::streamsize>(n)) || be.gcount() > 0) return be.gcount();
+    return be.bad() ? -1 : 0;
+  };
+#else
+  // With read, not a stream: emscripten's streams take a read error (a pipe
+  // read as a file under node, a failing disk) for the end of the file, and
+  // the verdict would be given on what came before it.
+  const int fd = open(input.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    hiba = fajl + ok_szoveg(errno);
+    return false;
+  }
+  struct zaro {
+    int fd;
+    ~zaro() { close(fd); }
+  } zar{fd};
+  const auto olvas = [fd](char* p, std::size_t n) -> long long {
+    for (;;) {
+      const auto k = read(fd, p, n);
+      if (k >= 0 || errno != EINTR) return k;
+    }
+  };
+#endif
   // An endless input (/dev/zero, a file that keeps growing) would read until
   // the system's out-of-memory killer ends the program, and others with it.
   const std::size_t korlat = bemenet_korlat();
@@ -129,11 +155,12 @@ bool betolt(std::string& hiba) {
     s.reserve(static_cast<std::size_t>(meret));
   }
   char darab[1 << 16];
-  while (be.read(darab, sizeof darab) || be.gcount() > 0) {
-    s.append(darab, static_cast<std::size_t>(be.gcount()));
+  long long n = 0;
+  while ((n = olvas(darab, sizeof darab)) > 0) {
+    s.append(darab, static_cast<std::size_t>(n));
     if (s.size() > korlat) return tul_nagy(s.size());
   }
-  if (be.bad()) {
+  if (n < 0) {
     hiba = fajl + ok_szoveg(errno != 0 ? errno : EIO);
     return false;
   }
@@ -196,7 +223,9 @@ bool ir_reszek(int fd, const reszek& r) {
 // A report name that is a symbolic link means the file it names, as with a
 // shell's redirection: the link stays, its target gets the report. A link in
 // /proc (where /dev/stdout and /dev/fd/1 lead) stands for an open file, not a
-// path: it is left for the system to open.
+// path: it is left for the system to open. So is a link that opens while its
+// text leads nowhere (/dev/fd/1 of a pipe reads "pipe:[123]": /dev/fd is a
+// link to /proc/self/fd, the name does not say so).
 fs::path link_celja(fs::path p) {
   for (int i = 0; i < 40; ++i) {
     if (p.is_absolute() && p.string().rfind("/proc/", 0) == 0) return p;
@@ -204,7 +233,9 @@ fs::path link_celja(fs::path p) {
     if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
     const fs::path t = fs::read_symlink(p, ec);
     if (ec) return p;
-    p = t.is_absolute() ? t : p.parent_path() / t;
+    const fs::path kovetkezo = t.is_absolute() ? t : p.parent_path() / t;
+    if (fs::exists(fs::status(p, ec)) && !fs::exists(fs::symlink_status(kovetkezo, ec))) return p;
+    p = kovetkezo;
   }
   return p;  // a loop: opening it will say so
 }

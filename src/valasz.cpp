@@ -300,6 +300,9 @@ bool valasz_olvas(const std::string& szoveg, const std::string& nev, valasz& v, 
         const std::size_t zar = e.rfind('(');
         if (zar != std::string::npos && kulcsszo(e.substr(zar)) == "(LEGALABB EZEK)") e = vagott(e.substr(0, zar));
         if (e != "-") v.elsodleges = nevlista(e);
+      } else if (kulcs == "MINIMALIS FEDES" && kezdodik(kertek, "NEM KESZULT EL")) {
+        // The analysis's own line for a cover beyond its budget, in a pasted
+        // transcript: no cover is given, so the fact stays missing.
       } else if (kulcs == "MINIMALIS FEDES") {
         if (!egyszer(v.fedes_sor, "MINIMALIS FEDES")) return false;
         if (ertek != "-") {

@@ -140,6 +140,71 @@ TEST(Elemzes, NormalFormsBeyondTheBudgetAreNotDecided) {
   EXPECT_NE(s.find("  3. {A1,A2,B1}: 1NF (nem 2NF: A1->B1, A1 egy kulcs valodi resze"), std::string::npos);
 }
 
+// Tens of thousands of dependencies that no other implies: the minimal cover
+// would cost a closure over all of them per left column and per dependency,
+// past its budget. It is not made, and says so; the normal forms are still
+// decided, under the dependencies' own closures.
+TEST(Elemzes, CoverBeyondItsBudgetIsNotMadeAndTheFormsStillAre) {
+  std::mt19937 g(2026);
+  auto ig = [&](int n) { return 1 + static_cast<int>(g() % static_cast<unsigned>(n)); };
+  std::string be = "K";
+  for (int i = 1; i <= 2000; ++i) be += ",A" + std::to_string(i);
+  be += "\nA1,A2,A3\n\nA1->A3\nK->A1";
+  for (int i = 2; i <= 2000; ++i) be += ",A" + std::to_string(i);
+  be += "\n";
+  // K is in no left side here: none of these follows from the others.
+  for (int i = 0; i < 20000; ++i)
+    be += "A" + std::to_string(ig(2000)) + ",A" + std::to_string(ig(2000)) + ",A" + std::to_string(ig(2000)) +
+          "->A" + std::to_string(ig(2000)) + "\n";
+  const std::string s = elemezve(be);
+  EXPECT_NE(s.find("\nMINIMALIS FEDES: nem keszult el: 20002 fuggoseg, a kiszamitas kerete (2^30 lepes) ehhez "
+                   "nem eleg\n"),
+            std::string::npos) << s.substr(0, 2000);
+  EXPECT_NE(s.find("\nKULCSOK: {K}\n"), std::string::npos) << s.substr(0, 2000);
+  EXPECT_NE(s.find("  2. {A1,A2,A3}: 1NF (nem 2NF: A1->A3, A1 egy kulcs valodi resze, A3 nem elsodleges)\n"),
+            std::string::npos) << s.substr(0, 2000);
+}
+
+// A cover within a budget is the whole cover or none: never a part of one.
+TEST(Elemzes, CoverWithinItsBudgetIsWholeOrNone) {
+  std::mt19937 g(1215);
+  auto ig = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+  auto szoveg = [](const std::vector<fuggoseg>& v) {
+    std::string s;
+    for (const fuggoseg& d : v) {
+      for (int c : d.bal) s += std::to_string(c) + ",";
+      s += "->";
+      for (int c : d.jobb) s += std::to_string(c) + ",";
+      s += ";";
+    }
+    return s;
+  };
+  for (int proba = 0; proba < 300; ++proba) {
+    const int n = 1 + ig(10);
+    auto oszlopok = [&](int max) {
+      std::vector<int> v;
+      for (int i = 1 + ig(max); i > 0; --i) v.push_back(1 + ig(n));
+      return v;
+    };
+    std::vector<fuggoseg> fd;
+    for (int i = ig(12); i > 0; --i) fd.push_back({oszlopok(3), oszlopok(2)});
+    const std::string teljes = szoveg(minimalis_fedes(n + 1, fd));
+    SCOPED_TRACE(teljes);
+    bool elmaradt = false;
+    for (std::uint64_t keret = 0;; keret = keret * 2 + 1) {
+      std::vector<fuggoseg> fedes{fuggoseg{{1}, {1}}};  // what was in it goes in any case
+      if (minimalis_fedes(n + 1, fd, keret, fedes)) {
+        EXPECT_EQ(szoveg(fedes), teljes);
+        break;
+      }
+      EXPECT_TRUE(fedes.empty());
+      elmaradt = true;
+    }
+    // With no step at all, no cover but the empty one is made.
+    EXPECT_EQ(elmaradt, !teljes.empty());
+  }
+}
+
 // Each line of the analysis, with repeated lines in a row kept once.
 std::vector<std::string> sorai(const std::string& s) {
   std::vector<std::string> v;

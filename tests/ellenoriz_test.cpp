@@ -177,6 +177,11 @@ TEST(Ellenoriz, RightAnswersInManyFormsGetFullMarks) {
   ertekelve(silberschatz, atirata(silberschatz), &pont, &osszes);
   EXPECT_EQ(pont, 8);
   EXPECT_EQ(osszes, 8);
+  // The analysis's own line for a cover beyond its budget, pasted: read, and
+  // the cover counted as not given.
+  const std::string s = ertekelve(silberschatz, "MINIMALIS FEDES: nem keszult el: 5 fuggoseg, a kiszamitas kerete "
+                                                "(2^30 lepes) ehhez nem eleg\n");
+  EXPECT_NE(s.find("MINIMALIS FEDES: HIANYZIK"), std::string::npos) << s;
 }
 
 std::string fajlbol(const std::filesystem::path& p) {

@@ -322,6 +322,24 @@ TEST_F(Ellenseges, EndlessInputIsRefusedWithItsSize) {
             std::string::npos) << e.hiba;
   EXPECT_FALSE(fs::exists(mappa + "/jelentes.txt"));
 }
+
+// Past 2^28 input bytes a run's 8 bytes of memory per input byte pass 2 GiB,
+// where node's WebAssembly runtime breaks (it wrote from a negative offset and
+// retried for ever); natively a 2 GiB data limit stands for it. Such an input
+// is refused by its size, unread: a sparse file costs neither disk nor time.
+TEST_F(Ellenseges, InputPastTwoGibibytesOfMemoryIsRefusedUnread) {
+  const std::string nev = mappa + "/nagy.txt";
+  const int fd = open(nev.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, (off_t{1} << 28) + 1), 0);
+  close(fd);
+  futas_eredmeny e = futtat(mappa, "nagy.txt jelentes.txt", nullptr, "ulimit -d 2097152;");
+  EXPECT_EQ(e.kod, 1);
+  EXPECT_EQ(e.hiba.rfind("veszt: a(z) nagy.txt inputfajl tul nagy: legalabb 268435457 bajt, ezen a gepen legfeljebb ",
+                         0), 0u) << e.hiba;
+  EXPECT_TRUE(vegzodik(e.hiba, " bajtos bemenet fer el a memoriaban\n")) << e.hiba;
+  EXPECT_FALSE(fs::exists(mappa + "/jelentes.txt"));
+}
 #endif
 
 }  // namespace

@@ -270,13 +270,17 @@ TEST_F(Futas, ClosedPipeOnTheConsoleStillGivesTheReport) {
   EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt"), be + "\n\nvesztes\xE9gmentes");
 }
 
-TEST_F(Futas, HelpAndVersionToAFullDiskFail) {
+TEST_F(Futas, HelpVersionAndARunToAFullDiskFail) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   for (const char* kapcsolo : {"--help", "--version"}) {
     SCOPED_TRACE(kapcsolo);
     EXPECT_EQ(shell(mappa, std::string("\\$V ") + kapcsolo + " >/dev/full 2>hiba"), 1);
     EXPECT_EQ(beolvas_fajl(mappa + "/hiba"), "veszt: a szoveg nem irhato ki: megtelt a lemez\n");
   }
+  // A run ends (no write retried for ever), says so, and writes its report.
+  EXPECT_EQ(shell(mappa, "\\$V be.txt jelentes.txt </dev/null >/dev/full 2>hiba"), 1);
+  EXPECT_EQ(beolvas_fajl(mappa + "/hiba"), "veszt: a konzolra irt szoveg nem jutott ki teljesen\n");
+  EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt"), pelda + "\n\nvesztes\xE9gmentes");
 }
 
 // The console's own file named as the report (/dev/stdout and its kin) is
@@ -290,6 +294,7 @@ TEST_F(Futas, ReportOnTheConsoleFollowsTheTranscript) {
       {"\\$V be.txt /dev/stdout </dev/null >ki.txt", "ki.txt"},
       {"\\$V be.txt /dev/fd/1 </dev/null >ki.txt", "ki.txt"},
       {"\\$V be.txt /dev/stdout </dev/null | cat >ki.txt", "ki.txt"},
+      {"\\$V be.txt /dev/fd/1 </dev/null | cat >ki.txt", "ki.txt"},
       {"\\$V be.txt /dev/stderr </dev/null 2>hiba.txt >ki.txt", "hiba.txt"},
   };
   const std::string atirat_eleje = "KEZDETI TABLAZAT: \n";
@@ -386,11 +391,52 @@ TEST_F(Futas, UnreadableInputAndUnwritableFolderAreFailures) {
 TEST_F(Futas, ReportCopiesTheBytesTheVerdictWasComputedFrom) {
   const std::string cso = mappa + "/be.fifo";
   ASSERT_EQ(mkfifo(cso.c_str(), 0600), 0);
-  std::thread iro([&] { kiir_fajl(cso, pelda); });
+  // A program that closes the pipe unread must fail this test, not end the
+  // test program with SIGPIPE.
+  std::thread iro([&] {
+    sigset_t cs;
+    sigemptyset(&cs);
+    sigaddset(&cs, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &cs, nullptr);
+    try {
+      kiir_fajl(cso, pelda);
+    } catch (const std::exception&) {
+    }
+  });
   futas_eredmeny e = futtat(mappa, "be.fifo jelentes.txt");
   iro.join();
   EXPECT_EQ(e.kod, 0) << e.hiba;
   EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt"), pelda + "\n\nvesztes\xE9gmentes");
+}
+
+// Pipes by name: the input as <(...) and the report into a FIFO that another
+// program reads are read and written where they are, as a file would be.
+TEST_F(Futas, PipesByNameAsInputAndReport) {
+  const std::string jelentes = pelda + "\n\nvesztes\xE9gmentes";
+  struct eset {
+    const char* parancs;
+    const char* fajl;  // where the report ends up
+  };
+  const eset esetek[] = {
+      {"\\$V <(cat be.txt) jelentes.txt </dev/null >/dev/null", "jelentes.txt"},
+      {"mkfifo r.fifo && { cat r.fifo >kapott.txt & } && \\$V be.txt r.fifo </dev/null >/dev/null && wait",
+       "kapott.txt"},
+  };
+  for (const eset& x : esetek) {
+    SCOPED_TRACE(x.parancs);
+    EXPECT_EQ(shell(mappa, x.parancs), 0);
+    EXPECT_EQ(beolvas_fajl(mappa + "/" + x.fajl), jelentes);
+  }
+}
+
+// A read error is no end of the input: the verdict would be given on the
+// bytes before it. (The process's own memory cannot be read from its start.)
+TEST_F(Futas, ReadErrorIsNoEndOfTheInput) {
+  if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem here";
+  futas_eredmeny e = futtat(mappa, "/proc/self/mem jelentes.txt");
+  EXPECT_EQ(e.kod, 1);
+  EXPECT_EQ(e.hiba, "veszt: a(z) /proc/self/mem inputfajl nem olvashato: be- vagy kimeneti hiba\n");
+  EXPECT_FALSE(fs::exists(mappa + "/jelentes.txt"));
 }
 
 // The wait on a terminal: the program runs with a pseudo-terminal as its

@@ -27,7 +27,7 @@
   // A grid of up to this many rows is drawn whole; a larger one only where it
   // is scrolled to, so that a 6,000-row exercise stays quick to change.
   const EGESZBEN = 200;
-  const TARTALEK = 30;  // rows drawn beyond the visible ones, each way
+  const TARTALEK = 6;  // rows drawn beyond the visible ones, each way
 
   function indit(panel, e, bajtok, kuld) {
     const kodolas = e.kodolas || 'utf-8';
@@ -243,6 +243,8 @@
     ];
     for (let i = 1; i <= m; ++i) mezok.push([`RESZSEMA ${i}`, `${i}. részséma normálformája (BCNF, 3NF, 2NF, 1NF)`, 'BCNF']);
     const bemenetek = {}, okok = {};
+    // The sub-schemas' fields in a box of their own: an exercise may have thousands.
+    const reszsemak = el('div', 'gyak-reszsemak');
     for (const [kulcs, cimke, minta] of mezok) {
       const sor = el('div', 'gyak-mezo');
       const l = el('label', '', cimke + ' ');
@@ -253,12 +255,13 @@
       const ok = el('span', 'gyak-ok');
       ok.setAttribute('aria-live', 'polite');
       sor.append(l, ok);
-      urlap.append(sor);
+      (kulcs.startsWith('RESZSEMA') ? reszsemak : urlap).append(sor);
       bemenetek[kulcs] = be;
       okok[kulcs] = ok;
       // Each field is graded as soon as it is left changed.
       be.addEventListener('change', () => egymasutan(() => urlapErtekel(false)));
     }
+    urlap.append(reszsemak);
     const ellenoriz = el('button', 'fo', 'Elemzés ellenőrzése');
     ellenoriz.type = 'submit';
     const letoltGomb = gomb('gyak-letolt', 'Válasz letöltése');

@@ -24,6 +24,21 @@ Module['onRuntimeInitialized'] = function () {
     }
   };
   var zartak = [false, zart(1), zart(2)];
+  // The runtime reads and writes every file it opens at an offset (pread),
+  // which a pipe refuses: a FIFO or <(...) as the input read as empty, as a
+  // report it failed. What is no regular file is read and written where it is.
+  var nyit = FS.open;
+  FS.open = function () {
+    var stream = nyit.apply(this, arguments);
+    if (stream && !stream.stream_ops && typeof stream.nfd === 'number') {
+      try {
+        var st = fs.fstatSync(stream.nfd);
+        if (!st.isFile() && !st.isBlockDevice()) stream.seekable = false;
+      } catch (e) {
+      }
+    }
+    return stream;
+  };
   // A failure node names with a code emscripten does not know (a write past
   // 2 GiB of memory gave ERR_OUT_OF_RANGE) came back as no error at all, and
   // the C library retried it for ever: it is an input/output error.

@@ -17,17 +17,16 @@ echo "== golden cases against the WebAssembly program under node"
 VESZT_PROGRAM="$PWD/build-web/veszt" build/tests/golden_test --gtest_brief=1
 
 # The run's edges as natively: report files, closed and redirected consoles, the
-# wait on a pipe and on a terminal, signals while the report is written. Job
-# control (Ctrl+Z, fg) during the wait is the native program's alone; the
-# input read from a FIFO that the test itself writes kills the test with
-# SIGPIPE under node (not yet understood), so it is left out here.
+# wait on a pipe and on a terminal, signals while the report is written, pipes
+# named as input or report, an input past what 2 GiB of memory holds. Job
+# control (Ctrl+Z, fg) during the wait is the native program's alone.
 echo "== the run's edges under node"
 if [ ! -x build/tests/futas_test ] || [ ! -x build/tests/ellenseges_test ]; then
   cmake --build build -j2 --target futas_test ellenseges_test
 fi
-VESZT_PROGRAM="$PWD/build-web/veszt" build/tests/futas_test --gtest_brief=1 --gtest_filter='-Munkavezerles.*:*ReportCopiesTheBytesTheVerdictWasComputedFrom'
+VESZT_PROGRAM="$PWD/build-web/veszt" build/tests/futas_test --gtest_brief=1 --gtest_filter='-Munkavezerles.*'
 VESZT_PROGRAM="$PWD/build-web/veszt" build/tests/ellenseges_test --gtest_brief=1 \
-  --gtest_filter='*InterruptedReport*:*VerdictComesBefore*'
+  --gtest_filter='*InterruptedReport*:*VerdictComesBefore*:*InputPastTwoGibibytes*'
 
 echo "== the engine's API and the page in chromium"
 cd web
