@@ -52,8 +52,8 @@ for (const f of fajlok) {
   console.log(`${path.basename(f)}: one change checked in ${lepes.toFixed(1)} ms, a hint in ${tipp.toFixed(1)} ms (medians of ${n})`);
 }
 
-// The same change on the page (headless chromium): from the cell's change to
-// the answer drawn, the worker's call and the grid's redraw included.
+// The same change on the page (headless chromium): from the Enter that ends the
+// cell's edit to the answer drawn, the worker's call and the grid's redraw included.
 if (process.env.VESZT_LAP !== '0') {
   const require2 = createRequire(path.join(gyoker, 'web', 'package.json'));
   const puppeteer = require2('puppeteer-core');
@@ -71,16 +71,18 @@ if (process.env.VESZT_LAP !== '0') {
     const p = await b.newPage();
     await p.setViewport({ width: 1400, height: 1000 });
     await p.goto(`${pathToFileURL(path.join(gyoker, 'build-web', 'web', 'index.html')).href}#gyakorlas=${be.toString('base64url')}`);
-    const cella = `input.gyak-cella[data-sor="${r}"][data-oszlop="${j}"]`;
-    await p.waitForSelector('input.gyak-cella', { timeout: 300000 });
+    const cella = `td.gyak-cella[data-sor="${r}"][data-oszlop="${j}"]`;
+    await p.waitForSelector('td.gyak-cella', { timeout: 300000 });
     await p.$eval('.gyak-doboz', (d, sor) => {
-      const h = d.querySelector('input.gyak-cella').closest('tr').getBoundingClientRect().height;
+      const h = d.querySelector('td.gyak-cella').closest('tr').getBoundingClientRect().height;
       d.scrollTop = Math.max(0, (sor - 2) * h);
     }, r);
     await p.waitForSelector(cella);
     const idok = [];
     for (let i = 0; i < Number(futasok || 5); ++i) {
-      idok.push(await p.evaluate((sz, jel) => new Promise((kesz) => {
+      await p.click(cella);
+      await p.waitForSelector('input.gyak-szerkeszto');
+      idok.push(await p.evaluate((jel) => new Promise((kesz) => {
         const u = document.querySelector('.gyak-uzenet');
         const t0 = performance.now();
         const figyel = new MutationObserver(() => {
@@ -88,10 +90,10 @@ if (process.env.VESZT_LAP !== '0') {
           requestAnimationFrame(() => setTimeout(() => kesz(performance.now() - t0), 0));
         });
         figyel.observe(u, { childList: true, characterData: true, subtree: true });
-        const c = document.querySelector(sz);
+        const c = document.querySelector('input.gyak-szerkeszto');
         c.value = jel;
-        c.dispatchEvent(new Event('change'));
-      }), cella, jel));
+        c.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+      }), jel));
       const uz = await p.$eval('.gyak-uzenet', (e) => e.textContent);
       if (!/Helyes csere/.test(uz)) throw new Error(`the hint's own change was judged wrong on the page: ${uz}`);
       await p.click('#gyak-vissza');

@@ -48,13 +48,23 @@ struct feladat_eredmeny {
 };
 feladat_eredmeny rf;
 // The practice mode's exercise: loaded once, and again only after a run has
-// emptied the shared state it lives in. The student's accepted states stay
-// here between calls, so that a change of one cell costs no more than its check.
+// emptied the shared state it lives in. The student's last accepted state
+// stays here between calls, with the changes that led to it: a change of one
+// cell costs its check and its column, not a copy of a tableau that may have
+// 6,000 rows, and a long practice does not keep a tableau per step.
+struct csere {
+  int oszlop = 0;
+  std::string regi, uj;
+  std::vector<int> sorok;  // the rows whose symbol it changed
+};
 struct gyakorlas {
   std::string bajtok;
   feladat fe;
   bool betoltve = false;
-  std::vector<allas> allasok;  // every accepted state, the first the initial tableau
+  bool kezdve = false;
+  allas most;       // the last accepted state
+  allas proba;      // the same, but where a change is tried
+  std::vector<csere> cserek;  // every accepted change, in order
   std::string valasz;  // the last answer of a practice call
 };
 gyakorlas gy;
@@ -64,13 +74,17 @@ bool gy_betolt() {
   std::string hiba;
   gy.betoltve = feladat_betolt(gy.bajtok, gy.fe, hiba);
   if (!gy.betoltve) gy.valasz = "!" + uzenet_szoveg(hiba);
-  if (gy.betoltve && gy.allasok.empty()) gy.allasok.push_back(gy.fe.kezdo);
+  if (gy.betoltve && !gy.kezdve) {
+    gy.most = gy.proba = gy.fe.kezdo;
+    gy.kezdve = true;
+  }
   return gy.betoltve;
 }
 
-// Column j's labels anew after its symbols changed: 0 for "0", else 1 + the
-// first row with the same symbol.
-void cimkez(allas& a, int j) {
+// Writes jel into the rows of column j, and labels the column anew: 0 for
+// "0", else 1 + the first row with the same symbol.
+void oszlopba(allas& a, int j, const std::vector<int>& sorok, const std::string& jel) {
+  for (int r : sorok) a.jel[static_cast<std::size_t>(r * a.oszlopok + j)] = jel;
   std::unordered_map<std::string, int> elso;
   for (int r = 0; r < a.sorok; ++r) {
     const std::size_t p = static_cast<std::size_t>(r * a.oszlopok + j);
@@ -431,7 +445,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_feladat(const char* be, int n) {
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_csere(int sor, int oszlop, const char* uj_jel) {
   if (!gy_betolt()) return 1;
   gy.valasz.clear();
-  const allas& a = gy.allasok.back();
+  const allas& a = gy.most;
   const std::string uj(uj_jel);
   if (sor < 0 || sor >= a.sorok || oszlop < 0 || oszlop >= a.oszlopok) {
     gy.valasz = "nincs ilyen cella: " + std::to_string(sor + 1) + ". sor, " + std::to_string(oszlop + 1) + ". oszlop";
@@ -442,22 +456,28 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_csere(int sor, int oszlop, const char* uj_je
     gy.valasz = "a jel nem lehet ures, es nem lehet benne vesszo vagy szokoz";
     return 0;
   }
-  allas b = a;
-  const std::string regi = a.jel[static_cast<std::size_t>(sor * a.oszlopok + oszlop)];
-  for (int r = 0; r < b.sorok; ++r) {
-    std::string& j = b.jel[static_cast<std::size_t>(r * b.oszlopok + oszlop)];
-    if (j == regi) j = uj;
+  csere cs{oszlop, a.jel[static_cast<std::size_t>(sor * a.oszlopok + oszlop)], uj, {}};
+  for (int r = 0; r < a.sorok; ++r)
+    if (a.jel[static_cast<std::size_t>(r * a.oszlopok + oszlop)] == cs.regi) cs.sorok.push_back(r);
+  oszlopba(gy.proba, oszlop, cs.sorok, uj);
+  gy.valasz = lepes_hiba(gy.fe, gy.most, gy.proba, static_cast<int>(gy.cserek.size()) + 2);
+  if (gy.valasz.empty()) {
+    oszlopba(gy.most, oszlop, cs.sorok, uj);
+    gy.cserek.push_back(std::move(cs));
+  } else {
+    oszlopba(gy.proba, oszlop, cs.sorok, cs.regi);
   }
-  cimkez(b, oszlop);
-  gy.valasz = lepes_hiba(gy.fe, a, b, static_cast<int>(gy.allasok.size()) + 1);
-  if (gy.valasz.empty()) gy.allasok.push_back(std::move(b));
   return 0;
 }
 
 // Takes the last accepted change back (the initial tableau stays).
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_vissza() {
-  if (gy.allasok.size() > 1) gy.allasok.pop_back();
   gy.valasz.clear();
+  if (gy.cserek.empty()) return 0;
+  const csere& cs = gy.cserek.back();
+  oszlopba(gy.most, cs.oszlop, cs.sorok, cs.regi);
+  oszlopba(gy.proba, cs.oszlop, cs.sorok, cs.regi);
+  gy.cserek.pop_back();
   return 0;
 }
 
@@ -467,26 +487,30 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_tipp() {
   if (!gy_betolt()) return 1;
   gy.valasz.clear();
   int d = 0, r = 0, s = 0, j = 0;
-  if (tipp(gy.fe, gy.allasok.back(), d, r, s, j))
+  if (tipp(gy.fe, gy.most, d, r, s, j))
     gy.valasz = fuggoseg_szoveg(gy.fe.fuggosegek[static_cast<std::size_t>(d)]) + ";" + std::to_string(r + 1) + ";" +
                 std::to_string(s + 1) + ";" + fejlec[static_cast<std::size_t>(j)];
   return 0;
 }
 
 // Every accepted state as an answer file writes tableaus (the transcript's
-// headings, header row and rows), the names in the exercise's bytes.
+// headings, header row and rows), the names in the exercise's bytes: the
+// initial tableau, then each change made on it in turn.
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_tablak() {
   if (!gy_betolt()) return 1;
   gy.valasz.clear();
-  for (std::size_t i = 0; i < gy.allasok.size(); ++i) {
-    const allas& a = gy.allasok[i];
+  std::vector<std::string> jel = gy.fe.kezdo.jel;
+  const int k = gy.fe.kezdo.oszlopok;
+  for (std::size_t i = 0; i <= gy.cserek.size(); ++i) {
+    if (i > 0)
+      for (int r : gy.cserek[i - 1].sorok) jel[static_cast<std::size_t>(r * k + gy.cserek[i - 1].oszlop)] = gy.cserek[i - 1].uj;
     gy.valasz += i == 0 ? "KEZDETI TABLAZAT: \n" : std::to_string(i) + ". LEPES UTAN : \n";
     gy.valasz += "*, ";
     for (int j = 1; j < ymax; ++j) gy.valasz += fejlec[static_cast<std::size_t>(j)] + ", ";
     gy.valasz += "\n";
-    for (int r = 0; r < a.sorok; ++r) {
+    for (int r = 0; r < gy.fe.kezdo.sorok; ++r) {
       gy.valasz += "r, ";
-      for (int j = 0; j < a.oszlopok; ++j) gy.valasz += a.jel[static_cast<std::size_t>(r * a.oszlopok + j)] + ", ";
+      for (int j = 0; j < k; ++j) gy.valasz += jel[static_cast<std::size_t>(r * k + j)] + ", ";
       gy.valasz += "\n";
     }
     gy.valasz += "\n";

@@ -54,11 +54,13 @@
     panel.hidden = false;
 
     panel.append(el('p', 'halvany kicsi',
-      'Írjon át egy cellát (Enter vagy kilépés a celláról): a régi jel az oszlop minden cellájában az újra ' +
+      'Írjon át egy cellát (kattintás vagy Enter, majd Enter): a régi jel az oszlop minden cellájában az újra ' +
       'cserélődik, ahogy a táblázatos módszer cseréli. Minden cserét a program azonnal ellenőriz.'));
     const $lepes = el('p', 'halvany kicsi');
     const doboz = el('div', 'gyak-doboz');
     const racs = el('table', 'lepestabla gyak-racs');
+    racs.setAttribute('role', 'grid');
+    racs.setAttribute('aria-label', 'A táblázat: Enter vagy gépelés átírja a cellát, a nyilak lépnek');
     doboz.append(racs);
     const uzenet = el('div', 'gyak-uzenet');
     uzenet.setAttribute('role', 'status');
@@ -84,20 +86,23 @@
     function jeloles(r, j) {
       return jelolt && jelolt.sorok.includes(r) && (jelolt.oszlop === undefined || jelolt.oszlop === j) ? jelolt.osztaly : '';
     }
-    function sorRajz(t, r) {
+    // The cells are text, and one field edits the cell being changed: a grid
+    // of thousands of input fields costs a long paint at every change.
+    let aktiv = { r: 0, j: 0 };  // the cell the keyboard reaches with Tab
+    const szerkeszto = el('input', 'gyak-szerkeszto');
+    szerkeszto.size = 3;
+    let szerkesztett = null;  // { td, r, j } while a cell is edited
+    function sorRajz(r) {
       const tr = el('tr');
       tr.append(el('th', '', String(r + 1)));
       const tdk = [];
       t[r].forEach((jel, j) => {
-        const td = el('td', jeloles(r, j));
-        const be = el('input', 'gyak-cella');
-        be.value = jel;
-        be.size = 3;
-        be.dataset.sor = r;
-        be.dataset.oszlop = j;
-        be.setAttribute('aria-label', `${r + 1}. sor, ${nevek[j]}`);
-        be.addEventListener('change', () => egymasutan(() => valtoztat(r, j, be.value.trim())));
-        td.append(be);
+        const td = el('td', 'gyak-cella ' + jeloles(r, j), jel);
+        td.dataset.sor = r;
+        td.dataset.oszlop = j;
+        td.tabIndex = r === aktiv.r && j === aktiv.j ? 0 : -1;
+        td.setAttribute('role', 'gridcell');
+        td.setAttribute('aria-label', `${r + 1}. sor, ${nevek[j]}: ${jel}`);
         tr.append(td);
         tdk.push(td);
       });
@@ -109,14 +114,86 @@
     function frissit() {
       for (const [r, tdk] of rajzolt) {
         tdk.forEach((td, j) => {
-          const be = td.firstChild;
-          if (be.value !== t[r][j]) be.value = t[r][j];
-          const o = jeloles(r, j);
+          if (szerkesztett && szerkesztett.td === td) return;
+          if (td.textContent !== t[r][j]) {
+            td.textContent = t[r][j];
+            td.setAttribute('aria-label', `${r + 1}. sor, ${nevek[j]}: ${t[r][j]}`);
+          }
+          const o = 'gyak-cella ' + jeloles(r, j);
           if (td.className !== o) td.className = o;
         });
       }
       $lepes.textContent = `${csereink.length}. lépés után`;
     }
+    function szerkeszt(td, kezdet) {
+      if (szerkesztett) return;
+      const r = Number(td.dataset.sor), j = Number(td.dataset.oszlop);
+      const regi = rajzolt.get(aktiv.r);
+      if (regi && regi[aktiv.j]) regi[aktiv.j].tabIndex = -1;
+      aktiv = { r, j };
+      td.tabIndex = 0;
+      szerkesztett = { td, r, j };
+      szerkeszto.value = kezdet === undefined ? t[r][j] : kezdet;
+      szerkeszto.setAttribute('aria-label', `${r + 1}. sor, ${nevek[j]}: új jel`);
+      td.replaceChildren(szerkeszto);
+      szerkeszto.focus();
+      if (kezdet === undefined) szerkeszto.select();
+    }
+    // The edited cell back to text; with ertek, the change is checked.
+    function befejez(ertek) {
+      if (!szerkesztett) return;
+      const { td, r, j } = szerkesztett;
+      szerkesztett = null;
+      td.textContent = t[r][j];
+      if (ertek !== undefined) egymasutan(() => valtoztat(r, j, ertek.trim()));
+      td.focus();
+    }
+    szerkeszto.addEventListener('change', () => befejez(szerkeszto.value));
+    szerkeszto.addEventListener('blur', () => befejez());
+    szerkeszto.addEventListener('keydown', (ev) => {
+      ev.stopPropagation();
+      if (ev.key === 'Enter') {
+        ev.preventDefault();
+        befejez(szerkeszto.value);
+      } else if (ev.key === 'Escape') {
+        befejez();
+      }
+    });
+    function fokusz(r, j) {
+      r = Math.max(0, Math.min(m - 1, r));
+      j = Math.max(0, Math.min(k - 1, j));
+      const regi = rajzolt.get(aktiv.r);
+      if (regi && regi[aktiv.j]) regi[aktiv.j].tabIndex = -1;
+      aktiv = { r, j };
+      mutasd(r);
+      rajzol(false);
+      const td = rajzolt.get(r) && rajzolt.get(r)[j];
+      if (td) {
+        td.tabIndex = 0;
+        td.focus();
+      }
+    }
+    racs.addEventListener('click', (ev) => {
+      const td = ev.target.closest('td.gyak-cella');
+      if (!td || szerkesztett) return;
+      szerkeszt(td);
+    });
+    racs.addEventListener('keydown', (ev) => {
+      const td = ev.target.closest && ev.target.closest('td.gyak-cella');
+      if (!td) return;
+      const r = Number(td.dataset.sor), j = Number(td.dataset.oszlop);
+      const lep = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] }[ev.key];
+      if (lep) {
+        ev.preventDefault();
+        fokusz(r + lep[0], j + lep[1]);
+      } else if (ev.key === 'Enter' || ev.key === 'F2') {
+        ev.preventDefault();
+        szerkeszt(td);
+      } else if (ev.key.length === 1 && !ev.ctrlKey && !ev.metaKey && !ev.altKey) {
+        ev.preventDefault();
+        szerkeszt(td, ev.key);
+      }
+    });
     function ures(magassag) {
       const tr = el('tr', 'gyak-ures');
       tr.style.height = `${magassag}px`;
@@ -132,10 +209,12 @@
         ig = Math.min(m, Math.ceil((doboz.scrollTop + (doboz.clientHeight || 600)) / h) + TARTALEK);
       }
       if (!ujra && tol === ablak[0] && ig === ablak[1]) return;
+      // A cell being edited keeps its field while the rows around it are drawn anew.
+      if (szerkesztett) befejez();
       ablak = [tol, ig];
       rajzolt.clear();
       const sorok = [];
-      for (let r = tol; r < ig; ++r) sorok.push(sorRajz(t, r));
+      for (let r = tol; r < ig; ++r) sorok.push(sorRajz(r));
       const h = sorMagassag || 28;
       test.replaceChildren(...(tol > 0 ? [ures(tol * h)] : []), ...sorok, ...(ig < m ? [ures((m - ig) * h)] : []));
       if (!sorMagassag && sorok.length && m > EGESZBEN) {

@@ -16,26 +16,32 @@ after(async () => { await b.close(); });
 
 const feladat = 'A,B\nA,C\n\nA->B\n';
 const uzenet = (p) => p.$eval('.gyak-uzenet', (e) => e.textContent);
+const cella = (sor, oszlop) => `td.gyak-cella[data-sor="${sor}"][data-oszlop="${oszlop}"]`;
+// A cell rewritten as a student does: clicked, typed over, Enter.
 async function cellat(p, sor, oszlop, jel) {
   const elozo = await uzenet(p);
-  await p.$eval(`input.gyak-cella[data-sor="${sor}"][data-oszlop="${oszlop}"]`, (e, j) => {
-    e.value = j;
-    e.dispatchEvent(new Event('change'));
-  }, jel);
+  await p.click(cella(sor, oszlop));
+  await p.waitForSelector('input.gyak-szerkeszto');
+  await p.keyboard.down('Control');
+  await p.keyboard.press('KeyA');
+  await p.keyboard.up('Control');
+  await p.keyboard.type(jel);
+  await p.keyboard.press('Enter');
   await p.waitForFunction((s) => document.querySelector('.gyak-uzenet').textContent !== s, {}, elozo);
   return uzenet(p);
 }
+const jelek = (p) => p.$$eval('td.gyak-cella', (c) => c.map((e) => e.textContent));
 
 test('practice: a wrong change marked, a hint, a right change, the verdict, the form, the answer graded the same', async () => {
   const l = await ujLap(b);
   await l.p.goto(`${lapUrl}#gyakorlas=${Buffer.from(feladat).toString('base64url')}`);
-  await l.p.waitForSelector('input.gyak-cella');
-  assert.deepEqual(await l.p.$$eval('input.gyak-cella', (c) => c.map((e) => e.value)), ['0', '0', '1', '0', '2', '0']);
+  await l.p.waitForSelector('td.gyak-cella');
+  assert.deepEqual(await jelek(l.p), ['0', '0', '1', '0', '2', '0']);
 
   // No dependency has C on its right: the change is refused and the grid stays.
   assert.match(await cellat(l.p, 0, 2, '0'), /Hibás csere.*egyik fuggoseg sem indokolja/);
   assert.equal(await l.p.$$eval('td.gyak-rossz', (t) => t.length), 1);
-  assert.equal(await l.p.$eval('input.gyak-cella[data-sor="0"][data-oszlop="2"]', (e) => e.value), '1');
+  assert.equal(await l.p.$eval(cella(0, 2), (e) => e.textContent), '1');
 
   await l.p.click('#gyak-tipp');
   await l.p.waitForFunction(() => /Tipp/.test(document.querySelector('.gyak-uzenet').textContent));
@@ -76,7 +82,7 @@ const latin2 = Buffer.from('N\xe9v,A\nN\xf5v,B\n\nN\xe9v->B\n', 'latin1');
 test('practice on a Windows-1250 exercise: names shown and answered in its encoding, the answers of the run out of sight', async () => {
   const l = await ujLap(b);
   await l.p.goto(`${lapUrl}#gyakorlas=${latin2.toString('base64url')}`);
-  await l.p.waitForSelector('input.gyak-cella');
+  await l.p.waitForSelector('td.gyak-cella');
   assert.deepEqual(await l.p.$$eval('.gyak-racs thead th', (t) => t.map((e) => e.textContent)), ['*', 'Név', 'A', 'Nőv', 'B']);
   // What would give the verdict away is hidden: the report, the transcript, the steps.
   for (const sz of ['#jelentes-le', '#atirat-le', '#atirat', '#lepesek', '#itelet'])
@@ -121,19 +127,35 @@ const hosszu = Array.from({ length: 600 }, (_, i) => (i % 2 ? 'A,C' : 'A,B')).jo
 test('practice on a long exercise: the grid is drawn where it is scrolled to, and a far row changes as a near one', async () => {
   const l = await ujLap(b);
   await l.p.goto(`${lapUrl}#gyakorlas=${Buffer.from(hosszu).toString('base64url')}`);
-  await l.p.waitForSelector('input.gyak-cella');
-  const cellak = () => l.p.$$eval('input.gyak-cella', (c) => c.length);
+  await l.p.waitForSelector('td.gyak-cella');
+  const cellak = () => l.p.$$eval('td.gyak-cella', (c) => c.length);
   assert.ok(await cellak() < 600 * 3, `${await cellak()} cells drawn`);
   assert.match(await cellat(l.p, 1, 1, '0'), /Helyes csere/);
   await l.p.$eval('.gyak-doboz', (d) => { d.scrollTop = d.scrollHeight; });
-  await l.p.waitForSelector('input.gyak-cella[data-sor="599"]');
+  await l.p.waitForSelector('td.gyak-cella[data-sor="599"]');
   assert.ok(await cellak() < 600 * 3);
   assert.match(await cellat(l.p, 599, 1, "0"), /Helyes csere/);
-  assert.equal(await l.p.$eval('input.gyak-cella[data-sor="599"][data-oszlop="1"]', (e) => e.value), '0');
+  assert.equal(await l.p.$eval(cella(599, 1), (e) => e.textContent), '0');
   // Taken back, the far cell shows its old symbol again.
   await l.p.click('#gyak-vissza');
   await l.p.waitForFunction(() => /visszavonva/.test(document.querySelector('.gyak-uzenet').textContent));
-  assert.notEqual(await l.p.$eval('input.gyak-cella[data-sor="599"][data-oszlop="1"]', (e) => e.value), '0');
+  assert.notEqual(await l.p.$eval(cella(599, 1), (e) => e.textContent), '0');
+
+  // By keyboard alone: Escape leaves a cell as it was, an arrow moves, typing opens the cell.
+  await l.p.$eval('.gyak-doboz', (d) => { d.scrollTop = 0; });
+  await l.p.waitForSelector(cella(1, 2));
+  await l.p.click(cella(1, 2));
+  await l.p.keyboard.type('9');
+  await l.p.keyboard.press('Escape');
+  assert.equal(await l.p.$eval(cella(1, 2), (e) => e.textContent), '0');
+  assert.equal(await l.p.evaluate(() => document.activeElement.dataset.sor), '1');
+  const elozo = await uzenet(l.p);
+  await l.p.keyboard.press('ArrowDown');
+  await l.p.keyboard.type('0');
+  await l.p.keyboard.press('Enter');
+  await l.p.waitForFunction((s) => document.querySelector('.gyak-uzenet').textContent !== s, {}, elozo);
+  assert.match(await uzenet(l.p), /Helyes csere: C oszlopában/);
+  assert.equal(await l.p.$eval(cella(2, 2), (e) => e.textContent), '0');
   assert.deepEqual(l.gondok, []);
   await l.p.close();
 });
