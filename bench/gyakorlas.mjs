@@ -28,9 +28,11 @@ function median(f, n) {
 
 const [futasok, ...fajlok] = process.argv.slice(2);
 const motor = await VesztMotor.betolt(VesztWasm);
-for (const f of fajlok) {
-  const be = fs.readFileSync(f);
-  const gy = motor.gyakorlas;
+const gy = motor.gyakorlas;
+
+// The exercise's bytes loaded in the engine, and the first change its hint names on
+// the initial tableau: row r (from 0) of column j takes the symbol jel.
+function elsoCsere(be) {
   const hiba = szoveg(gy.feladat(be));
   if (hiba !== '') throw new Error(hiba);
   // The initial tableau as the answer file writes it: its header, then a row a line.
@@ -39,9 +41,13 @@ for (const f of fajlok) {
   const tabla = sorok.slice(2).filter((s) => s.startsWith('r, ')).map((s) => s.slice(3, -2).split(', '));
   const [, s1, s2, oszlop] = szoveg(gy.tipp()).split(';');
   const j = nevek.indexOf(oszlop);
-  const jel = tabla[Number(s1) - 1][j];
+  return { r: Number(s2) - 1, j, jel: tabla[Number(s1) - 1][j] };
+}
+
+for (const f of fajlok) {
+  const { r, j, jel } = elsoCsere(fs.readFileSync(f));
   const csere = () => {
-    const v = szoveg(gy.csere(Number(s2) - 1, j, jel));
+    const v = szoveg(gy.csere(r, j, jel));
     if (v !== '') throw new Error(`the hint's own change was judged wrong: ${v}`);
   };
   const n = Number(futasok || 5);
@@ -61,13 +67,7 @@ if (process.env.VESZT_LAP !== '0') {
   const b = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-gpu'] });
   for (const f of fajlok) {
     const be = fs.readFileSync(f);
-    const gy = motor.gyakorlas;
-    gy.feladat(be);
-    const sorok = szoveg(gy.tablak()).split('\n');
-    const nevek = sorok[1].slice(3, -2).split(', ');
-    const tabla = sorok.slice(2).filter((s) => s.startsWith('r, ')).map((s) => s.slice(3, -2).split(', '));
-    const [, s1, s2, oszlop] = szoveg(gy.tipp()).split(';');
-    const j = nevek.indexOf(oszlop), r = Number(s2) - 1, jel = tabla[Number(s1) - 1][j];
+    const { r, j, jel } = elsoCsere(be);
     const p = await b.newPage();
     await p.setViewport({ width: 1400, height: 1000 });
     await p.goto(`${pathToFileURL(path.join(gyoker, 'build-web', 'web', 'index.html')).href}#gyakorlas=${be.toString('base64url')}`);

@@ -84,23 +84,11 @@ lezaro::lezaro(int oszlopok, const std::vector<fuggoseg>& fuggosegek)
   hiany.resize(bal.size());
 }
 
-halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
-  halmaz z = x;
+template <class F>
+void lezaro::terjed(const halmaz& x, F&& hozzaad) {
   sor.clear();  // the columns still to look at; its room is kept from call to call
   elemei_ide(x, sor);
   munkaja += bal.size() + x.size();
-  auto betesz = [&](const std::vector<int>& y) {
-    for (int a : y)
-      if (!van(z, a)) {
-        tesz(z, a);
-        sor.push_back(a);
-      }
-  };
-  auto hozzaad = [&](std::size_t g) {
-    if (kihagy == nullptr) return betesz(jobb[g]);
-    for (int i : tagok[g])
-      if (!(*kihagy)[static_cast<std::size_t>(i)]) betesz(fjobb[static_cast<std::size_t>(i)]);
-  };
   for (std::size_t g = 0; g < bal.size(); ++g) {
     hiany[g] = static_cast<int>(bal[g].size());
     if (hiany[g] == 0) hozzaad(g);
@@ -111,18 +99,30 @@ halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
     for (int g : bennuk)
       if (--hiany[static_cast<std::size_t>(g)] == 0) hozzaad(static_cast<std::size_t>(g));
   }
+}
+
+halmaz lezaro::operator()(const halmaz& x, const std::vector<char>* kihagy) {
+  halmaz z = x;
+  auto betesz = [&](const std::vector<int>& y) {
+    for (int a : y)
+      if (!van(z, a)) {
+        tesz(z, a);
+        sor.push_back(a);
+      }
+  };
+  terjed(x, [&](std::size_t g) {
+    if (kihagy == nullptr) return betesz(jobb[g]);
+    for (int i : tagok[g])
+      if (!(*kihagy)[static_cast<std::size_t>(i)]) betesz(fjobb[static_cast<std::size_t>(i)]);
+  });
   return z;
 }
 
 halmaz lezaro::lepesekkel(const halmaz& x, std::vector<lepes>& lepesek) {
   halmaz z = x;
   lepesek.clear();
-  sor.clear();
-  elemei_ide(x, sor);
-  munkaja += bal.size() + x.size();
-  // As operator() does; each dependency of a left side that has become
-  // complete is told when it adds a column.
-  auto hozzaad = [&](std::size_t g) {
+  // Each dependency of a left side that has become complete is told when it adds a column.
+  terjed(x, [&](std::size_t g) {
     for (int i : tagok[g]) {
       lepes l{i, {}};
       for (int a : fjobb[static_cast<std::size_t>(i)])
@@ -133,17 +133,7 @@ halmaz lezaro::lepesekkel(const halmaz& x, std::vector<lepes>& lepesek) {
         }
       if (!l.uj.empty()) lepesek.push_back(std::move(l));
     }
-  };
-  for (std::size_t g = 0; g < bal.size(); ++g) {
-    hiany[g] = static_cast<int>(bal[g].size());
-    if (hiany[g] == 0) hozzaad(g);
-  }
-  for (std::size_t k = 0; k < sor.size(); ++k) {
-    const std::vector<int>& bennuk = hol[static_cast<std::size_t>(sor[k])];
-    munkaja += bennuk.size() + 1;
-    for (int g : bennuk)
-      if (--hiany[static_cast<std::size_t>(g)] == 0) hozzaad(static_cast<std::size_t>(g));
-  }
+  });
   return z;
 }
 

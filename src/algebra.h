@@ -54,6 +54,11 @@ class lezaro {
   std::vector<int> hiany;
   std::vector<int> sor;
   std::uint64_t munkaja = 0;
+  // What both closures share: from the columns of x, each left side counts
+  // down its columns as they come into sor, and hozzaad(g) runs for left
+  // side g once it is complete (and must push the columns it adds onto sor).
+  template <class F>
+  void terjed(const halmaz& x, F&& hozzaad);
 };
 
 struct kulcsok_eredmeny {

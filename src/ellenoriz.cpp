@@ -534,16 +534,16 @@ bool allas_olvas(const valasz_tablazat& t, int hanyadik, allas& a, std::string& 
       a.jel[static_cast<std::size_t>(r * k + j)] = s;
     }
   }
-  // The labels: each symbol's first row in its column.
-  std::unordered_map<std::string, int> elso;
-  for (int j = 0; j < k; ++j) {
-    elso.clear();
-    for (int r = 0; r < m; ++r) {
-      const std::string& s = a.jel[static_cast<std::size_t>(r * k + j)];
-      a.c[static_cast<std::size_t>(r * k + j)] = s == "0" ? 0 : elso.emplace(s, r + 1).first->second;
-    }
-  }
+  for (int j = 0; j < k; ++j) cimkez(a, j);
   return true;
+}
+
+void cimkez(allas& a, int j) {
+  std::unordered_map<std::string, int> elso;
+  for (int r = 0; r < a.sorok; ++r) {
+    const std::size_t p = static_cast<std::size_t>(r * a.oszlopok + j);
+    a.c[p] = a.jel[p] == "0" ? 0 : elso.emplace(a.jel[p], r + 1).first->second;
+  }
 }
 
 std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, int hanyadik) {

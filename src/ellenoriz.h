@@ -41,6 +41,10 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba);
 // (row counts, cell counts, header names) in hiba; hanyadik numbers it in messages.
 bool allas_olvas(const valasz_tablazat& t, int hanyadik, allas& a, std::string& hiba);
 
+// Column j's labels (allas::c) from its symbols: 0 for "0", else 1 + the
+// first row with the same symbol.
+void cimkez(allas& a, int j);
+
 // Whether tableau uj (numbered hanyadik) follows from elozo by justified
 // equatings: "" when it does, else the first cell that is not justified and why.
 std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, int hanyadik);

@@ -8,7 +8,6 @@
 #include <map>
 #include <new>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "elemzes.h"
 #include "ellenoriz.h"
@@ -81,15 +80,10 @@ bool gy_betolt() {
   return gy.betoltve;
 }
 
-// Writes jel into the rows of column j, and labels the column anew: 0 for
-// "0", else 1 + the first row with the same symbol.
+// Writes jel into the rows of column j, and labels the column anew.
 void oszlopba(allas& a, int j, const std::vector<int>& sorok, const std::string& jel) {
   for (int r : sorok) a.jel[static_cast<std::size_t>(r * a.oszlopok + j)] = jel;
-  std::unordered_map<std::string, int> elso;
-  for (int r = 0; r < a.sorok; ++r) {
-    const std::size_t p = static_cast<std::size_t>(r * a.oszlopok + j);
-    a.c[p] = a.jel[p] == "0" ? 0 : elso.emplace(a.jel[p], r + 1).first->second;
-  }
+  cimkez(a, j);
 }
 
 // The page's worker shows how far a long run has got.

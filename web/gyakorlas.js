@@ -34,15 +34,15 @@
     const dek = (b) => kodlap.dekodol(b, kodolas);
     const nevek = e.nevek.map(dek).slice(1);
     const m = e.xmax - 1, k = e.ymax - 1;
-    const kezdo = [];
+    // The last accepted state, from the initial tableau: the same as the
+    // engine's (changed here only after the engine has accepted), and the
+    // changes that led to it, to undo.
+    const t = [];
     for (let r = 1; r <= m; ++r) {
       const sor = [];
       for (let c = 1; c <= k; ++c) sor.push(String(e.kezdo[c * e.xmax + r]));
-      kezdo.push(sor);
+      t.push(sor);
     }
-    // The last accepted state, the same as the engine's (changed here only
-    // after the engine has accepted), and the changes that led to it, to undo.
-    const t = kezdo;
     const csereink = [];  // { j, regi, sorok }
     let itelet = null;
     let jelolt = null;  // { sorok, oszlop, osztaly }: cells marked in the grid
