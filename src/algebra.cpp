@@ -542,4 +542,6 @@ std::string nevsor(const std::vector<int>& oszlopok, const char* elvalaszto) {
   return s;
 }
 std::string halmaz_szoveg(const std::vector<int>& oszlopok) { return "{" + nevsor(oszlopok, ",") + "}"; }
-std::string fuggoseg_szoveg(const fuggoseg& d) { return nevsor(d.bal, ",") + "->" + nevsor(d.jobb, ","); }
+std::string fuggoseg_szoveg(const fuggoseg& d) {
+  return nevsor(d.bal, ",") + (d.tobb ? "->>" : "->") + nevsor(d.jobb, ",");
+}

@@ -333,6 +333,31 @@ void kiir() {
   valtozott_db = 0;
 }
 
+void sorok_hozzaad(const int* cellak, int db) {
+  if (db <= 0) return;
+  halasztott_beir();
+  const std::size_t x = static_cast<std::size_t>(xmax) + static_cast<std::size_t>(db),
+                    y = static_cast<std::size_t>(ymax);
+  befer_e(x, y);
+  tabla.resize(x * y);
+  for (std::size_t r = static_cast<std::size_t>(xmax); r < x; ++r, cellak += y - 1) {
+    tabla[r * y] = 0;
+    std::copy(cellak, cellak + (y - 1), &tabla[r * y + 1]);
+  }
+  // The new rows are new to the next printout, and a printout kept whole no
+  // longer shows the tableau. Their symbols are old ones: the texts'
+  // tables and the room for a line stay as they are.
+  elavult.resize(x, 1);
+  valtozott.resize(x, 1);
+  valtozott_db += db;
+  if (!sorok.empty()) {
+    sorok.resize(x * sorhely);
+    sorhossz.resize(x, 0);
+  }
+  kep_hossz = 0;
+  xmax = static_cast<int>(x);
+}
+
 int keres(const std::string& nev) {
   auto it = oszlop.find(nev);
   return it == oszlop.end() ? -1 : it->second;

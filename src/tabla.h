@@ -61,10 +61,12 @@ extern std::string str;  // the line last read from f
 extern std::string input;   // the input file name; set by main
 extern std::string output;  // the report file name; set by main
 
-// One functional dependency as column numbers of the header (-1: not an attribute).
+// One dependency as column numbers of the header (-1: not an attribute): a
+// functional one X->Y, or with tobb a multivalued one X->>Y.
 struct fuggoseg {
   std::vector<int> bal;
   std::vector<int> jobb;
+  bool tobb = false;
 };
 
 // What the step viewer of the web page needs beyond the transcript: every cell
@@ -90,6 +92,13 @@ struct lepesnaplo {
   bool csoportokkal = true;  // this step's groups are being kept
   // The first all-"0" data row (0: none) of the initial tableau, then after each step.
   std::vector<int> nullasorok;
+  // The rows a multivalued dependency added: per row, its number and the two
+  // rows it came from (the first gave X and Y, the second the rest), then its
+  // cells (columns 1 to ymax-1); after step k, uj_sorvegek[k] rows have been
+  // added in all.
+  std::vector<int> uj_sorok;
+  std::vector<int> uj_cellak;
+  std::vector<unsigned> uj_sorvegek;
   void (*lepes_kesz)(long long lepes) = nullptr;  // told after every step
   // Told once the dependencies are read (how many), before the chase starts.
   void (*beolvasva)(std::size_t fuggosegek) = nullptr;
@@ -126,6 +135,11 @@ extern std::size_t kep_also_hatar;
 int keres(const std::string& nev);
 // Reads the schema section from f, builds the initial tableau and prints it.
 void feltolt();
+// Appends db data rows to the tableau, their cells (columns 1 to ymax-1) one
+// row after another in cellak; xmax grows by db. A multivalued dependency's
+// rows: they copy symbols of rows already there, and make no new one. Throws
+// bad_alloc when the larger tableau would not fit in memory.
+void sorok_hozzaad(const int* cellak, int db);
 
 // --- the test (veszt.cpp) ---
 // Splits one dependency line into its left and right names. Returns false when the
@@ -143,6 +157,10 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott = nullptr);
 bool fuggosegek_be(std::vector<fuggoseg>& fuggosegek, std::string& hiba);
 // The first data row that holds "0" in every attribute column, or 0.
 int nullas_sor();
+// The most data rows the chase lets multivalued dependencies make: a step
+// that would pass it refuses the run (each step prints the whole tableau, and
+// the rows one step makes can be the product of its groups' halves).
+constexpr int sor_korlat = 10000;
 
 // What reading left out of the input, asked once veszt_e has read the
 // dependency section without a fault. Every mode calls it (the console's

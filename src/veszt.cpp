@@ -1,13 +1,19 @@
 // The lossless-join test by the tableau method (the chase). Every data row of the
 // tableau stands for one sub-schema: "0" marks an attribute the row is known to
 // agree on with the tuple being joined, a row number marks an unknown value. Each
-// functional dependency X->Y equates the Y symbols of rows that agree on X. The
-// decomposition is lossless exactly when some row becomes all "0".
+// functional dependency X->Y equates the Y symbols of rows that agree on X; each
+// multivalued dependency X->>Y adds rows: for two rows that agree on X, the row
+// with the first one's X and Y and the second one's other columns, when the
+// tableau lacks it. The decomposition is lossless exactly when some row becomes
+// all "0".
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 
+#include "algebra.h"
 #include "fajl.h"
+#include "szoveg.h"
 #include "tabla.h"
 
 namespace {
@@ -18,7 +24,7 @@ std::string fajlsor(long sorszam) {
 
 void listaz(const fuggoseg& d) {
   for (int c : d.bal) ki(std::to_string(c) + "; ");
-  ki(" => ");
+  ki(d.tobb ? " =>> " : " => ");
   for (int c : d.jobb) ki(std::to_string(c) + "; ");
   ki("\n");
 }
@@ -46,6 +52,12 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba, bool listaval
       return;
     }
     fuggoseg d;
+    // X->>Y: the right side's first name starts with ">". A header name that
+    // starts so keeps the line an X->Y, as it has always been read.
+    if (!jobb[0].empty() && jobb[0][0] == '>' && keres(jobb[0]) < 0) {
+      d.tobb = true;
+      jobb[0].erase(0, 1);
+    }
     for (auto* oldal : {&bal, &jobb}) {
       for (const std::string& nev : *oldal) {
         int c = keres(nev);
@@ -90,11 +102,31 @@ void listak() {
   }
 }
 
+// Whether a multivalued dependency has added rows: their cells hold other
+// rows' symbols, and a column's rings are made from what it holds.
+bool sorokkal = false;
+std::vector<int> gyuru_eleje, gyuru_vege;  // per symbol, while a column's rings are made
+
 void gyuruz(int c) {
   if (gyuruzve[static_cast<std::size_t>(c)]) return;
   gyuruzve[static_cast<std::size_t>(c)] = 1;
   if (kov.empty()) kov.resize(static_cast<std::size_t>(xmax) * static_cast<std::size_t>(ymax));
   int* const gyuru = &kov[cim(c, 0)];
+  if (sorokkal) {
+    // Row 0 (all "0") opens the ring of "0"; the ring of symbol s passes
+    // through row s, which holds it while any row does.
+    gyuru_eleje.assign(rang.size(), -1);
+    gyuru_vege.assign(rang.size(), -1);
+    for (int r = 0; r < xmax; ++r) {
+      const std::size_t s = static_cast<std::size_t>(cella(r, c));
+      if (gyuru_vege[s] < 0) gyuru_eleje[s] = r;
+      else gyuru[gyuru_vege[s]] = r;
+      gyuru_vege[s] = r;
+    }
+    for (std::size_t s = 0; s < rang.size(); ++s)
+      if (gyuru_vege[s] >= 0) gyuru[gyuru_vege[s]] = gyuru_eleje[s];
+    return;
+  }
   int nullas = 0;  // the last row with "0" so far
   for (int r = 1; r < xmax; ++r) {
     // Without a branch: which cells hold "0" follows no pattern.
@@ -356,6 +388,175 @@ bool alkalmaz(const fuggoseg& d) {
   return valtozott;
 }
 
+// Rows found by their cells in the attribute columns: the rows of the
+// tableau (a number r > 0) and the rows a step is adding (-1 - k, the k-th
+// of them), in an open-addressing table of one step.
+class sortar {
+ public:
+  void kezd(std::size_t sorok) {
+    std::size_t m = 16;
+    while (m < 2 * sorok) m *= 2;
+    helyek.assign(m, 0);
+    maszk = m - 1;
+  }
+  // The slot of a row with these cells: one that holds it, or an empty one.
+  int& hely(const int* cellak) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (int c = 1; c < ymax; ++c) {
+      h = (h ^ static_cast<std::uint64_t>(cellak[c])) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 32;
+    }
+    for (std::size_t i = static_cast<std::size_t>(h) & maszk;; i = (i + 1) & maszk) {
+      int& e = helyek[i];
+      if (e == 0 || std::equal(cellak + 1, cellak + ymax, sora(e) + 1)) return e;
+    }
+  }
+  std::vector<int> uj;  // the rows being added, each ymax cells (column 0 unused)
+  const int* sora(int e) const {
+    return e > 0 ? &cella(e, 0) : &uj[static_cast<std::size_t>(-1 - e) * static_cast<std::size_t>(ymax)];
+  }
+
+ private:
+  std::vector<int> helyek;
+  std::size_t maszk = 0;
+};
+sortar tar;
+
+// The distinct values of a group's rows on some columns, each by the first
+// row that has it, in order of those rows.
+std::vector<int> vetulet(int elso, const std::vector<int>& oszlopok) {
+  std::vector<int> kepviselok;
+  std::unordered_map<std::uint64_t, std::vector<int>> latott_ertekek;
+  for (int r = elso; r != 0; r = cs.tovabb[r]) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (int c : oszlopok) {
+      h = (h ^ static_cast<std::uint64_t>(cella(r, c))) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 32;
+    }
+    std::vector<int>& azonosak = latott_ertekek[h];
+    const bool volt = std::any_of(azonosak.begin(), azonosak.end(), [&](int q) { return egyezik(q, r, oszlopok); });
+    if (volt) continue;
+    azonosak.push_back(r);
+    kepviselok.push_back(r);
+  }
+  return kepviselok;
+}
+
+// A row a multivalued dependency added in this step, for its line in the transcript.
+struct hozzaadott {
+  int sor, elso, masodik;
+};
+std::vector<hozzaadott> lepes_sorai;
+
+// Applies X->>Y once: in each group of rows that agree on X (as the tableau
+// stands before the step), every combination of one row's X and Y columns
+// with another row's other columns becomes a row, when the tableau lacks it.
+// A group's rows with its distinct halves P and Q are all of P x Q then, so a
+// step adds exactly |P| * |Q| minus the group's distinct rows: what would pass
+// sor_korlat is refused before any row is made, with the message in hiba.
+bool alkalmaz_tobb(const fuggoseg& d, long long lepes, std::string& hiba) {
+  lepes_sorai.clear();
+  halasztott_beir();  // the rule reads every cell
+  std::vector<char> xy(static_cast<std::size_t>(ymax), 0);
+  for (int c : d.bal) xy[static_cast<std::size_t>(c)] = 1;
+  bool van_y = false;
+  for (int c : d.jobb) {
+    van_y = van_y || !xy[static_cast<std::size_t>(c)];
+    xy[static_cast<std::size_t>(c)] = 1;
+  }
+  std::vector<int> elol, tobbi;  // X and Y; the rest
+  for (int c = 1; c < ymax; ++c) (xy[static_cast<std::size_t>(c)] ? elol : tobbi).push_back(c);
+  if (!van_y || tobbi.empty()) return false;  // a trivial X->>Y adds nothing
+
+  csoportosit(d.bal);
+  const long long sorok = xmax - 1;
+  tar.uj.clear();
+  tar.kezd(static_cast<std::size_t>(sorok));
+  for (int r = 1; r < xmax; ++r) {
+    int& e = tar.hely(&cella(r, 0));
+    if (e == 0) e = r;
+  }
+  struct terv {
+    std::vector<int> p, q;
+  };
+  std::vector<terv> tervek;
+  long long ujak = 0;
+  for (std::size_t g = 0; g < cs.elso.size(); ++g) {
+    const int elso = cs.elso[g];
+    if (cs.tovabb[elso] == 0) continue;  // a group of one row
+    terv t{vetulet(elso, elol), vetulet(elso, tobbi)};
+    long long kulonbozo_sorok = 0;
+    for (int r = elso; r != 0; r = cs.tovabb[r]) kulonbozo_sorok += tar.hely(&cella(r, 0)) == r;
+    const long long szorzat = static_cast<long long>(t.p.size()) * static_cast<long long>(t.q.size());
+    if (szorzat == kulonbozo_sorok) continue;
+    ujak += szorzat - kulonbozo_sorok;
+    if (sorok + ujak > sor_korlat) {
+      hiba = uzenet(szk::sor_korlat_tullepve, {{"fajl", idez(input, false)},
+                                               {"fuggoseg", fuggoseg_szoveg(d)},
+                                               {"lepes", lepes},
+                                               {"uj", ujak},
+                                               {"sorok", sorok},
+                                               {"korlat", sor_korlat}}) +
+             "\n";
+      return false;
+    }
+    tervek.push_back(std::move(t));
+  }
+  if (tervek.empty()) return false;
+  tar.kezd(static_cast<std::size_t>(sorok + ujak));
+  for (int r = 1; r < xmax; ++r) {
+    int& e = tar.hely(&cella(r, 0));
+    if (e == 0) e = r;
+  }
+  // In order of the row that gives X and Y, then of the one that gives the
+  // rest: as a walk over every pair of rows would meet them first.
+  std::vector<std::pair<int, int>> parok;
+  for (const terv& t : tervek)
+    for (int p : t.p)
+      for (int q : t.q) parok.emplace_back(p, q);
+  std::sort(parok.begin(), parok.end());
+  const std::size_t y = static_cast<std::size_t>(ymax);
+  std::vector<int> sor(y);
+  for (const auto& [p, q] : parok) {
+    for (int c : elol) sor[static_cast<std::size_t>(c)] = cella(p, c);
+    for (int c : tobbi) sor[static_cast<std::size_t>(c)] = cella(q, c);
+    int& e = tar.hely(sor.data());
+    if (e != 0) continue;
+    const int k = static_cast<int>(tar.uj.size() / y);
+    tar.uj.insert(tar.uj.end(), sor.begin(), sor.end());
+    e = -1 - k;
+    lepes_sorai.push_back({xmax + k, p, q});
+  }
+  const int db = static_cast<int>(lepes_sorai.size());
+  std::vector<int> cellak;
+  cellak.reserve(static_cast<std::size_t>(db) * (y - 1));
+  for (int k = 0; k < db; ++k)
+    cellak.insert(cellak.end(), tar.uj.begin() + static_cast<std::ptrdiff_t>(k * y + 1),
+                  tar.uj.begin() + static_cast<std::ptrdiff_t>((k + 1) * y));
+  if (naplo != nullptr) {
+    for (const hozzaadott& h : lepes_sorai) naplo->uj_sorok.insert(naplo->uj_sorok.end(), {h.sor, h.elso, h.masodik});
+    naplo->uj_cellak.insert(naplo->uj_cellak.end(), cellak.begin(), cellak.end());
+  }
+  sorok_hozzaad(cellak.data(), db);
+  sorokkal = true;
+  listak();  // the rings and the counts of "0" hold the new rows too
+  return db > 0;
+}
+
+// The lines under an MVD step's tableau: each row it added, and where from.
+void uj_sorok_kiir(const fuggoseg& d) {
+  if (lepes_sorai.empty()) return;
+  std::vector<char> xy(static_cast<std::size_t>(ymax), 0);
+  for (int c : d.bal) xy[static_cast<std::size_t>(c)] = 1;
+  for (int c : d.jobb) xy[static_cast<std::size_t>(c)] = 1;
+  std::vector<int> elol, tobbi;
+  for (int c = 1; c < ymax; ++c) (xy[static_cast<std::size_t>(c)] ? elol : tobbi).push_back(c);
+  const std::string e = nevsor(elol, ","), t = nevsor(tobbi, ","), f = fuggoseg_szoveg(d);
+  for (const hozzaadott& h : lepes_sorai)
+    ki(uzenet(szk::uj_sor, {{"sor", h.sor}, {"t1", h.elso}, {"t2", h.masodik}, {"bal", e}, {"tobbi", t}, {"fuggoseg", f}}) +
+       "\n");
+}
+
 // A side with each column once, in the order of first appearance: a repeated
 // column changes nothing in the test, but would cost its work again each time.
 std::vector<int> egyedi(const std::vector<int>& oldal, std::vector<char>& volt) {
@@ -377,8 +578,9 @@ void lepes_naplo() {
     naplo->lepescsoportok.push_back(static_cast<unsigned>(naplo->csoportvegek.size()));
     naplo->csoportokkal = naplo->csoportsorok.size() < naplo->csoport_korlat;
   }
-  naplo->nullasorok.push_back(csendes ? naplo->nullasorok.back() : nullas_sor());
+  naplo->nullasorok.push_back(csendes && lepes_sorai.empty() ? naplo->nullasorok.back() : nullas_sor());
   naplo->lepesvegek.push_back(static_cast<unsigned>(naplo->valtozasok.size() / 4));
+  naplo->uj_sorvegek.push_back(static_cast<unsigned>(naplo->uj_sorok.size() / 3));
 }
 
 }  // namespace
@@ -448,17 +650,20 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
     d.bal = egyedi(d.bal, volt);
     d.jobb = egyedi(d.jobb, volt);
   }
+  sorokkal = false;
   listak();
   if (naplo != nullptr) naplo->nullasorok.push_back(nullas_sor());
   long long lepes = 0;  // numbers every application, across passes
   for (;;) {
     bool valtozott = false;
     for (const fuggoseg& d : fuggosegek) {
-      if (alkalmaz(d)) valtozott = true;
+      if (d.tobb ? alkalmaz_tobb(d, lepes, hiba) : alkalmaz(d)) valtozott = true;
+      if (!hiba.empty()) return false;
       // No time spent on text for a console that is gone, or that is not wanted.
       if (!ki_hibas_e() && (naplo == nullptr || naplo->kepekkel)) {
         ki(std::to_string(lepes) + ". LEPES UTAN : \n");
         kiir();
+        if (d.tobb) uj_sorok_kiir(d);
         ki("\n");
         ki_lepes_vege();
       } else {

@@ -11,9 +11,11 @@
 
 namespace {
 
-std::string veletlen_bemenet(std::mt19937& g) {
+// With tobbertekuek, about half of the dependencies are multivalued, on
+// smaller tableaus: their rows can multiply.
+std::string veletlen_bemenet(std::mt19937& g, bool tobbertekuek = false) {
   auto ig = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
-  const int nevek = 1 + ig(7), sorok = ig(25), fuggosegek = ig(9);
+  const int nevek = 1 + ig(tobbertekuek ? 5 : 7), sorok = ig(tobbertekuek ? 6 : 25), fuggosegek = ig(9);
   auto nev = [&] { return ig(40) == 0 ? std::string() : std::string(1, static_cast<char>('A' + ig(nevek))); };
   auto lista = [&](int max) {
     std::string s = nev();
@@ -23,7 +25,7 @@ std::string veletlen_bemenet(std::mt19937& g) {
   std::string s;
   for (int i = 0; i < sorok; ++i) s += lista(3) + "\n";
   s += "\n";
-  for (int i = 0; i < fuggosegek; ++i) s += lista(2) + "->" + lista(2) + "\n";
+  for (int i = 0; i < fuggosegek; ++i) s += lista(2) + (tobbertekuek && ig(2) ? "->>" : "->") + lista(2) + "\n";
   return s;
 }
 
@@ -55,6 +57,25 @@ TEST_P(Osszevetes, FastChasePrintsWhatThePlainOneDoes) {
   EXPECT_GT(elutasitott, 50);
   EXPECT_GT(vesztesegmentes, 50);
   EXPECT_GT(3000 - elutasitott - vesztesegmentes, 50);
+}
+
+TEST_P(Osszevetes, MultivaluedDependenciesAddTheRowsThePlainChaseAdds) {
+  std::mt19937 g(777);
+  int elutasitott = 0, vesztesegmentes = 0, sorokkal = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string be = veletlen_bemenet(g, true);
+    const referencia_eredmeny vart = referencia(be), kapott = program(be);
+    ASSERT_EQ(kapott.elutasitva, vart.elutasitva) << be;
+    ASSERT_EQ(kapott.vesztesegmentes, vart.vesztesegmentes) << be;
+    ASSERT_EQ(kapott.atirat, vart.atirat) << be;
+    elutasitott += vart.elutasitva;
+    vesztesegmentes += vart.vesztesegmentes;
+    sorokkal += vart.atirat.find(". sor uj: ") != std::string::npos;
+  }
+  EXPECT_GT(elutasitott, 50);
+  EXPECT_GT(vesztesegmentes, 50);
+  EXPECT_GT(3000 - elutasitott - vesztesegmentes, 50);
+  EXPECT_GT(sorokkal, 100);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "referencia.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -61,7 +62,12 @@ referencia_eredmeny referencia(const std::string& bemenet) {
   e.atirat = "KEZDETI TABLAZAT: \n" + tablazat(t) + "------------------------------------------\n\n";
 
   e.atirat += "Fuggosegek (oszlopindexekkel szemleltetve) \n";
-  std::vector<std::pair<std::vector<int>, std::vector<int>>> fuggosegek;
+  struct fugg {
+    std::vector<int> bal, jobb;
+    bool tobb;
+    std::string szoveg;  // as the program names it: each name once, in the order written
+  };
+  std::vector<fugg> fuggosegek;
   while (!be.eof() && !be.fail()) {
     if (!std::getline(be, sor) || sor.empty()) break;
     // The left side ends at the first "->".
@@ -75,60 +81,111 @@ referencia_eredmeny referencia(const std::string& bemenet) {
     // On the right a comma is always followed by a name's first character,
     // even a comma; a trailing comma gives a name of one NUL.
     std::string j = sor.substr(nyil + 2), nev;
+    sor_t jobbnevek;
     for (std::size_t i = 0; i < j.size(); ++i) {
       if (j[i] == ',') {
-        jobb.push_back(oszlop_e(fej, nev));
+        jobbnevek.push_back(nev);
         nev = i + 1 < j.size() ? std::string(1, j[i + 1]) : std::string(1, '\0');
         ++i;
       } else {
         nev += j[i];
       }
     }
-    jobb.push_back(oszlop_e(fej, nev));
+    jobbnevek.push_back(nev);
+    // "->>": multivalued, unless ">..." is a name of the header.
+    const bool tobb = jobbnevek[0].compare(0, 1, ">") == 0 && oszlop_e(fej, jobbnevek[0]) < 0;
+    if (tobb) jobbnevek[0].erase(0, 1);
+    for (const auto& n : jobbnevek) jobb.push_back(oszlop_e(fej, n));
     for (int c : bal) e.atirat += std::to_string(c) + "; ";
-    e.atirat += " => ";
+    e.atirat += tobb ? " =>> " : " => ";
     for (int c : jobb) e.atirat += std::to_string(c) + "; ";
     e.atirat += "\n";
     for (int c : bal) e.elutasitva |= c < 0;
     for (int c : jobb) e.elutasitva |= c < 0;
-    fuggosegek.emplace_back(bal, jobb);
+    if (e.elutasitva) continue;
+    auto szoveg = [&](const std::vector<int>& oldal) {
+      auto nevkent = [&](int c) { return fej[c].empty() ? std::string("\"\"") : fej[c]; };
+      std::string s;
+      std::vector<int> volt;
+      for (int c : oldal) {
+        if (std::find(volt.begin(), volt.end(), c) != volt.end()) continue;
+        s += (volt.empty() ? "" : ",") + nevkent(c);
+        volt.push_back(c);
+      }
+      return s;
+    };
+    fuggosegek.push_back({bal, jobb, tobb, szoveg(bal) + (tobb ? "->>" : "->") + szoveg(jobb)});
   }
   e.atirat += "\n";
   if (e.elutasitva) return e;
 
-  const std::size_t n = t.size() - 1;
   long long lepes = 0;
+  // "az 1.", "a 2.", "az 5.": the number as it is read out.
+  auto az = [](std::size_t k) {
+    const std::string s = std::to_string(k);
+    return (s[0] == '5' || (s[0] == '1' && s.size() % 3 == 1) ? "az " : "a ") + s;
+  };
   for (;;) {
     bool valtozott = false;
-    for (const auto& [bal, jobb] : fuggosegek) {
-      std::vector<bool> volt(n + 1, false);
-      for (std::size_t r = 1; r <= n; ++r) {
-        if (volt[r]) continue;
-        std::vector<std::size_t> cs{r};
-        for (std::size_t s = r + 1; s <= n; ++s) {
-          bool egyezik = !volt[s];
-          for (int c : bal) egyezik = egyezik && t[r][c] == t[s][c];
-          if (egyezik) {
-            cs.push_back(s);
-            volt[s] = true;
-          }
+    for (const auto& [bal, jobb, tobb, szoveg] : fuggosegek) {
+      const std::size_t n = t.size() - 1;
+      std::string uj_sorok;
+      if (tobb) {
+        // Every pair of rows that agree on X, in order: the first one's X and
+        // Y with the second one's other columns, when the tableau lacks it.
+        std::vector<bool> xy(fej.size(), false);
+        for (int c : bal) xy[c] = true;
+        for (int c : jobb) xy[c] = true;
+        std::string elol, hatul;
+        for (std::size_t c = 1; c < fej.size(); ++c) {
+          std::string& oldal = xy[c] ? elol : hatul;
+          oldal += (oldal.empty() ? "" : ",") + (fej[c].empty() ? std::string("\"\"") : fej[c]);
         }
-        if (cs.size() < 2) continue;
-        for (int c : jobb) {
-          std::string m = t[cs[0]][c];
-          for (auto x : cs) m = std::min(m, t[x][c]);
-          for (auto x : cs) {
-            std::string s = t[x][c];
-            if (s == m) continue;
-            for (std::size_t q = 1; q <= n; ++q)
-              if (t[q][c] == s) t[q][c] = m;
+        std::set<sor_t> megvan(t.begin() + 1, t.end());
+        for (std::size_t r = 1; r <= n; ++r)
+          for (std::size_t s = 1; s <= n; ++s) {
+            bool egyezik = true;
+            for (int c : bal) egyezik = egyezik && t[r][c] == t[s][c];
+            if (!egyezik) continue;
+            sor_t u = t[r];
+            for (std::size_t c = 1; c < fej.size(); ++c)
+              if (!xy[c]) u[c] = t[s][c];
+            if (!megvan.insert(u).second) continue;
+            t.push_back(u);
             valtozott = true;
+            uj_sorok += "  " + std::to_string(t.size() - 1) + ". sor uj: " + az(r) + ". sor " + elol +
+                        " oszlopai es " + az(s) + ". sor " + hatul + " oszlopai (" + szoveg + ")\n";
+          }
+      } else {
+        std::vector<bool> volt(n + 1, false);
+        for (std::size_t r = 1; r <= n; ++r) {
+          if (volt[r]) continue;
+          std::vector<std::size_t> cs{r};
+          for (std::size_t s = r + 1; s <= n; ++s) {
+            bool egyezik = !volt[s];
+            for (int c : bal) egyezik = egyezik && t[r][c] == t[s][c];
+            if (egyezik) {
+              cs.push_back(s);
+              volt[s] = true;
+            }
+          }
+          if (cs.size() < 2) continue;
+          for (int c : jobb) {
+            std::string m = t[cs[0]][c];
+            for (auto x : cs) m = std::min(m, t[x][c]);
+            for (auto x : cs) {
+              std::string s = t[x][c];
+              if (s == m) continue;
+              for (std::size_t q = 1; q <= n; ++q)
+                if (t[q][c] == s) t[q][c] = m;
+              valtozott = true;
+            }
           }
         }
       }
-      e.atirat += std::to_string(lepes++) + ". LEPES UTAN : \n" + tablazat(t) + "\n";
+      e.atirat += std::to_string(lepes++) + ". LEPES UTAN : \n" + tablazat(t) + uj_sorok + "\n";
     }
-    for (std::size_t r = 1; r <= n && !e.vesztesegmentes; ++r) {
+    for (std::size_t r = 1; r < t.size() && !e.vesztesegmentes; ++r) {
       bool mind = true;
       for (std::size_t c = 1; c < fej.size(); ++c) mind = mind && t[r][c] == "0";
       e.vesztesegmentes = mind;
