@@ -545,3 +545,244 @@ std::string halmaz_szoveg(const std::vector<int>& oszlopok) { return "{" + nevso
 std::string fuggoseg_szoveg(const fuggoseg& d) {
   return nevsor(d.bal, ",") + (d.tobb ? "->>" : "->") + nevsor(d.jobb, ",");
 }
+
+// --- multivalued dependencies ---
+
+namespace {
+
+// The rows' hash on some columns (all of them when oszlopok is null).
+std::uint64_t sor_hash(const lanc_sor& s, const std::vector<int>* oszlopok) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  auto tesz_hozza = [&](int v) {
+    h = (h ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  };
+  if (oszlopok == nullptr)
+    for (std::size_t c = 1; c < s.size(); ++c) tesz_hozza(s[c]);
+  else
+    for (int c : *oszlopok) tesz_hozza(s[static_cast<std::size_t>(c)]);
+  return h;
+}
+
+bool egyeznek(const lanc_sor& a, const lanc_sor& b, const std::vector<int>& oszlopok) {
+  for (int c : oszlopok)
+    if (a[static_cast<std::size_t>(c)] != b[static_cast<std::size_t>(c)]) return false;
+  return true;
+}
+
+// The groups of rows that agree on x, each in ascending order, groups in
+// order of their first row.
+std::vector<std::vector<std::size_t>> csoportjai(const std::vector<lanc_sor>& sorok, const std::vector<int>& x,
+                                                 std::uint64_t& munka) {
+  std::vector<std::vector<std::size_t>> csoportok;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> hol;  // hash -> groups
+  for (std::size_t r = 0; r < sorok.size(); ++r) {
+    munka += x.size() + 1;
+    std::vector<std::size_t>& jeloltek = hol[sor_hash(sorok[r], &x)];
+    bool megvan = false;
+    for (std::size_t g : jeloltek)
+      if (egyeznek(sorok[csoportok[g][0]], sorok[r], x)) {
+        csoportok[g].push_back(r);
+        megvan = true;
+        break;
+      }
+    if (!megvan) {
+      jeloltek.push_back(csoportok.size());
+      csoportok.push_back({r});
+    }
+  }
+  return csoportok;
+}
+
+// X->Y once: every symbol of a Y column in a group is replaced by the
+// group's least one, throughout the column.
+bool egyenlosit(std::vector<lanc_sor>& sorok, const fuggoseg& d, std::uint64_t& munka) {
+  bool valtozott = false;
+  for (const auto& cs : csoportjai(sorok, d.bal, munka)) {
+    if (cs.size() < 2) continue;
+    for (int c : d.jobb) {
+      const std::size_t j = static_cast<std::size_t>(c);
+      int m = sorok[cs[0]][j];
+      for (std::size_t r : cs) m = std::min(m, sorok[r][j]);
+      for (std::size_t r : cs) {
+        const int s = sorok[r][j];
+        if (s == m) continue;
+        for (lanc_sor& q : sorok)
+          if (q[j] == s) q[j] = m;
+        munka += sorok.size();
+        valtozott = true;
+      }
+    }
+  }
+  return valtozott;
+}
+
+// X->>Y once: each group's distinct halves combined; false with tul set when
+// the rows would pass korlat.
+bool sokszoroz(int oszlopok, std::vector<lanc_sor>& sorok, const fuggoseg& d, std::size_t korlat, bool& tul,
+               std::uint64_t& munka) {
+  std::vector<char> xy(static_cast<std::size_t>(oszlopok), 0);
+  for (int c : d.bal) xy[static_cast<std::size_t>(c)] = 1;
+  for (int c : d.jobb) xy[static_cast<std::size_t>(c)] = 1;
+  std::vector<int> elol, tobbi;
+  for (int c = 1; c < oszlopok; ++c) (xy[static_cast<std::size_t>(c)] ? elol : tobbi).push_back(c);
+  if (tobbi.empty()) return false;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> megvan;
+  auto benne = [&](const lanc_sor& s) {
+    for (std::size_t r : megvan[sor_hash(s, nullptr)])
+      if (sorok[r] == s) return true;
+    return false;
+  };
+  for (std::size_t r = 0; r < sorok.size(); ++r) megvan[sor_hash(sorok[r], nullptr)].push_back(r);
+  munka += sorok.size() * static_cast<std::size_t>(oszlopok);
+  bool valtozott = false;
+  for (const auto& cs : csoportjai(sorok, d.bal, munka)) {
+    if (cs.size() < 2) continue;
+    auto fele = [&](const std::vector<int>& o) {
+      std::vector<std::size_t> k;
+      for (std::size_t r : cs)
+        if (std::none_of(k.begin(), k.end(), [&](std::size_t q) { return egyeznek(sorok[q], sorok[r], o); }))
+          k.push_back(r);
+      return k;
+    };
+    const std::vector<std::size_t> p = fele(elol), q = fele(tobbi);
+    munka += (p.size() + q.size()) * cs.size();
+    for (std::size_t a : p)
+      for (std::size_t b : q) {
+        lanc_sor s = sorok[a];
+        for (int c : tobbi) s[static_cast<std::size_t>(c)] = sorok[b][static_cast<std::size_t>(c)];
+        munka += static_cast<std::size_t>(oszlopok);
+        if (benne(s)) continue;
+        if (sorok.size() >= korlat) {
+          tul = true;
+          return false;
+        }
+        megvan[sor_hash(s, nullptr)].push_back(sorok.size());
+        sorok.push_back(std::move(s));
+        valtozott = true;
+      }
+  }
+  return valtozott;
+}
+
+}  // namespace
+
+bool lancol(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::vector<lanc_sor>& sorok,
+            std::size_t korlat, std::uint64_t& munka) {
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (const fuggoseg& d : fuggosegek) {
+      bool tul = false;
+      if (d.tobb ? sokszoroz(oszlopok, sorok, d, korlat, tul, munka) : egyenlosit(sorok, d, munka)) valtozott = true;
+      if (tul) return false;
+    }
+  }
+  return true;
+}
+
+int kovetkezik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const fuggoseg& d, std::size_t korlat,
+               std::vector<lanc_sor>* sorok) {
+  std::vector<lanc_sor> t(2, lanc_sor(static_cast<std::size_t>(oszlopok), 0));
+  std::vector<char> x(static_cast<std::size_t>(oszlopok), 0), y = x;
+  for (int c : d.bal) x[static_cast<std::size_t>(c)] = 1;
+  for (int c : d.jobb) y[static_cast<std::size_t>(c)] = 1;
+  for (std::size_t c = 1; c < static_cast<std::size_t>(oszlopok); ++c) {
+    // X->Y: the rows agree on X alone. X->>Y: the first row holds XY, the second X and the rest.
+    t[0][c] = x[c] || (d.tobb && y[c]) ? 0 : 1;
+    t[1][c] = x[c] || (d.tobb && !y[c]) ? 0 : 2;
+  }
+  std::uint64_t munka = 0;
+  const bool kesz = lancol(oszlopok, fuggosegek, t, korlat, munka);
+  if (sorok != nullptr) *sorok = t;
+  if (!kesz) return -1;
+  if (d.tobb)
+    return std::any_of(t.begin(), t.end(), [](const lanc_sor& s) {
+      return std::all_of(s.begin() + 1, s.end(), [](int v) { return v == 0; });
+    });
+  for (int c : d.jobb)
+    if (t[0][static_cast<std::size_t>(c)] != t[1][static_cast<std::size_t>(c)]) return 0;
+  return 1;
+}
+
+int negyes_nf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const std::vector<int>& reszsema,
+              std::vector<int>& x, std::vector<int>& w, std::uint64_t& keret) {
+  const std::vector<int> s = kulonbozo(reszsema);
+  const int k = static_cast<int>(s.size());
+  if (k > negyes_hatar) return -1;
+  const std::uint32_t teljes = (1u << k) - 1;
+  int eredmeny = 1;
+  std::uint32_t talalt_x = 0, talalt_w = 0;
+  sorban(k, [&](std::uint32_t m) {
+    if (m == teljes) return false;
+    std::vector<lanc_sor> t(2, lanc_sor(static_cast<std::size_t>(oszlopok), 1));
+    std::fill(t[1].begin(), t[1].end(), 2);
+    for (int i = 0; i < k; ++i)
+      if (m >> i & 1) t[0][static_cast<std::size_t>(s[static_cast<std::size_t>(i)])] = t[1][static_cast<std::size_t>(s[static_cast<std::size_t>(i)])] = 0;
+    std::uint64_t munka = 0;
+    // What is left of the budget bounds this chase's rows too: a row costs at least its cells.
+    const std::size_t korlat = static_cast<std::size_t>(std::min<std::uint64_t>(sor_korlat, keret / static_cast<std::uint64_t>(oszlopok) + 2));
+    const bool kesz = lancol(oszlopok, fuggosegek, t, korlat, munka);
+    if (!kesz || munka > keret) {
+      keret = 0;
+      eredmeny = -1;
+      return true;
+    }
+    keret -= munka;
+    // Each column of the sub-schema outside X: the two rows agree on it
+    // (X determines it), or the column tells them apart.
+    std::uint32_t kozos = 0;
+    for (int i = 0; i < k; ++i) {
+      const std::size_t c = static_cast<std::size_t>(s[static_cast<std::size_t>(i)]);
+      if (!(m >> i & 1) && t[0][c] == t[1][c]) kozos |= 1u << i;
+    }
+    const std::uint32_t kint = teljes & ~m;
+    if ((kozos | m) == teljes) return false;  // X is a superkey of the sub-schema
+    // A row that takes the first row's symbols on W and the second's on the
+    // rest of the sub-schema shows X->>W; W is free on the common columns.
+    std::uint32_t legjobb = 0;
+    auto jobb_e = [&](std::uint32_t a, std::uint32_t b) {  // a before b: fewer columns, then as sorban
+      const int pa = __builtin_popcount(a), pb = __builtin_popcount(b);
+      return pa != pb ? pa < pb : a < b;
+    };
+    for (const lanc_sor& r : t) {
+      std::uint32_t egyes = 0;
+      bool jo = true;
+      for (int i = 0; i < k && jo; ++i) {
+        if (!(kint >> i & 1) || (kozos >> i & 1)) continue;
+        const std::size_t c = static_cast<std::size_t>(s[static_cast<std::size_t>(i)]);
+        if (r[c] == t[0][c]) egyes |= 1u << i;
+        else if (r[c] != t[1][c]) jo = false;
+      }
+      if (!jo) continue;
+      // The smallest W this row allows that is neither empty nor all of the
+      // rest: W holds exactly egyes of the columns that tell the rows apart,
+      // and any of the common ones.
+      const std::uint32_t elvalaszto = kint & ~kozos;
+      std::uint32_t jelolt = 0;
+      if (egyes != 0 && egyes != elvalaszto) jelolt = egyes;
+      else if (egyes == 0 && kozos != 0) jelolt = kozos & (~kozos + 1);
+      else if (egyes == elvalaszto && kozos != 0) jelolt = egyes;
+      if (jelolt == 0) continue;
+      if (legjobb == 0 || jobb_e(jelolt, legjobb)) legjobb = jelolt;
+    }
+    if (legjobb == 0) return false;
+    talalt_x = m, talalt_w = legjobb, eredmeny = 0;
+    return true;
+  });
+  if (eredmeny == 0) {
+    x = oszlopai(talalt_x, s);
+    w = oszlopai(talalt_w, s);
+  }
+  return eredmeny;
+}
+
+bool van_tobberteku(const std::vector<fuggoseg>& fuggosegek) {
+  return std::any_of(fuggosegek.begin(), fuggosegek.end(), [](const fuggoseg& d) { return d.tobb; });
+}
+
+std::vector<fuggoseg> funkcionalisak(const std::vector<fuggoseg>& fuggosegek) {
+  std::vector<fuggoseg> v;
+  for (const fuggoseg& d : fuggosegek)
+    if (!d.tobb) v.push_back(d);
+  return v;
+}

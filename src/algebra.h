@@ -143,3 +143,40 @@ std::string nev_szoveg(int oszlop);  // its name; "" (two quotes) for the empty 
 std::string nevsor(const std::vector<int>& oszlopok, const char* elvalaszto);
 std::string halmaz_szoveg(const std::vector<int>& oszlopok);  // {A,B}
 std::string fuggoseg_szoveg(const fuggoseg& d);                // A,B->C
+
+// --- multivalued dependencies: the algebra's own chase ---
+// A tableau of the algebra: rows of symbols over columns 1..oszlopok-1 (entry
+// 0 unused), "0" the distinguished symbol. lancol chases it silently to its
+// fixpoint with every dependency, functional (rows that agree on X are made
+// to agree on Y, the larger symbol replaced by the smaller throughout its
+// column) and multivalued (rows that agree on X give every combination of
+// their X and Y with their other columns). The rows keep their places (a row
+// is never dropped), so rows 0 and 1 stay the two rows a test starts from.
+// False when the rows would pass korlat: then nothing is decided. munka
+// counts the cells the chase looked at, for a caller's budget.
+using lanc_sor = std::vector<int>;
+bool lancol(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::vector<lanc_sor>& sorok,
+            std::size_t korlat, std::uint64_t& munka);
+// Whether the dependencies (functional and multivalued) imply d: 1 yes, 0
+// no, -1 not decided (the chase passed korlat rows). The chase of the
+// two-row tableau: for X->Y two rows that agree on X only, which must come to
+// agree on Y; for X->>Y the rows of XY and X(R-Y), of which one must become
+// all "0". sorok, when given, receives the chase's last tableau.
+int kovetkezik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const fuggoseg& d, std::size_t korlat,
+               std::vector<lanc_sor>* sorok = nullptr);
+// The 4NF test of a sub-schema under every dependency, with the multivalued
+// dependencies that hold on it projected by the chase: for each X inside it,
+// two rows that agree on X only are chased; X is a superkey of the sub-schema
+// when they come to agree on all of it, and X->>W holds on it exactly when
+// the chase made a row that agrees with the first on XW and with the second
+// on the rest of the sub-schema. 1 in 4NF; 0 not, with the first violation
+// (fewest columns in X, then by header order as BCNF's; W the smallest, then
+// by header order) in x and w; -1 not decided: wider than negyes_hatar, or
+// the chases' work would pass keret (what they used is taken off it).
+constexpr int negyes_hatar = 16;
+int negyes_nf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const std::vector<int>& reszsema,
+              std::vector<int>& x, std::vector<int>& w, std::uint64_t& keret);
+// Whether any dependency of the list is multivalued.
+bool van_tobberteku(const std::vector<fuggoseg>& fuggosegek);
+// The functional dependencies of the list alone, in order.
+std::vector<fuggoseg> funkcionalisak(const std::vector<fuggoseg>& fuggosegek);
