@@ -786,3 +786,9 @@ std::vector<fuggoseg> funkcionalisak(const std::vector<fuggoseg>& fuggosegek) {
     if (!d.tobb) v.push_back(d);
   return v;
 }
+
+const std::vector<fuggoseg>& funkcionalis(const std::vector<fuggoseg>& fuggosegek, std::vector<fuggoseg>& tar) {
+  if (!van_tobberteku(fuggosegek)) return fuggosegek;
+  tar = funkcionalisak(fuggosegek);
+  return tar;
+}

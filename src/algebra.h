@@ -113,6 +113,10 @@ struct normalforma {
   std::vector<int> kulcs;
   // Why it violates: X is no superkey (3NF and BCNF); X is a proper part of a
   // key (2NF); a is not prime (2NF and 3NF).
+  // With multivalued dependencies, for a sub-schema in BCNF: 1 in 4NF, 0 not
+  // (X->>W in x4 and w4, X no superkey), -1 not decided; -2 not asked.
+  int negyes = -2;
+  std::vector<int> x4, w4;
 };
 normalforma normalformaja(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const std::vector<int>& reszsema);
 // The same with the closures of a lezaro made once for many sub-schemas.
@@ -180,3 +184,8 @@ int negyes_nf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const std::
 bool van_tobberteku(const std::vector<fuggoseg>& fuggosegek);
 // The functional dependencies of the list alone, in order.
 std::vector<fuggoseg> funkcionalisak(const std::vector<fuggoseg>& fuggosegek);
+// The same without a copy where there is nothing to leave out: the list
+// itself, or tar filled with its functional dependencies. Every fact of
+// functional dependencies (keys, covers, preservation, the forms up to BCNF)
+// is decided on these.
+const std::vector<fuggoseg>& funkcionalis(const std::vector<fuggoseg>& fuggosegek, std::vector<fuggoseg>& tar);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 
+#include "szoveg.h"
+
 namespace {
 
 constexpr std::size_t kulcs_lista = 100;   // keys printed
@@ -25,6 +27,10 @@ constexpr std::uint64_t nf_keret = std::uint64_t{1} << nf_keret_kitevo;
 // (the same closures).
 constexpr int fedes_keret_kitevo = 30;
 constexpr std::uint64_t fedes_keret = std::uint64_t{1} << fedes_keret_kitevo;
+// The 4NF tests of all sub-schemas share this many cells of the chase's work
+// (a second or two): a sub-schema of k columns costs 2^k chases of two rows
+// and what they add.
+constexpr int negyes_keret_kitevo = 28;
 
 }  // namespace
 
@@ -33,8 +39,12 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek) {
   return elemzes(fuggosegek, adatok);
 }
 
-std::string elemzes(const std::vector<fuggoseg>& fuggosegek, elemzes_adatok& adatok) {
+std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& adatok) {
   const int n = ymax;
+  std::vector<fuggoseg> tar;
+  const std::vector<fuggoseg>& fuggosegek = funkcionalis(mind_fuggoseg, tar);
+  const bool tobberteku = &fuggosegek != &mind_fuggoseg;
+  std::uint64_t negyes_keret = std::uint64_t{1} << negyes_keret_kitevo;
   adatok.reszsemak = reszsemak();
   const std::vector<std::vector<int>>& semak = adatok.reszsemak;
   std::string s;
@@ -76,6 +86,9 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek, elemzes_adatok& ada
 
   s += "RESZSEMAK:\n";
   static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};
+  // A sub-schema in BCNF is in 4NF, or not, by the multivalued dependencies
+  // that hold on it; one named again is decided once.
+  std::map<std::vector<int>, normalforma> negyesek;
   // The closures of the minimal cover are those of the dependencies, with
   // every repeat and redundant dependency gone; a sub-schema named again is
   // decided once.
@@ -100,14 +113,32 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek, elemzes_adatok& ada
       munka += ara;
       it = dontott.emplace(semak[i], normalformaja(n, lez, semak[i])).first;
     }
-    const normalforma& nf = it->second;
+    normalforma nf = it->second;
+    if (tobberteku && nf.szint == 4) {
+      auto n4 = negyesek.find(semak[i]);
+      if (n4 == negyesek.end()) {
+        nf.negyes = negyes_nf(n, mind_fuggoseg, semak[i], nf.x4, nf.w4, negyes_keret);
+        n4 = negyesek.emplace(semak[i], nf).first;
+      }
+      nf = n4->second;
+    }
     adatok.normalformak.push_back(nf);
     if (nf.szint == 0) {
       s += "nem dontott: " + std::to_string(semak[i].size()) + " attributum, a pontos vizsgalat " +
            std::to_string(szeles_hatar) + " attributumig keszul\n";
       continue;
     }
+    if (nf.negyes == 1) {
+      s += uzenet(szk::negyes_nf) + "\n";
+      continue;
+    }
     s += nevek[nf.szint];
+    if (nf.negyes == 0)
+      s += uzenet(szk::nem_negyes_nf, {{"x", nevsor(nf.x4, ",")}, {"w", nevsor(nf.w4, ",")}});
+    if (nf.negyes == -1)
+      s += uzenet(static_cast<int>(semak[i].size()) > negyes_hatar ? szk::negyes_nem_dontott_szeles
+                                                                   : szk::negyes_nem_dontott_keret,
+                  {{"n", semak[i].size()}, {"hatar", negyes_hatar}, {"kitevo", negyes_keret_kitevo}});
     if (nf.szint < 4) {
       const std::string x = nevsor(nf.x, ","), a = nev_szoveg(nf.a);
       s += std::string(" (nem ") + nevek[nf.szint + 1] + ": " + x + "->" + a + ", ";

@@ -101,7 +101,7 @@ void cr_elhagy(std::string& s) {
   s.resize(ide);
 }
 
-bool betolt(std::string& hiba) {
+bool bemenet_olvas(std::string& hiba) {
   const std::string fajl = "a(z) " + idez(input, false) + " inputfajl nem olvashato: ";
   std::error_code ec;
   if (fs::is_directory(fs::path(input), ec)) {
@@ -164,6 +164,12 @@ bool betolt(std::string& hiba) {
     hiba = fajl + ok_szoveg(errno != 0 ? errno : EIO);
     return false;
   }
+  bemenet(std::move(s));
+  return true;
+}
+
+bool betolt(std::string& hiba) {
+  if (!bemenet_olvas(hiba)) return false;
   if (output.empty()) {
     hiba = "az outputfajl neve ures; adjon meg egy fajlnevet a jelentesnek!";
     return false;
@@ -173,7 +179,6 @@ bool betolt(std::string& hiba) {
            "Adjon meg mas nevet az outputfajlnak!";
     return false;
   }
-  bemenet(std::move(s));
   return true;
 }
 

@@ -9,6 +9,8 @@
 // and starts f on it. Refuses an unreadable input and a report name that names
 // the input file. Returns false with a message in hiba.
 bool betolt(std::string& hiba);
+// betolt without the report: reads the file named by input and starts f on it.
+bool bemenet_olvas(std::string& hiba);
 
 // Makes bajtok the input that feltolt and veszt_e read (dropping each CR
 // before an LF), as betolt does with a file's bytes.

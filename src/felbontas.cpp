@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "fajl.h"
+#include "szoveg.h"
 #include "tabla.h"
 
 namespace {
@@ -158,10 +159,78 @@ bool bcnf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, 
   return true;
 }
 
+namespace {
+
+// The 4NF decomposition's splits, as bonto's for BCNF.
+struct negyes_bonto {
+  int oszlopok;
+  const std::vector<fuggoseg>& fuggosegek;
+  felbontas& fb;
+  std::uint64_t keret;
+
+  // Tests sub-schema r and splits it on its first violation X->>W into XW and
+  // X with the rest; false when the test's budget ran out (nothing decided).
+  bool bont(const std::vector<int>& r, const std::string& cimke) {
+    std::vector<int> x, w;
+    std::string& s = fb.lepesek;
+    s += cimke + ". " + halmaz_szoveg(r) + ": ";
+    const int nf = negyes_nf(oszlopok, fuggosegek, r, x, w, keret);
+    if (nf < 0) return false;
+    if (nf == 1) {
+      s += uzenet(szk::negyes_nf) + "\n";
+      fb.semak.push_back(r);
+      return true;
+    }
+    std::vector<int> elso = x, masodik;
+    elso.insert(elso.end(), w.begin(), w.end());
+    elso = kulonbozo(elso);
+    for (int c : r)
+      if (!std::binary_search(w.begin(), w.end(), c)) masodik.push_back(c);
+    s += uzenet(szk::felbontas_nem_negyes, {{"x", nevsor(x, ",")}, {"w", nevsor(w, ",")}}) + "\n";
+    s += uzenet(szk::felbontas_szetvalik, {{"c1", cimke + ".1."},
+                                           {"r1", halmaz_szoveg(elso)},
+                                           {"c2", cimke + ".2."},
+                                           {"r2", halmaz_szoveg(masodik)}}) +
+         "\n";
+    return bont(elso, cimke + ".1") && bont(masodik, cimke + ".2");
+  }
+};
+
+// The 4NF tests of one decomposition share this many cells of the chase's
+// work, as the analysis's tests do.
+constexpr int negyes_keret_kitevo = 28;
+
+}  // namespace
+
+bool negyedik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, std::string& hiba) {
+  const std::vector<int> r = elemei(mind(oszlopok));
+  if (r.size() > static_cast<std::size_t>(negyes_hatar)) {
+    hiba = uzenet(szk::felbontas_negyes_szeles, {{"hatar", negyes_hatar}, {"n", r.size()}});
+    return false;
+  }
+  fb = felbontas();
+  fb.lepesek += uzenet(szk::felbontas_negyes_cim) + "\n";
+  fb.lepesek += "SEMA: " + halmaz_szoveg(r) + "\n";
+  negyes_bonto b{oszlopok, fuggosegek, fb, std::uint64_t{1} << negyes_keret_kitevo};
+  if (!b.bont(r, "1")) {
+    hiba = uzenet(szk::felbontas_negyes_keret, {{"kitevo", negyes_keret_kitevo}});
+    return false;
+  }
+  fb.lepesek += "FELBONTAS: " + felsorolas(fb.semak) + "\n";
+  std::vector<fuggoseg> tar;
+  const std::vector<fuggoseg>& fd = funkcionalis(fuggosegek, tar);
+  const std::vector<bool> m = megorzott(oszlopok, fd, fb.semak);
+  std::string elveszett;
+  for (std::size_t i = 0; i < m.size(); ++i)
+    if (!m[i]) elveszett += (elveszett.empty() ? "" : "; ") + fuggoseg_szoveg(fd[i]);
+  fb.lepesek += "ELVESZETT FUGGOSEGEK: " + (elveszett.empty() ? std::string("-") : elveszett) + "\n";
+  return true;
+}
+
 int felbontas_fajta(const std::string& ertek) {
   std::string k = ertek;
   for (char& c : k) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  return k == "3NF" ? 3 : k == "BCNF" ? 4 : 0;
+  return k == "3NF" ? 3 : k == "BCNF" ? 4 : k == "4NF" ? 5 : 0;
 }
 
 bool felbont(int fajta, std::string& lepesek, std::string& uj, std::string& hiba) {
@@ -183,9 +252,12 @@ bool felbont(int fajta, std::string& lepesek, std::string& uj, std::string& hiba
     return false;
   }
   felbontas fb;
+  // 3NF and BCNF are of the functional dependencies; 4NF of them all.
+  std::vector<fuggoseg> tar;
+  const std::vector<fuggoseg>& fd = funkcionalis(fuggosegek, tar);
   if (fajta == 3)
-    fb = harmadik(ymax, fuggosegek);
-  else if (!bcnf(ymax, fuggosegek, fb, hiba))
+    fb = harmadik(ymax, fd);
+  else if (fajta == 5 ? !negyedik(ymax, fuggosegek, fb, hiba) : !bcnf(ymax, fd, fb, hiba))
     return false;
   lepesek = std::move(fb.lepesek);
 

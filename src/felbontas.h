@@ -26,12 +26,20 @@ felbontas harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek);
 // szeles_hatar, where the projections cannot be tested exactly.
 bool bcnf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, std::string& hiba);
 
-// The --felbont value: 3 for 3NF, 4 for BCNF (either case), 0 for anything else.
+// The 4NF decomposition: the first sub-schema (in order) not in 4NF is split
+// on its first violation X->>W (as negyes_nf picks it, under every
+// dependency, functional or multivalued) into XW and X with the rest, until
+// every part is in 4NF. Lossless; the functional dependencies not preserved are
+// named. Refused (false, with the reason in hiba) for a schema wider than
+// negyes_hatar, or when the tests' shared budget runs out.
+bool negyedik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, std::string& hiba);
+
+// The --felbont value: 3 for 3NF, 4 for BCNF, 5 for 4NF (either case), 0 for anything else.
 int felbontas_fajta(const std::string& ertek);
 
 // Reads the input in tartalom (as betolt or bemenet leave it) with the plain
 // run's refusals, printing nothing, and makes its decomposition of the kind
-// (3 or 4): lepesek gets the steps, uj the decomposition as an input file (the
+// (3, 4 or 5): lepesek gets the steps, uj the decomposition as an input file (the
 // sub-schemas, an empty line, the input's dependency lines as written).
 // False with a message in hiba.
 bool felbont(int fajta, std::string& lepesek, std::string& uj, std::string& hiba);

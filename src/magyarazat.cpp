@@ -6,6 +6,8 @@
 // words them.
 #include "magyarazat.h"
 
+#include "szoveg.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -377,6 +379,19 @@ void normalformak(std::string& s, const elemzes_adatok& adatok) {
   static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};
   for (std::size_t i = 0; i < adatok.normalformak.size(); ++i) {
     const normalforma& nf = adatok.normalformak[i];
+    if (nf.negyes == 0) {
+      // The 4NF test's own derivation: the chase of two rows that agree on X alone.
+      volt = true;
+      std::vector<int> xw = nf.x4;
+      xw.insert(xw.end(), nf.w4.begin(), nf.w4.end());
+      std::sort(xw.begin(), xw.end());
+      s += uzenet(szk::negyes_levezetes, {{"n", i + 1},
+                                          {"sema", halmaz_szoveg(adatok.reszsemak[i])},
+                                          {"x", nevsor(nf.x4, ",")},
+                                          {"w", nevsor(nf.w4, ",")},
+                                          {"xw", nevsor(xw, ",")}});
+      continue;
+    }
     if (nf.szint == 0 || nf.szint == 4) continue;
     volt = true;
     const std::string x = halmaz_szoveg(nf.x), a = nev_szoveg(nf.a);
@@ -400,8 +415,11 @@ void normalformak(std::string& s, const elemzes_adatok& adatok) {
 
 }  // namespace
 
-void magyarazat(hosszu_szoveg& s, const std::vector<fuggoseg>& fuggosegek, bool vesztesegmentes,
+void magyarazat(hosszu_szoveg& s, const std::vector<fuggoseg>& mind_fuggoseg, bool vesztesegmentes,
                 const elemzes_adatok& adatok) {
+  // The facts of functional dependencies were decided on those alone.
+  std::vector<fuggoseg> tar;
+  const std::vector<fuggoseg>& fuggosegek = funkcionalis(mind_fuggoseg, tar);
   ertekek_keszit();
   // The counterexample's text is made once, in room for the whole: the
   // keys' and the normal forms' are made before it, and the lost

@@ -23,6 +23,7 @@
 #include "fajl.h"
 #include "feladat.h"
 #include "felbontas.h"
+#include "kovetkezik.h"
 #include "magyarazat.h"
 #include "tabla.h"
 
@@ -30,9 +31,10 @@ namespace {
 
 const char* const sugo =
     "Hasznalat: veszt [--elemzes | -e | --magyarazat | -m] [inputfajl [outputfajl]]\n"
-    "           veszt --felbont 3NF|BCNF [inputfajl [outputfajl]]\n"
+    "           veszt --felbont 3NF|BCNF|4NF [inputfajl [outputfajl]]\n"
     "           veszt --ellenoriz [--kerdesek LISTA] feladat valasz [valasz ...]\n"
     "           veszt --feladat [beallitasok] [fajl]\n"
+    "           veszt --kovetkezik FUGGOSEG inputfajl\n"
     "           veszt --help | -h | --version\n"
     "\n"
     "A veszt a tablazatos modszerrel (chase) eldonti, hogy egy relacioseman\n"
@@ -96,6 +98,14 @@ const char* const sugo =
     "  sor, a fuggosegsorok ugy, ahogy az inputfajlban allnak), utana a program\n"
     "  ugy fut ra, mint --elemzes mellett; a jelentes neve az outputfajle, a\n"
     "  kiterjesztes ele .jelentes kerul (f.txt -> f.jelentes.txt).\n"
+    "\n"
+    "--kovetkezik X->Y vagy X->>Y: kovetkezik-e az inputfajl fuggosegeibol\n"
+    "  (funkcionalis es tobberteku, X->>Y alaku fuggosegekbol) a megadott\n"
+    "  fuggoseg. A ket soros tablazatot lepesenkent vegigviszi (X->>Y: az XY\n"
+    "  es az X(R-Y) reszsema sorai, a cel egy csupa \"0\" sor; X->Y: ket sor,\n"
+    "  amely csak X-en egyezik, a cel, hogy Y-on is egyezzenek), utana\n"
+    "  KOVETKEZIK vagy NEM KOVETKEZIK, es nemnel az ELLENPELDA: a tablazat\n"
+    "  utolso allapota relaciokent. Nincs jelentes, nincs varakozas.\n"
     "\n"
     "--ellenoriz: a hallgatoi valaszokat ertekeli a feladathoz (egy inputfajl).\n"
     "  A valasz a program sorait koveti (egy atmasolt kimenet is jo):\n"
@@ -260,7 +270,7 @@ int felbontva(const parancs& p) {
   const std::string& ertek = p.ertekek.at("--felbont");
   const int fajta = felbontas_fajta(ertek);
   std::string hiba;
-  if (fajta == 0) return leall("a(z) --felbont opcio erteke 3NF vagy BCNF lehet, nem \"" + ertek + "\"");
+  if (fajta == 0) return leall("a(z) --felbont opcio erteke 3NF, BCNF vagy 4NF lehet, nem \"" + ertek + "\"");
   if (!nevek(p, hiba) || !felbontas_fut(fajta, hiba)) return leall(hiba);
   return vizsgalat(tobb::elemzes);
 }
@@ -270,6 +280,17 @@ int ellenorzes(const parancs& p) {
   std::vector<std::string> nevek(p.nevek.begin() + 1, p.nevek.end());
   auto k = p.ertekek.find("--kerdesek");
   return ellenoriz(nevek, k != p.ertekek.end() ? k->second : std::string());
+}
+
+// --kovetkezik: the implication test on one file; no report and no wait, as a
+// query from a script or a terminal.
+int kovetkezikmod(const parancs& p) {
+  if (p.nevek.size() != 2) {
+    uzen("a(z) --kovetkezik FUGGOSEG utan egy inputfajl neve all: veszt --kovetkezik \"A->>B\" be.txt");
+    return 1;
+  }
+  input = p.nevek[1];
+  return kovetkezik_fut(p.ertekek.at("--kovetkezik"));
 }
 
 struct opcio;
@@ -328,6 +349,7 @@ const opcio opciok[] = {
     {"--ellenoriz", nullptr, false, ellenorzes, nullptr},
     {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},
     {"--feladat", nullptr, false, feladatmod, nullptr},
+    {"--kovetkezik", nullptr, true, kovetkezikmod, nullptr},
     {"--mag", nullptr, true, nullptr, "--feladat"},
     {"--hallgato", nullptr, true, nullptr, "--feladat"},
     {"--attributumok", nullptr, true, nullptr, "--feladat"},
@@ -421,7 +443,7 @@ int main(int argc, char** argv) {
     std::string hiba;
     if (!beolvas_opciok(argc, argv, p, mod, hiba)) {
       // --feladat never waits: a script that made a typo gets its message and goes on.
-      if (mod == feladatmod) {
+      if (mod == feladatmod || mod == kovetkezikmod) {
         uzen(hiba);
         return 1;
       }

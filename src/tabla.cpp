@@ -363,10 +363,15 @@ int keres(const std::string& nev) {
   return it == oszlop.end() ? -1 : it->second;
 }
 
+void feltolt() {
+  sema_be();
+  tabla_kezd();
+}
+
 // Reads schema lines up to the first empty line or the end of f. Each line is
 // split at every comma, an empty piece included; a name gets the next column
 // the first time it is seen.
-void feltolt() {
+void sema_be() {
   fejlec.assign(1, "*");
   semaoszlopok.clear();
   semavegek.clear();
@@ -396,6 +401,9 @@ void feltolt() {
     }
     semavegek.push_back(semaoszlopok.size());
   }
+}
+
+void tabla_kezd() {
   const std::size_t x = semavegek.size() + 1, y = fejlec.size();
   befer_e(x, y);
   xmax = static_cast<int>(x);

@@ -135,6 +135,12 @@ extern std::size_t kep_also_hatar;
 int keres(const std::string& nev);
 // Reads the schema section from f, builds the initial tableau and prints it.
 void feltolt();
+// feltolt's two halves: the schema section read into fejlec, semaoszlopok and
+// semavegek; the initial tableau built from them and printed under its
+// heading. A mode that tests other rows than the file's sub-schemas sets
+// semaoszlopok and semavegek between the two.
+void sema_be();
+void tabla_kezd();
 // Appends db data rows to the tableau, their cells (columns 1 to ymax-1) one
 // row after another in cellak; xmax grows by db. A multivalued dependency's
 // rows: they copy symbols of rows already there, and make no new one. Throws
@@ -146,6 +152,10 @@ void sorok_hozzaad(const int* cellak, int db);
 // line has no arrow "->" where the left side could end.
 bool elemez(const std::string& sor, std::vector<std::string>& bal,
             std::vector<std::string>& jobb);
+// The dependency of a line elemez split: its names' columns (-1 for a name
+// that is no attribute), multivalued when the right side starts with ">"
+// that does not belong to a header name (taken off jobb's first name then).
+fuggoseg oszlopokkal(std::vector<std::string>& bal, std::vector<std::string>& jobb);
 // Reads and lists the dependencies, then runs the chase; true when lossless.
 // A dependency section that cannot be used leaves its message in hiba (one line
 // per fault) and returns false without running the chase. When olvasott is

@@ -35,6 +35,23 @@ void hibas_sor(long sorszam) {
     naplo->hibas_sorok.push_back(sorszam);
 }
 
+}  // namespace
+
+fuggoseg oszlopokkal(std::vector<std::string>& bal, std::vector<std::string>& jobb) {
+  fuggoseg d;
+  // X->>Y: the right side's first name starts with ">". A header name that
+  // starts so keeps the line an X->Y, as it has always been read.
+  if (!jobb.empty() && !jobb[0].empty() && jobb[0][0] == '>' && keres(jobb[0]) < 0) {
+    d.tobb = true;
+    jobb[0].erase(0, 1);
+  }
+  for (const std::string& nev : bal) d.bal.push_back(keres(nev));
+  for (const std::string& nev : jobb) d.jobb.push_back(keres(nev));
+  return d;
+}
+
+namespace {
+
 // Reads the dependency section from f and, with listaval, lists each
 // dependency. An unusable section leaves one message line per fault in hiba.
 void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba, bool listaval = true) {
@@ -51,24 +68,14 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba, bool listaval
              ". Egy fuggoseg alakja: bal oldal->jobb oldal, peldaul A,B->C\n";
       return;
     }
-    fuggoseg d;
-    // X->>Y: the right side's first name starts with ">". A header name that
-    // starts so keeps the line an X->Y, as it has always been read.
-    if (!jobb[0].empty() && jobb[0][0] == '>' && keres(jobb[0]) < 0) {
-      d.tobb = true;
-      jobb[0].erase(0, 1);
-    }
-    for (auto* oldal : {&bal, &jobb}) {
-      for (const std::string& nev : *oldal) {
-        int c = keres(nev);
-        if (c < 0) {
+    fuggoseg d = oszlopokkal(bal, jobb);
+    for (auto* oldal : {&bal, &jobb})
+      for (const std::string& nev : *oldal)
+        if (keres(nev) < 0) {
           hiba += fajlsor(sorszam) + "a(z) " + idez(nev) +
                   " nev nem attributum: egyik semasorban sem szerepel pontosan igy\n";
           hibas_sor(sorszam);
         }
-        (oldal == &bal ? d.bal : d.jobb).push_back(c);
-      }
-    }
     if (listaval) listaz(d);
     fuggosegek.push_back(std::move(d));
   }
