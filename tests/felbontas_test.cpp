@@ -209,7 +209,8 @@ TEST(Felbontas, ValueAndReportName) {
   EXPECT_EQ(felbontas_fajta("3nf"), 3);
   EXPECT_EQ(felbontas_fajta("BCNF"), 4);
   EXPECT_EQ(felbontas_fajta("Bcnf"), 4);
-  EXPECT_EQ(felbontas_fajta("4NF"), 0);
+  EXPECT_EQ(felbontas_fajta("4nf"), 5);
+  EXPECT_EQ(felbontas_fajta("5NF"), 0);
   EXPECT_EQ(felbontas_fajta(""), 0);
   const std::pair<const char*, const char*> nevek[] = {
       {"f.txt", "f.jelentes.txt"},
