@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "fajl.h"
+#include "szoveg.h"
 
 namespace {
 
@@ -470,6 +471,13 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   ki_urit();
   ki_gyujto = elozo;
   if (!hiba.empty()) return false;
+  // The step check knows only the rule that equates symbols: a chase whose
+  // rows multiply would be graded against the wrong rule.
+  for (const fuggoseg& d : fe.fuggosegek)
+    if (d.tobb) {
+      hiba = uzenet(szk::ellenoriz_tobberteku, {{"fajl", idez(input, false)}, {"fuggoseg", fuggoseg_szoveg(d)}});
+      return false;
+    }
   allas_olvas(t, 1, fe.kezdo, hiba);
   std::vector<char> volt(static_cast<std::size_t>(ymax), 0);
   for (const fuggoseg& d : fe.fuggosegek) fe.egyedi.push_back({kulonbozo(d.bal), kulonbozo(d.jobb)});

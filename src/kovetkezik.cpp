@@ -52,16 +52,24 @@ std::string relacio() {
 
 int kovetkezik_fut(const std::string& kerdes) {
   std::string hiba;
-  if (!bemenet_olvas(hiba)) {
+  bool igen = false;
+  if (!bemenet_olvas(hiba) || !kovetkezik_vizsgal(kerdes, igen, hiba)) {
     uzen(hiba);
     return 1;
   }
+  olvasatlan_jelez();
+  ki_urit();
+  if (ki_hibas_e()) {
+    uzen(uzenet(szk::konzol_hiba));
+    return 1;
+  }
+  return 0;
+}
+
+bool kovetkezik_vizsgal(const std::string& kerdes, bool& igen, std::string& hiba) {
   sema_be();
   fuggoseg d;
-  if (!kerdes_olvas(kerdes, d, hiba)) {
-    uzen(hiba);
-    return 1;
-  }
+  if (!kerdes_olvas(kerdes, d, hiba)) return false;
   // The two rows, as schema lines: X->>Y the parts XY and X(R-Y); X->Y X twice.
   const int n = static_cast<int>(fejlec.size());  // the tableau's columns, once it is made
   std::vector<char> x(static_cast<std::size_t>(n), 0), y = x;
@@ -81,11 +89,8 @@ int kovetkezik_fut(const std::string& kerdes) {
   tabla_kezd();
   ki("\n");
   const bool nullas = veszt_e(hiba);
-  if (!hiba.empty()) {
-    uzen(hiba);
-    return 1;
-  }
-  bool igen = nullas;
+  if (!hiba.empty()) return false;
+  igen = nullas;
   if (!d.tobb) {
     igen = true;
     for (int c : jobb) igen = igen && cella(1, c) == cella(2, c);
@@ -111,11 +116,5 @@ int kovetkezik_fut(const std::string& kerdes) {
     else
       ki(uzenet(szk::kovetkezik_ellenpelda, {{"bal", nevsor(xs, ",")}, {"elter", nevsor(elter, ",")}}) + "\n");
   }
-  olvasatlan_jelez();
-  ki_urit();
-  if (ki_hibas_e()) {
-    uzen(uzenet(szk::konzol_hiba));
-    return 1;
-  }
-  return 0;
+  return true;
 }

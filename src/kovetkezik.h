@@ -11,3 +11,8 @@
 // exit status (0 a verdict, 1 refused: the file, or the dependency asked
 // about, cannot be read). Writes no report and does not wait.
 int kovetkezik_fut(const std::string& kerdes);
+
+// The test on the input in tartalom (as bemenet leaves it): prints the
+// transcript and sets igen. False with the message in hiba for a dependency
+// asked about or an input that cannot be read.
+bool kovetkezik_vizsgal(const std::string& kerdes, bool& igen, std::string& hiba);

@@ -377,7 +377,13 @@ bool alkalmaz_gyurukkel(int x, const std::vector<int>& jobb) {
 // tableau as it stands before the step), then in each group replaces every
 // symbol of a Y column by the group's least one, throughout the column.
 bool alkalmaz(const fuggoseg& d) {
-  if (d.bal.size() == 1 && std::find(d.jobb.begin(), d.jobb.end(), d.bal[0]) == d.jobb.end())
+  // A column of all "0"s groups every row, and alkalmaz_gyurukkel then makes
+  // each Y column all "0": its least symbol, where a sub-schema names it. The
+  // tableau of an implication test (--kovetkezik) may have a column no row
+  // holds "0" in; that step goes the general way.
+  const auto nullas = [](int c) { return nullak[static_cast<std::size_t>(c)] > 0; };
+  if (d.bal.size() == 1 && std::find(d.jobb.begin(), d.jobb.end(), d.bal[0]) == d.jobb.end() &&
+      (nullak[static_cast<std::size_t>(d.bal[0])] != xmax - 1 || std::all_of(d.jobb.begin(), d.jobb.end(), nullas)))
     return alkalmaz_gyurukkel(d.bal[0], d.jobb);
   csoportosit(d.bal);
   bool valtozott = false;

@@ -12,6 +12,11 @@
 #include <random>
 
 #include "algebra.h"
+#include "fajl.h"
+#include "felbontas.h"
+#include "kovetkezik.h"
+#include "referencia.h"
+#include "tabla.h"
 
 namespace {
 
@@ -182,6 +187,175 @@ TEST(Tobberteku, FourthNormalFormAgreesWithEveryRelation) {
   }
   EXPECT_GT(negyes, 20);
   EXPECT_GT(nem, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The printed chase of --kovetkezik and the algebra's silent one decide alike,
+// on random schemas with functional and multivalued dependencies.
+TEST(Tobberteku, ThePrintedImplicationTestAgreesWithTheAlgebra) {
+  std::mt19937 g(31);
+  int igen = 0, nem = 0;
+  for (int proba = 0; proba < 400; ++proba) {
+    const int n = 3 + static_cast<int>(g() % 4);
+    std::string be;
+    for (int i = 0; i < n; ++i) be += std::string(i ? "," : "") + static_cast<char>('A' + i);
+    be += "\n\n";
+    auto oldal = [&](unsigned m) {
+      std::string s;
+      for (int i = 0; i < n; ++i)
+        if (m >> i & 1) s += std::string(s.empty() ? "" : ",") + static_cast<char>('A' + i);
+      return s;
+    };
+    std::vector<fuggoseg> f;
+    for (int i = 1 + static_cast<int>(g() % 4); i > 0; --i) {
+      const fd d = veletlen(g, n);
+      be += oldal(d.x) + (d.tobb ? "->>" : "->") + oldal(d.y) + "\n";
+      f.push_back(algebrai(d));
+    }
+    const fd k = veletlen(g, n);
+    const std::string kerdes = oldal(k.x) + (k.tobb ? "->>" : "->") + oldal(k.y);
+    std::string atirat, hiba;
+    alaphelyzet();
+    ki_gyujto = &atirat;
+    bemenet(be);
+    bool kapott = false;
+    const bool olvasva = kovetkezik_vizsgal(kerdes, kapott, hiba);
+    ki_urit();
+    ki_gyujto = nullptr;
+    ASSERT_TRUE(olvasva) << be << kerdes << ": " << hiba;
+    const int vart = kovetkezik(n + 1, f, algebrai(k), sor_korlat);
+    ASSERT_EQ(kapott ? 1 : 0, vart) << be << kerdes << "\n" << atirat;
+    // The rows of X->Y start with "0" on X alone; the chase never makes a "0"
+    // where no row had one.
+    if (!k.tobb)
+      for (int c = 1; c < ymax; ++c)
+        if (!(k.x >> (c - 1) & 1)) {
+          ASSERT_NE(cella(1, c), 0) << be << kerdes << "\n" << atirat;
+          ASSERT_NE(cella(2, c), 0) << be << kerdes << "\n" << atirat;
+        }
+    (kapott ? igen : nem)++;
+  }
+  EXPECT_GT(igen, 80);
+  EXPECT_GT(nem, 80);
+}
+
+}  // namespace
+
+namespace {
+
+// The columns of names written together ("ABC") in a schema of one-letter names.
+std::vector<int> oszl(const std::string& nevek) {
+  std::vector<int> v;
+  for (char c : nevek) v.push_back(keres(std::string(1, c)));
+  return kulonbozo(v);
+}
+
+// Reads a schema line and its dependencies as the program does (nothing printed).
+std::vector<fuggoseg> beolvasva(const std::string& be) {
+  std::string elnyelt, hiba;
+  alaphelyzet();
+  ki_gyujto = &elnyelt;
+  bemenet(be);
+  feltolt();
+  std::vector<fuggoseg> f;
+  EXPECT_TRUE(fuggosegek_be(f, hiba)) << hiba;
+  ki_urit();
+  ki_gyujto = nullptr;
+  return f;
+}
+
+// Whether the decomposition is lossless under the dependencies: the printed chase's verdict.
+bool vesztesegmentes(const std::string& semak, const std::string& fuggosegek) {
+  return program(semak + "\n" + fuggosegek).vesztesegmentes;
+}
+
+TEST(Tobberteku, TextbookExercises) {
+  // Ullman, Widom: A First Course in Database Systems, 3rd ed., Section 3.7
+  // (the chase for multivalued dependencies): in R(A,B,C,D), A->>B and B->>C
+  // give A->>C; and, the rule of complementation, A->>B gives A->>C,D.
+  {
+    const std::vector<fuggoseg> f = beolvasva("A,B,C,D\n\nA->>B\nB->>C\n");
+    EXPECT_EQ(kovetkezik(ymax, f, {oszl("A"), oszl("C"), true}, sor_korlat), 1);
+    EXPECT_EQ(kovetkezik(ymax, f, {oszl("A"), oszl("CD"), true}, sor_korlat), 1);
+    // Nor does any of them make a functional dependency: A->C fails.
+    EXPECT_EQ(kovetkezik(ymax, f, {oszl("A"), oszl("C"), false}, sor_korlat), 0);
+  }
+  // Silberschatz, Korth, Sudarshan: Database System Concepts, 6th ed., Section
+  // 8.6.2 (the 4NF decomposition algorithm): R = (A,B,C,G,H,I) with A->>B,
+  // B->>HI and CG->>H is not in 4NF, since A->>B and A is no superkey; the
+  // book's decomposition (A,B), (C,G,H), (A,I), (A,C,G) is in 4NF and
+  // lossless. Ours splits on A->>B too, and on what holds on the parts after.
+  {
+    const std::string fuggosegek = "A->>B\nB->>H,I\nC,G->>H\n";
+    const std::vector<fuggoseg> f = beolvasva("A,B,C,G,H,I\n\n" + fuggosegek);
+    std::vector<int> x, w;
+    std::uint64_t keret = std::uint64_t{1} << 30;
+    ASSERT_EQ(negyes_nf(ymax, f, oszl("ABCGHI"), x, w, keret), 0);
+    EXPECT_EQ(x, oszl("A"));
+    EXPECT_EQ(w, oszl("B"));
+    for (const char* r : {"AB", "CGH", "AI", "ACG"}) {
+      SCOPED_TRACE(r);
+      EXPECT_EQ(negyes_nf(ymax, f, oszl(r), x, w, keret), 1);
+    }
+    EXPECT_TRUE(vesztesegmentes("A,B\nC,G,H\nA,I\nA,C,G\n", fuggosegek));
+    // Without CG->>H the part (C,G,H) is not needed: (A,B), (A,H,I), (A,C,G).
+    EXPECT_TRUE(vesztesegmentes("A,B\nA,H,I\nA,C,G\n", "A->>B\nB->>H,I\n"));
+    EXPECT_FALSE(vesztesegmentes("A,B\nA,H,I\nC,G\n", "A->>B\nB->>H,I\n"));
+  }
+  // Silberschatz 6th ed., Section 8.6.1: inst_info(ID, child_name, phone) with
+  // ID->>child_name is not in 4NF; (ID, child_name) and (ID, phone) are, and
+  // the decomposition is lossless.
+  {
+    const std::string fuggosegek = "ID->>child_name\n";
+    const std::vector<fuggoseg> f = beolvasva("ID,child_name,phone\n\n" + fuggosegek);
+    std::vector<int> x, w;
+    std::uint64_t keret = std::uint64_t{1} << 30;
+    const std::vector<int> id = {keres("ID")}, gyerek = {keres("child_name")}, telefon = {keres("phone")};
+    EXPECT_EQ(negyes_nf(ymax, f, kulonbozo({id[0], gyerek[0], telefon[0]}), x, w, keret), 0);
+    EXPECT_EQ(x, id);
+    EXPECT_EQ(negyes_nf(ymax, f, kulonbozo({id[0], gyerek[0]}), x, w, keret), 1);
+    EXPECT_EQ(negyes_nf(ymax, f, kulonbozo({id[0], telefon[0]}), x, w, keret), 1);
+    EXPECT_TRUE(vesztesegmentes("ID,child_name\nID,phone\n", fuggosegek));
+  }
+}
+
+// --felbont 4NF on random schemas: every part is in 4NF, and the
+// decomposition is lossless by the printed chase.
+TEST(Tobberteku, FourthNormalFormDecompositionsAreLosslessAndIn4NF) {
+  std::mt19937 g(8);
+  int felbontott = 0;
+  for (int proba = 0; proba < 150; ++proba) {
+    const int n = 3 + static_cast<int>(g() % 4);
+    std::string sema, fuggosegek;
+    for (int i = 0; i < n; ++i) sema += std::string(i ? "," : "") + static_cast<char>('A' + i);
+    auto oldal = [&](unsigned m) {
+      std::string s;
+      for (int i = 0; i < n; ++i)
+        if (m >> i & 1) s += std::string(s.empty() ? "" : ",") + static_cast<char>('A' + i);
+      return s;
+    };
+    for (int i = 1 + static_cast<int>(g() % 3); i > 0; --i) {
+      const fd d = veletlen(g, n);
+      fuggosegek += oldal(d.x) + (d.tobb ? "->>" : "->") + oldal(d.y) + "\n";
+    }
+    const std::vector<fuggoseg> f = beolvasva(sema + "\n\n" + fuggosegek);
+    felbontas fb;
+    std::string hiba;
+    ASSERT_TRUE(negyedik(ymax, f, fb, hiba)) << hiba;
+    std::string semak;
+    for (const auto& r : fb.semak) {
+      std::vector<int> x, w;
+      std::uint64_t keret = std::uint64_t{1} << 30;
+      EXPECT_EQ(negyes_nf(ymax, f, r, x, w, keret), 1) << sema << "\n" << fuggosegek << fb.lepesek;
+      semak += nevsor(r, ",") + "\n";
+    }
+    felbontott += fb.semak.size() > 1;
+    EXPECT_TRUE(vesztesegmentes(semak, fuggosegek)) << semak << fuggosegek << fb.lepesek;
+  }
+  EXPECT_GT(felbontott, 50);
 }
 
 }  // namespace
