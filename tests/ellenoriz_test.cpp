@@ -205,6 +205,9 @@ TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
     SCOPED_TRACE(d.filename().string());
     std::string be = fajlbol(d / "be.txt");
     cr_elhagy(be);
+    // An exercise with a multivalued dependency is refused by the grader (its
+    // test below), until a chase that adds rows can be graded.
+    if (be.find("->>") != std::string::npos && d.filename().string().rfind("tobberteku_fejlecnev", 0) != 0) continue;
     for (const std::string& t : {fajlbol(d / "ki.txt"), atirata(be)}) {
       feladat fe;
       std::string hiba;
@@ -220,6 +223,13 @@ TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
     }
   }
   EXPECT_GT(db, 40);
+}
+
+TEST(Ellenoriz, AnExerciseWithAMultivaluedDependencyIsRefused) {
+  feladat fe;
+  std::string hiba;
+  EXPECT_FALSE(feladat_betolt("A,B\nA,C\n\nA->>B\n", fe, hiba));
+  EXPECT_NE(hiba.find("tobberteku fuggoseg is van (A->>B)"), std::string::npos) << hiba;
 }
 
 TEST(Ellenoriz, UnreadableLinesAreNamed) {
