@@ -4,7 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { bongeszo, ujLap, letolt, itelet, lapUrl, gyoker, epites } from './kozos.mjs';
+import { bongeszo, ujLap, letolt, itelet, lapUrl, gyoker, epites, szerver } from './kozos.mjs';
 import kodolas from '../kodolas.js';
 
 let b;
@@ -283,18 +283,8 @@ test('the page opened from file:// makes no request beyond its own files', async
 });
 
 test('the same page served by a plain static web server works the same', async () => {
-  const http = await import('node:http');
-  const { lap } = await import('./kozos.mjs');
-  const tipus = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
-  const szerver = http.createServer((kerdes, valasz) => {
-    const nev = path.normalize(decodeURIComponent(new URL(kerdes.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
-    const fajl = path.join(lap, nev === '/' ? 'index.html' : nev);
-    if (!fajl.startsWith(lap) || !fs.existsSync(fajl)) { valasz.writeHead(404).end(); return; }
-    valasz.writeHead(200, { 'content-type': tipus[path.extname(fajl)] || 'application/octet-stream' });
-    valasz.end(fs.readFileSync(fajl));
-  });
-  await new Promise((r) => szerver.listen(0, '127.0.0.1', r));
-  const cim = `http://127.0.0.1:${szerver.address().port}/`;
+  const sz = await szerver();
+  const { cim } = sz;
   try {
     const l = await ujLap(b);
     l.p.removeAllListeners('request');  // here the page's own files come over http
@@ -306,6 +296,6 @@ test('the same page served by a plain static web server works the same', async (
     assert.deepEqual(l.gondok, []);
     await l.p.close();
   } finally {
-    szerver.close();
+    sz.close();
   }
 });
