@@ -140,6 +140,15 @@ test('the analysis panel answers the rest of the exercise; the option puts it in
   assert.match(elemzes, /  1\. \{Neptun,Nev,Szak\}: BCNF\n/);
   assert.equal(await l.p.$eval('#elemzes-resz', (e) => e.hidden), false);
   assert.doesNotMatch(await l.p.$eval('#atirat', (e) => e.textContent), /FUGGOSEGORZES/);
+  // On a phone the lines wrap at blanks, never inside an arrow.
+  const magassag = () => l.p.$eval('#elemzes', (e) => e.scrollHeight);
+  const szeles = await magassag();
+  await l.p.setViewport({ width: 390, height: 844 });
+  const nyilak = await l.p.$$eval('#elemzes .nyil', (t) => t.map((x) => x.getClientRects().length));
+  assert.equal(nyilak.length, elemzes.split('->').length - 1);
+  assert.ok(nyilak.every((n) => n === 1), JSON.stringify(nyilak));
+  assert.ok(await magassag() > szeles, 'the lines did not wrap');
+  await l.p.setViewport({ width: 1400, height: 1000 });
   await l.p.click('#elemzessel');  // a change runs again
   await l.p.waitForFunction(() => /FUGGOSEGORZES/.test(document.getElementById('atirat').textContent));
   const jelentes = await letolt(l, '#jelentes-le', 'jelentes.txt');
