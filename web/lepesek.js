@@ -111,7 +111,7 @@
   function jeloles_beallit(j) {
     jeloles = j === 'tankonyv' ? j : 'program';
     try { gyoker.localStorage.setItem(TAROLT, jeloles); } catch (_) { /* kept for this visit only */ }
-    if (Nezo.aktiv && Nezo.aktiv.hely.isConnected) Nezo.aktiv.jelolesre(jeloles);
+    if (Nezo.aktiv && Nezo.aktiv.doboz.isConnected) Nezo.aktiv.jelolesre(jeloles);  // not one a newer run replaced
     for (const f of figyelok) f(jeloles);
   }
 
