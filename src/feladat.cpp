@@ -7,6 +7,7 @@
 #include "feladat.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <limits>
 
@@ -234,9 +235,11 @@ std::uint64_t modell_lezart(std::uint64_t x) {
   return x;
 }
 
-// n attributes of the model that belong together: from one that is on a left
-// side, each next one shares a rule with those chosen (a student's name with
-// the student, a grade with a student and a course). Several keys need
+// n attributes of the model that belong together: from one rule's left side
+// and one attribute it determines (a rule of a wider left side drawn as often
+// as it has attributes there: a student and a course with the grade, the
+// exercises textbooks like), each next one tied to those chosen by a rule (a
+// student's name to the student). Several keys need
 // identifiers that stand for one another in groups that do not determine each
 // other (Neptun or Email, and Tanszek, Tanszekkod or Vezeto): with sok_kulcs
 // identifiers are drawn twice as often, and a new group may start beside the
@@ -256,12 +259,33 @@ std::vector<int> modell_attributumai(sorsolo& s, int n, bool sok_kulcs) {
     valasztott |= std::uint64_t{1} << v.back();
     return true;
   };
-  if (!egyet(m.bal_oldalakon)) return {};
+  // The rules that fit in n attributes, each as often as its left side is wide.
+  std::vector<std::size_t> szabalyok;
+  for (std::size_t i = 0; i < m.szabalyok.size(); ++i) {
+    const int bal = std::bitset<64>(m.szabalyok[i].first).count();
+    if (bal < n)
+      for (int j = 0; j < bal; ++j) szabalyok.push_back(i);
+  }
+  if (szabalyok.empty()) return {};
+  const auto& kezdo = m.szabalyok[szabalyok[static_cast<std::size_t>(s.also(static_cast<int>(szabalyok.size())))]];
+  for (int a = 0; a < db; ++a)
+    if (kezdo.first >> a & 1) {
+      v.push_back(a);
+      valasztott |= std::uint64_t{1} << a;
+    }
+  if (!egyet(kezdo.second)) return {};
   while (static_cast<int>(v.size()) < n) {
     if (sok_kulcs && s.also(3) == 0 && egyet(m.bal_oldalakon & ~valasztott)) continue;
+    // What the chosen determine, what completes a left side begun, and what
+    // determines one of them: never a name beside one of them without what
+    // gives it (a student's birth date beside their major, without the student).
     std::uint64_t szomszed = 0;
-    for (const auto& [bal, jobb] : m.szabalyok)
-      if ((bal | jobb) & valasztott) szomszed |= (bal | jobb) & ~valasztott;
+    for (const auto& [bal, jobb] : m.szabalyok) {
+      if ((bal & valasztott) == bal) szomszed |= jobb;
+      else if (bal & valasztott) szomszed |= bal;
+      else if (jobb & valasztott) szomszed |= bal;
+    }
+    szomszed &= ~valasztott;
     if (!egyet(szomszed)) return {};
   }
   return v;
