@@ -181,6 +181,8 @@ test('practice: a renaming is no step, in either notation; the textbook\'s symbo
   assert.match(await cellat(l.p, 1, 1, '9'), /^Ez csak átnevezés, nem lépés: B oszlopában 2 helyett egy új jel, 9/);
   assert.deepEqual(await racs(l.p), [['0', '0', '1'], ['0', '2', '0']]);
   assert.equal(await l.p.$eval('.gyak-allas', (e) => e.textContent), 'Kezdeti táblázat');
+  fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
+  await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas-atnevezes.png'), fullPage: true });
 
   // The hint: its two cells outlined, in the column it names.
   await l.p.click('#gyak-tipp');
@@ -199,8 +201,7 @@ test('practice: a renaming is no step, in either notation; the textbook\'s symbo
   assert.match(await cellat(l.p, 1, 1, 'a2'), /^Helyes csere: B oszlopában b22 → a2\./);
   assert.deepEqual(await racs(l.p), [['a1', 'a2', 'b13'], ['a1', 'a2', 'a3']]);
   assert.equal(await l.p.$eval('.gyak-allas', (e) => e.textContent), '1. csere után');
-  fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
-  await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas-atnevezes.png'), fullPage: true });
+  await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas-tankonyvi.png'), fullPage: true });
   await l.p.click('#gyak-igen');
   await l.p.waitForFunction(() => /Ítélet/.test(document.querySelector('.gyak-uzenet').textContent));
   assert.match(await uzenet(l.p), /Ítélet: helyes\. Lépések: helyesek/);
