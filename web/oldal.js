@@ -601,7 +601,8 @@
       $('itelet').textContent = SZ.serult_link;
       return true;
     }
-    betolt(bajtok, ALAP_BEMENET);
+    // Kept practice work stays: the link's exercise neither runs nor opens.
+    if (!betolt(bajtok, ALAP_BEMENET)) gyakorlasKell = false;
     return true;
   }
   window.addEventListener('hashchange', toredekbolBetolt);
