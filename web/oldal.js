@@ -592,9 +592,9 @@
   // "#be=" runs the exercise; "#gyakorlas=" (the same base64url bytes) opens
   // it straight in the practice mode.
   function toredekbolBetolt() {
-    const gyak = location.hash.startsWith('#gyakorlas=');
-    const bajtok = toredekbol(gyak ? '#be=' + location.hash.slice('#gyakorlas='.length) : location.hash);
-    gyakorlasKell = gyak && bajtok;
+    const gyakorlasra = location.hash.startsWith('#gyakorlas=');
+    const bajtok = toredekbol(gyakorlasra ? '#be=' + location.hash.slice('#gyakorlas='.length) : location.hash);
+    gyakorlasKell = gyakorlasra && bajtok;
     if (bajtok === null) return false;
     if (bajtok === undefined) {
       $('itelet').className = 'itelet hibas';
