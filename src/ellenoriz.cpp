@@ -12,7 +12,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <filesystem>
 #include <iostream>
+#include <new>
+#include <set>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "fajl.h"
@@ -20,6 +24,7 @@
 namespace {
 
 constexpr std::size_t kulcs_korlat = 1000;  // keys looked for, as --elemzes does
+constexpr std::size_t kulcs_lista = 100;    // keys --elemzes lists before "es meg N kulcs"
 
 // The article before a number as it is read out: "az 1.", "a 2.", "az 5.".
 std::string az(long n) {
@@ -164,9 +169,9 @@ void fixpont(const feladat& fe, osztalyok& o, const allas& cel) {
   }
 }
 
-std::string cella_szoveg(int hanyadik, int r, int j, const std::string& regi, const std::string& uj) {
-  return az(hanyadik) + ". tablazat " + std::to_string(r + 1) + ". soranak " + nev_szoveg(j + 1) +
-         " oszlopa (" + regi + " -> " + uj + "): ";
+std::string cella_szoveg(int hanyadik, int r, int j, std::string_view regi, std::string_view uj) {
+  return az(hanyadik) + ". tablazat " + std::to_string(r + 1) + ". soranak " + nev_szoveg(j + 1) + " oszlopa (" +
+         std::string(regi) + " -> " + std::string(uj) + "): ";
 }
 
 // Why rows r and s may not be equated in column j: the dependency with j on
@@ -210,7 +215,7 @@ bool oszlopai(const std::vector<std::string>& nevek, std::vector<int>& v, std::s
     // The analysis writes the empty name (from "A,") as two quotes.
     if (c < 0 && n == "\"\"") c = keres("");
     if (c < 0) {
-      ok = "\"" + n + "\" nem attributum (a nevekben a kis- es nagybetu is szamit)";
+      ok = idez(n) + " nem attributum (a nevekben a kis- es nagybetu is szamit)";
       return false;
     }
     v.push_back(c);
@@ -226,27 +231,29 @@ bool fuggoseg_oszlopai(const valasz_fuggoseg& d, fuggoseg& f, std::string& ok) {
 teny lepesek(const feladat& fe, const valasz& v) {
   const char* const nev = "LEPESEK";
   if (v.tablazatok.empty()) return hianyzik(nev);
-  std::vector<allas> t(v.tablazatok.size());
+  // Two tableaus at a time: an answer of many large ones is not held twice over.
+  allas elozo, most;
   std::string ok;
-  for (std::size_t i = 0; i < t.size(); ++i)
-    if (!allas_olvas(v.tablazatok[i], static_cast<int>(i + 1), t[i], ok)) return hibas(nev, ok);
+  if (!allas_olvas(v, 0, most, ok)) return hibas(nev, ok);
   for (std::size_t p = 0; p < fe.kezdo.c.size(); ++p)
-    if (t[0].c[p] != fe.kezdo.c[p]) {
+    if (most.c[p] != fe.kezdo.c[p]) {
       const int r = static_cast<int>(p) / fe.kezdo.oszlopok, j = static_cast<int>(p) % fe.kezdo.oszlopok;
       return hibas(nev, "az 1. tablazat nem a kezdeti tablazat: " + az(r + 1) + ". soranak " + nev_szoveg(j + 1) +
-                            " oszlopa (" + t[0].jel[p] + ") " +
+                            " oszlopa (" + std::string(jele(most, p)) + ") " +
                             (fe.kezdo.c[p] == 0 ? "\"0\" kell legyen: " + az(r + 1) + ". reszsema tartalmazza"
                                                 : "nem \"0\" es sajat jele van: " + az(r + 1) + ". reszsema nem tartalmazza"));
     }
-  for (std::size_t i = 1; i < t.size(); ++i) {
-    ok = lepes_hiba(fe, t[i - 1], t[i], static_cast<int>(i + 1));
+  for (std::size_t i = 1; i < v.tablazatok.size(); ++i) {
+    std::swap(elozo, most);
+    if (!allas_olvas(v, i, most, ok)) return hibas(nev, ok);
+    ok = lepes_hiba(fe, elozo, most, static_cast<int>(i + 1));
     if (!ok.empty()) return hibas(nev, ok);
   }
-  const allas& utolso = t.back();
+  const allas& utolso = most;
   const int nullasor = nullas(utolso);
   std::string nem_stabil;
   const bool stabil = stabil_e(fe, utolso, &nem_stabil);
-  const std::string utolso_nev = az(static_cast<long>(t.size())) + ". tablazat";
+  const std::string utolso_nev = az(static_cast<long>(v.tablazatok.size())) + ". tablazat";
   if (v.itelet_sor != 0 && v.vesztesegmentes && nullasor == 0)
     return hibas(nev, stabil ? "a VESZTESEGMENTES itelethez csupa \"0\" sor kell az utolso tablazatban; " + utolso_nev +
                                    "ban nincs ilyen, es mar egyik fuggoseg sem valtoztat rajta"
@@ -297,29 +304,100 @@ std::string lezart_szoveg(const feladat& fe, const std::vector<int>& x) {
   return halmaz_szoveg(x) + "+ = " + halmaz_szoveg(elemei(lez(halmazzal(ymax, x))));
 }
 
+// A key inside superkey x: the first of the keys found that is, else x made
+// minimal (a column goes when the rest still determines every column).
+std::vector<int> kulcs_benne(const feladat& fe, lezaro& lez, const std::vector<int>& x) {
+  for (const auto& k : fe.kulcs.kulcsok)
+    if (std::includes(x.begin(), x.end(), k.begin(), k.end())) return k;
+  const halmaz u = mind(ymax);
+  halmaz s = halmazzal(ymax, x);
+  for (auto it = x.rbegin(); it != x.rend(); ++it) {
+    vesz(s, *it);
+    if (!resze(u, lez(s))) tesz(s, *it);
+  }
+  return elemei(s);
+}
+
 teny kulcsok_teny(const feladat& fe, const valasz& v) {
   const char* const nev = "KULCSOK";
   if (v.kulcsok_sor == 0) return hianyzik(nev);
   lezaro lez(ymax, fe.fuggosegek);
   const halmaz u = mind(ymax);
-  std::vector<std::vector<int>> adott;
+  const std::set<std::vector<int>> talalt(fe.kulcs.kulcsok.begin(), fe.kulcs.kulcsok.end());
+  std::set<std::vector<int>> adott;
   std::string ok;
   for (const auto& k : v.kulcsok) {
     std::vector<int> x;
     if (!oszlopai(k, x, ok)) return hibas(nev, ok);
     if (!resze(u, lez(halmazzal(ymax, x)))) return hibas(nev, halmaz_szoveg(x) + " nem szuperkulcs: " + lezart_szoveg(fe, x));
-    for (const auto& kulcs : fe.kulcs.kulcsok)
-      if (kulcs != x && std::includes(x.begin(), x.end(), kulcs.begin(), kulcs.end()))
-        return hibas(nev, halmaz_szoveg(x) + " nem kulcs: mar " + halmaz_szoveg(kulcs) + " is szuperkulcs (" + lezart_szoveg(fe, kulcs) + ")");
-    if (std::find(adott.begin(), adott.end(), x) == adott.end()) adott.push_back(x);
+    // Minimal, decided exactly: beyond the search's limit too.
+    if (!talalt.count(x)) {
+      const std::vector<int> kulcs = kulcs_benne(fe, lez, x);
+      if (kulcs != x)
+        return hibas(nev, halmaz_szoveg(x) + " nem kulcs: mar " + halmaz_szoveg(kulcs) + " is szuperkulcs (" +
+                              lezart_szoveg(fe, kulcs) + ")");
+    }
+    adott.insert(x);
   }
   // Every set left is a key: only some may be missing.
-  if (v.kulcs_reszleges && !fe.kulcs.teljes) return helyes(nev);
-  const long hiany = static_cast<long>(fe.kulcs.kulcsok.size()) - static_cast<long>(adott.size()) - v.kulcs_tobb;
-  if (hiany > 0) return hibas(nev, "meg " + std::to_string(hiany) + " kulcs hianyzik");
-  if (hiany < 0) return hibas(nev, "csak " + std::to_string(fe.kulcs.kulcsok.size()) + " kulcs van, nem " +
-                                       std::to_string(adott.size() + static_cast<std::size_t>(v.kulcs_tobb)));
+  const std::size_t n = fe.kulcs.kulcsok.size();
+  if (v.kulcs_tobb_sor != 0 || v.kulcs_reszleges) {
+    // "es meg N kulcs" and "a kereses ... megallt" stand after the analysis's
+    // own first keys, and count only beyond them.
+    const std::size_t elol = std::min(n, kulcs_lista);
+    if (adott != std::set<std::vector<int>>(fe.kulcs.kulcsok.begin(), fe.kulcs.kulcsok.begin() + static_cast<std::ptrdiff_t>(elol)))
+      return hibas(nev, std::string("a lista nem az elemzes elso ") + std::to_string(elol) + " kulcsa, ezert a(z) " +
+                            (v.kulcs_tobb_sor != 0 ? "\"es meg N kulcs\"" : "\"a kereses megallt\"") +
+                            " sor nem szamit: a kulcsokat fel kell sorolni");
+    const long long osszes = static_cast<long long>(elol) + (v.kulcs_tobb_sor != 0 ? v.kulcs_tobb : 0);
+    if (v.kulcs_reszleges) {
+      if (fe.kulcs.teljes) return hibas(nev, "a kereses nem all meg: " + std::to_string(n) + " kulcs van");
+      if (v.kulcs_tobb_sor != 0 && osszes <= static_cast<long long>(n))
+        return hibas(nev, "tobb, mint " + std::to_string(n) + " kulcs van, nem " + std::to_string(osszes));
+      return helyes(nev);
+    }
+    if (!fe.kulcs.teljes)
+      return hibas(nev, "a kulcsok szama " + std::to_string(kulcs_korlat) +
+                            "-nel tobb, ennyit a kereses nem szamol meg; az elemzes sora: a kereses " +
+                            std::to_string(kulcs_korlat) + " kulcsnal megallt");
+    if (osszes < static_cast<long long>(n)) return hibas(nev, "meg " + std::to_string(static_cast<long long>(n) - osszes) + " kulcs hianyzik");
+    if (osszes > static_cast<long long>(n))
+      return hibas(nev, "csak " + std::to_string(n) + " kulcs van, nem " + std::to_string(osszes));
+    return helyes(nev);
+  }
+  std::size_t mind_db = n;
+  if (!fe.kulcs.teljes) {
+    // Every key listed is a key; whether none is missing, a search up to one
+    // more than the list finds (its work is bounded by the answer's own length).
+    if (adott.size() < n) return hibas(nev, "meg legalabb " + std::to_string(n + 1 - adott.size()) + " kulcs hianyzik");
+    const kulcsok_eredmeny k = kulcsok(ymax, fe.fuggosegek, adott.size() + 1);
+    if (!k.teljes) return hibas(nev, "meg legalabb 1 kulcs hianyzik");
+    mind_db = k.kulcsok.size();
+  }
+  if (mind_db > adott.size()) return hibas(nev, "meg " + std::to_string(mind_db - adott.size()) + " kulcs hianyzik");
   return helyes(nev);
+}
+
+// Whether column c is part of some key, when the key search stopped before
+// finding one that holds it: each key found, with c added, is made minimal
+// keeping c to the last. False when none of the tries gives a key with c
+// (c may then still be prime: the question is NP-complete in general).
+bool kulcsban_e(const feladat& fe, int c) {
+  lezaro lez(ymax, fe.fuggosegek);
+  const halmaz u = mind(ymax);
+  std::size_t probak = 0;
+  for (const auto& k : fe.kulcs.kulcsok) {
+    if (++probak > 100) break;
+    halmaz s = halmazzal(ymax, k);
+    tesz(s, c);
+    for (auto it = k.rbegin(); it != k.rend(); ++it) {
+      vesz(s, *it);
+      if (!resze(u, lez(s))) tesz(s, *it);
+    }
+    vesz(s, c);
+    if (!resze(u, lez(s))) return true;
+  }
+  return false;
 }
 
 teny elsodleges_teny(const feladat& fe, const valasz& v) {
@@ -328,12 +406,21 @@ teny elsodleges_teny(const feladat& fe, const valasz& v) {
   std::vector<int> x;
   std::string ok;
   if (!oszlopai(v.elsodleges, x, ok)) return hibas(nev, ok);
-  for (int c : x)
-    if (!std::binary_search(fe.elsodleges.begin(), fe.elsodleges.end(), c))
-      return hibas(nev, nev_szoveg(c) + " nem elsodleges: egyik kulcsnak sem resze");
-  if (!fe.kulcs.teljes) return helyes(nev);
-  const std::size_t hiany = fe.elsodleges.size() - x.size();
-  if (hiany > 0) return hibas(nev, "meg " + std::to_string(hiany) + " elsodleges attributum hianyzik");
+  std::size_t talalt = 0;  // of the prime attributes the key search found
+  for (int c : x) {
+    if (std::binary_search(fe.elsodleges.begin(), fe.elsodleges.end(), c)) {
+      ++talalt;
+      continue;
+    }
+    if (fe.kulcs.teljes) return hibas(nev, nev_szoveg(c) + " nem elsodleges: egyik kulcsnak sem resze");
+    if (!kulcsban_e(fe, c))
+      return hibas(nev, nev_szoveg(c) + " elsodleges volta nem igazolhato: az elso " + std::to_string(kulcs_korlat) +
+                            " kulcs egyikenek sem resze, es beloluk sem lett " + nev_szoveg(c) + "-t tartalmazo kulcs");
+  }
+  const std::size_t hiany = fe.elsodleges.size() - talalt;
+  if (hiany > 0)
+    return hibas(nev, std::string("meg ") + (fe.kulcs.teljes ? "" : "legalabb ") + std::to_string(hiany) +
+                          " elsodleges attributum hianyzik");
   return helyes(nev);
 }
 
@@ -435,6 +522,9 @@ bool fajl_olvas(const std::string& nev, std::string& s, std::string& hiba) {
   const std::size_t korlat = bemenet_korlat();
   char darab[1 << 16];
   s.clear();
+  std::error_code ec;
+  const std::uintmax_t meret = std::filesystem::file_size(nev, ec);
+  if (!ec && meret <= korlat) s.reserve(static_cast<std::size_t>(meret));
   while (be.read(darab, sizeof darab) || be.gcount() > 0) {
     s.append(darab, static_cast<std::size_t>(be.gcount()));
     if (s.size() > korlat) {
@@ -450,6 +540,17 @@ bool fajl_olvas(const std::string& nev, std::string& s, std::string& hiba) {
   return true;
 }
 
+// The tableau feltolt built, before the chase changes it.
+void kezdo_allas(allas& a) {
+  a.sorok = xmax - 1;
+  a.oszlopok = ymax - 1;
+  a.c.assign(static_cast<std::size_t>(a.sorok) * static_cast<std::size_t>(a.oszlopok), 0);
+  a.jel.assign(a.c.size(), std::string());
+  for (int r = 0; r < a.sorok; ++r)
+    for (int j = 0; j < a.oszlopok; ++j) a.jel[static_cast<std::size_t>(r * a.oszlopok + j)] = std::to_string(cella(r + 1, j + 1));
+  for (int j = 0; j < a.oszlopok; ++j) cimkez(a, j);
+}
+
 }  // namespace
 
 bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
@@ -460,17 +561,12 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   ki_gyujto = &elnyelt;
   bemenet(bajtok);
   feltolt();
-  valasz_tablazat t;
-  for (int r = 1; r < xmax; ++r) {
-    t.sorok.emplace_back();
-    for (int c = 1; c < ymax; ++c) t.sorok.back().push_back(std::to_string(cella(r, c)));
-  }
+  kezdo_allas(fe.kezdo);
   hiba.clear();
   fe.vesztesegmentes = veszt_e(hiba, &fe.fuggosegek);
   ki_urit();
   ki_gyujto = elozo;
   if (!hiba.empty()) return false;
-  allas_olvas(t, 1, fe.kezdo, hiba);
   std::vector<char> volt(static_cast<std::size_t>(ymax), 0);
   for (const fuggoseg& d : fe.fuggosegek) fe.egyedi.push_back({kulonbozo(d.bal), kulonbozo(d.jobb)});
   fe.semak = reszsemak();
@@ -480,28 +576,31 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   fe.elsodleges = kulonbozo(fe.elsodleges);
   lezaro lez(ymax, fe.fuggosegek);
   for (const auto& s : fe.semak) fe.formak.push_back(normalformaja(ymax, lez, s));
+  fe.nevek = nevtar_ebbol(std::vector<std::string>(fejlec.begin() + 1, fejlec.end()));
   return true;
 }
 
-bool allas_olvas(const valasz_tablazat& t, int hanyadik, allas& a, std::string& hiba) {
+bool allas_olvas(const valasz& v, std::size_t i, allas& a, std::string& hiba) {
+  const valasz_tablazat& t = v.tablazatok[i];
   const int m = xmax - 1, k = ymax - 1;
-  const std::string tnev = az(hanyadik) + ". tablazat";
+  const std::string tnev = az(static_cast<long>(i + 1)) + ". tablazat";
   std::vector<int> sorrend;  // the student's column of each attribute column
-  if (t.fej.empty()) {
+  if (t.fej < 0) {
     for (int j = 0; j < k; ++j) sorrend.push_back(j);
   } else {
+    const std::vector<std::string>& fej = v.fejek[static_cast<std::size_t>(t.fej)];
     sorrend.assign(static_cast<std::size_t>(k), -1);
-    for (std::size_t i = 0; i < t.fej.size(); ++i) {
-      const int c = keres(t.fej[i]);
+    for (std::size_t h = 0; h < fej.size(); ++h) {
+      const int c = keres(fej[h]);
       if (c < 0) {
-        hiba = tnev + " fejleceben \"" + t.fej[i] + "\" nem attributum";
+        hiba = tnev + " fejleceben " + idez(fej[h]) + " nem attributum";
         return false;
       }
       if (sorrend[static_cast<std::size_t>(c - 1)] >= 0) {
-        hiba = tnev + " fejleceben " + t.fej[i] + " ketszer all";
+        hiba = tnev + " fejleceben " + nev_szoveg(c) + " ketszer all";
         return false;
       }
-      sorrend[static_cast<std::size_t>(c - 1)] = static_cast<int>(i);
+      sorrend[static_cast<std::size_t>(c - 1)] = static_cast<int>(h);
     }
     for (int j = 0; j < k; ++j)
       if (sorrend[static_cast<std::size_t>(j)] < 0) {
@@ -509,29 +608,33 @@ bool allas_olvas(const valasz_tablazat& t, int hanyadik, allas& a, std::string& 
         return false;
       }
   }
-  if (static_cast<int>(t.sorok.size()) != m) {
-    hiba = tnev + "nak " + std::to_string(t.sorok.size()) + " sora van; " + std::to_string(m) +
-           " kell, reszsemankent egy";
+  if (t.sorok != static_cast<std::size_t>(m)) {
+    hiba = tnev + "nak " + std::to_string(t.sorok) + " sora van; " + std::to_string(m) + " kell, reszsemankent egy";
     return false;
   }
   a.sorok = m;
   a.oszlopok = k;
   a.c.assign(static_cast<std::size_t>(m) * static_cast<std::size_t>(k), 0);
-  a.jel.assign(a.c.size(), std::string());
+  a.jel.clear();
+  a.tar = &v.jelek;
+  a.szam.assign(a.c.size(), 0);
   for (int r = 0; r < m; ++r) {
-    const auto& sor = t.sorok[static_cast<std::size_t>(r)];
-    if (static_cast<int>(sor.size()) != k) {
-      hiba = tnev + " " + std::to_string(r + 1) + ". soraban " + std::to_string(sor.size()) + " jel all; " +
+    std::size_t eleje = v.sorkezdet[t.elso + static_cast<std::size_t>(r)];
+    const std::size_t vege = v.sorkezdet[t.elso + static_cast<std::size_t>(r) + 1];
+    // The program's row label.
+    if (vege > eleje && (v.jelek[v.cellak[eleje]] == "r" || v.jelek[v.cellak[eleje]] == "R")) ++eleje;
+    if (vege - eleje != static_cast<std::size_t>(k)) {
+      hiba = tnev + " " + std::to_string(r + 1) + ". soraban " + std::to_string(vege - eleje) + " jel all; " +
              std::to_string(k) + " kell, attributumonkent egy";
       return false;
     }
     for (int j = 0; j < k; ++j) {
-      const std::string& s = sor[static_cast<std::size_t>(sorrend[static_cast<std::size_t>(j)])];
-      if (s.empty()) {
+      const std::uint32_t sz = v.cellak[eleje + static_cast<std::size_t>(sorrend[static_cast<std::size_t>(j)])];
+      if (v.jelek[sz].empty()) {
         hiba = tnev + " " + std::to_string(r + 1) + ". soranak " + nev_szoveg(j + 1) + " oszlopa ures";
         return false;
       }
-      a.jel[static_cast<std::size_t>(r * k + j)] = s;
+      a.szam[static_cast<std::size_t>(r * k + j)] = sz;
     }
   }
   for (int j = 0; j < k; ++j) cimkez(a, j);
@@ -539,10 +642,11 @@ bool allas_olvas(const valasz_tablazat& t, int hanyadik, allas& a, std::string& 
 }
 
 void cimkez(allas& a, int j) {
-  std::unordered_map<std::string, int> elso;
+  std::unordered_map<std::string_view, int> elso;
   for (int r = 0; r < a.sorok; ++r) {
     const std::size_t p = static_cast<std::size_t>(r * a.oszlopok + j);
-    a.c[p] = a.jel[p] == "0" ? 0 : elso.emplace(a.jel[p], r + 1).first->second;
+    const std::string_view s = jele(a, p);
+    a.c[p] = s == "0" ? 0 : elso.emplace(s, r + 1).first->second;
   }
 }
 
@@ -555,7 +659,7 @@ std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, i
       const int l = elozo.c[p(r, j)];
       // The message is made only for the cell at fault: this loop runs over
       // every cell of a tableau that may have 6,000 rows, at each of the page's checks.
-      auto kezd = [&] { return cella_szoveg(hanyadik, r, j, elozo.jel[p(r, j)], uj.jel[p(r, j)]); };
+      auto kezd = [&] { return cella_szoveg(hanyadik, r, j, jele(elozo, p(r, j)), jele(uj, p(r, j))); };
       if (l == 0 && uj.c[p(r, j)] != 0) return kezd() + "egy \"0\" soha nem cserelodik";
       if (l != 0 && uj.c[p(r, j)] != uj.c[p(l - 1, j)])
         return kezd() + "az elozo tablazatban egyenlo volt " + az(l) + ". sor jelevel, es egyenlo jelek nem valnak szet";
@@ -569,7 +673,7 @@ std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, i
   int hr = -1, hj = -1;
   for (int r = 0; r < m && hr < 0; ++r)
     for (int j = 0; j < k; ++j)
-      if (w[p(r, j)] != uj.c[p(r, j)] && elozo.jel[p(r, j)] != uj.jel[p(r, j)]) {
+      if (w[p(r, j)] != uj.c[p(r, j)] && jele(elozo, p(r, j)) != jele(uj, p(r, j))) {
         hr = r, hj = j;
         break;
       }
@@ -591,7 +695,7 @@ std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, i
           tars = r;
           hj = j;
           for (int s = 0; s < m; ++s)
-            if (uj.c[p(s, j)] == uj.c[p(r, j)] && w[p(s, j)] != w[p(r, j)] && elozo.jel[p(s, j)] != uj.jel[p(s, j)]) {
+            if (uj.c[p(s, j)] == uj.c[p(r, j)] && w[p(s, j)] != w[p(r, j)] && jele(elozo, p(s, j)) != jele(uj, p(s, j))) {
               hr = s;
               break;
             }
@@ -599,7 +703,7 @@ std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, i
           break;
         }
   }
-  return cella_szoveg(hanyadik, hr, hj, elozo.jel[p(hr, hj)], uj.jel[p(hr, hj)]) + miert_nem(fe, o, hr, tars, hj);
+  return cella_szoveg(hanyadik, hr, hj, jele(elozo, p(hr, hj)), jele(uj, p(hr, hj))) + miert_nem(fe, o, hr, tars, hj);
 }
 
 bool tipp(const feladat& fe, const allas& a, int& fuggoseg, int& sor1, int& sor2, int& oszlop) {
@@ -631,7 +735,7 @@ int nullas(const allas& a) {
 
 bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::vector<teny>& tenyek, std::string& hiba) {
   for (const auto& [i, r] : v.reszsemak)
-    if (i < 1 || static_cast<std::size_t>(i) > fe.semak.size()) {
+    if (i < 1 || i > static_cast<long long>(fe.semak.size())) {
       hiba = "a(z) " + idez(nev, false) + " fajl " + std::to_string(r.sor) + ". soraban " + std::to_string(i) +
              ". reszsema all, de a feladatnak " + std::to_string(fe.semak.size()) + " reszsemaja van";
       return false;
@@ -657,20 +761,21 @@ bool kerdesek_olvas(const std::string& lista, int reszsemak_db, std::vector<std:
   kert.clear();
   for (std::string n : nevlista(lista)) {
     std::replace(n.begin(), n.end(), '_', ' ');
-    const std::string k = kulcsszo(n);
+    std::string k = kulcsszo(n);
     if (k == "RESZSEMA" || k == "RESZSEMAK") {
       for (int i = 1; i <= reszsemak_db; ++i) kert.push_back("RESZSEMA " + std::to_string(i));
       continue;
     }
     bool jo = k == "ITELET" || k == "LEPESEK" || k == "FUGGOSEGORZES" || k == "KULCSOK" ||
               k == "ELSODLEGES ATTRIBUTUMOK" || k == "MINIMALIS FEDES";
-    if (!jo && k.compare(0, 9, "RESZSEMA ") == 0 && k.size() > 9 && k.size() < 16 &&
-        k.find_first_not_of("0123456789", 9) == std::string::npos) {
-      const int i = std::stoi(k.substr(9));
-      jo = i >= 1 && i <= reszsemak_db;
+    long long i = 0;
+    if (!jo && k.compare(0, 9, "RESZSEMA ") == 0 && szam_olvas(std::string_view(k).substr(9), reszsemak_db, i) && i >= 1) {
+      // "RESZSEMA_01" is the grading line "RESZSEMA 1".
+      k = "RESZSEMA " + std::to_string(i);
+      jo = true;
     }
     if (!jo) {
-      hiba = "a(z) --kerdesek listajaban \"" + n + "\" nem kerdes; a kerdesek: ITELET, LEPESEK, FUGGOSEGORZES, "
+      hiba = "a(z) --kerdesek listajaban " + idez(n) + " nem kerdes; a kerdesek: ITELET, LEPESEK, FUGGOSEGORZES, "
              "KULCSOK, ELSODLEGES ATTRIBUTUMOK, MINIMALIS FEDES, RESZSEMA (mind) vagy RESZSEMA 1 ... RESZSEMA " +
              std::to_string(reszsemak_db);
       return false;
@@ -678,7 +783,7 @@ bool kerdesek_olvas(const std::string& lista, int reszsemak_db, std::vector<std:
     if (std::find(kert.begin(), kert.end(), k) == kert.end()) kert.push_back(k);
   }
   if (kert.empty()) {
-    hiba = "a(z) --kerdesek listaja ures";
+    hiba = "a(z) --kerdesek listaja ures; adjon meg legalabb egy kerdest: --kerdesek ITELET,KULCSOK";
     return false;
   }
   return true;
@@ -686,7 +791,7 @@ bool kerdesek_olvas(const std::string& lista, int reszsemak_db, std::vector<std:
 
 std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& tenyek,
                              const std::vector<std::string>& kert, int& pont, int& osszes) {
-  std::string s = nev + "\n";
+  std::string s = idez(nev, false) + "\n";
   pont = osszes = 0;
   for (const teny& t : tenyek) {
     if (!kert.empty() && std::find(kert.begin(), kert.end(), t.nev) == kert.end()) continue;
@@ -694,13 +799,37 @@ std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& te
     s += t.nev + ": ";
     if (t.allapot == 0) s += "HIANYZIK";
     if (t.allapot == 1) s += "HELYES", ++pont;
-    if (t.allapot == 2) s += "HIBAS: " + t.ok;
+    if (t.allapot == 2) s += "HIBAS: " + idez(t.ok, false);
     s += "\n";
   }
   return s + "PONTSZAM: " + std::to_string(pont) + "/" + std::to_string(osszes) + "\n";
 }
 
-int ellenoriz(const std::vector<std::string>& nevek, const std::string& kerdesek) {
+namespace {
+
+// One answer file graded: its grading lines, with its score in pont and osszes.
+// False with a message naming the file.
+bool egy_valasz(const feladat& fe, const std::string& nev, const std::vector<std::string>& kert, std::string& sorok,
+                int& pont, int& osszes, std::string& hiba) {
+  try {
+    std::string szoveg;
+    valasz v;
+    std::vector<teny> tenyek;
+    if (!fajl_olvas(nev, szoveg, hiba) || !valasz_olvas(szoveg, nev, v, hiba, &fe.nevek)) return false;
+    std::string().swap(szoveg);  // read: its memory is the grading's now
+    if (!ertekel(fe, v, nev, tenyek, hiba)) return false;
+    sorok = ertekeles_szoveg(nev, tenyek, kert, pont, osszes);
+    return true;
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  hiba = "nincs eleg memoria a(z) " + idez(nev, false) + " valasz olvasasahoz es ertekelesehez";
+  return false;
+}
+
+}  // namespace
+
+int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok) {
   std::string hiba;
   if (nevek.size() < 2) {
     uzen("a(z) --ellenoriz utan a feladat es legalabb egy valasz fajl neve all: veszt --ellenoriz FELADAT VALASZ [VALASZ ...]");
@@ -709,32 +838,39 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::string& kerdesek
   std::string bajtok;
   feladat fe;
   input = nevek[0];
-  if (!fajl_olvas(nevek[0], bajtok, hiba) || !feladat_betolt(bajtok, fe, hiba)) {
-    uzen(hiba);
+  try {
+    if (!fajl_olvas(nevek[0], bajtok, hiba) || !feladat_betolt(bajtok, fe, hiba)) {
+      uzen(hiba);
+      return 1;
+    }
+  } catch (const std::bad_alloc&) {
+    uzen("nincs eleg memoria a(z) " + idez(nevek[0], false) + " feladat betoltesehez");
+    return 1;
+  } catch (const std::length_error&) {
+    uzen("nincs eleg memoria a(z) " + idez(nevek[0], false) + " feladat betoltesehez");
     return 1;
   }
   olvasatlan_jelez();  // as every mode does: lines of the exercise not read are named
   std::vector<std::string> kert;
-  if (!kerdesek.empty() && !kerdesek_olvas(kerdesek, static_cast<int>(fe.semak.size()), kert, hiba)) {
+  const auto k = beallitasok.find("--kerdesek");
+  if (k != beallitasok.end() && !kerdesek_olvas(k->second, static_cast<int>(fe.semak.size()), kert, hiba)) {
     uzen(hiba);
     return 1;
   }
   int kod = 0;
   std::string osszesites, elvalaszto;
   for (std::size_t i = 1; i < nevek.size(); ++i) {
-    std::string szoveg;
-    valasz v;
-    std::vector<teny> tenyek;
-    if (!fajl_olvas(nevek[i], szoveg, hiba) || !valasz_olvas(szoveg, nevek[i], v, hiba) ||
-        !ertekel(fe, v, nevek[i], tenyek, hiba)) {
+    std::string sorok;
+    int pont = 0, osszes = 0;
+    if (!egy_valasz(fe, nevek[i], kert, sorok, pont, osszes, hiba)) {
       uzen(hiba);
       kod = 1;
       continue;
     }
-    int pont = 0, osszes = 0;
-    ki(elvalaszto + ertekeles_szoveg(nevek[i], tenyek, kert, pont, osszes));
+    ki(elvalaszto + sorok);
     elvalaszto = "\n";
-    osszesites += nevek[i] + ";" + std::to_string(pont) + ";" + std::to_string(osszes) + "\n";
+    // A name with a line feed in it cannot make a line of its own.
+    osszesites += idez(nevek[i], false) + ";" + std::to_string(pont) + ";" + std::to_string(osszes) + "\n";
   }
   if (nevek.size() > 2) ki("\n" + osszesites);
   ki_urit();

@@ -268,8 +268,7 @@ int felbontva(const parancs& p) {
 // Grades answer files against an exercise: no transcript, no report, no wait.
 int ellenorzes(const parancs& p) {
   std::vector<std::string> nevek(p.nevek.begin() + 1, p.nevek.end());
-  auto k = p.ertekek.find("--kerdesek");
-  return ellenoriz(nevek, k != p.ertekek.end() ? k->second : std::string());
+  return ellenoriz(nevek, p.ertekek);
 }
 
 struct opcio;
@@ -320,14 +319,15 @@ struct opcio {
   bool ertekkel;
   int (*mod)(const parancs&);
   const char* kie;  // a setting: the long name of its mode
+  bool var = true;  // a mode: it ends with the wait for a key (a script's modes do not)
 };
 const opcio opciok[] = {
     {"--elemzes", "-e", false, elemzessel, nullptr},
     {"--magyarazat", "-m", false, magyarazattal, nullptr},
     {"--felbont", nullptr, true, felbontva, nullptr},
-    {"--ellenoriz", nullptr, false, ellenorzes, nullptr},
+    {"--ellenoriz", nullptr, false, ellenorzes, nullptr, false},
     {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},
-    {"--feladat", nullptr, false, feladatmod, nullptr},
+    {"--feladat", nullptr, false, feladatmod, nullptr, false},
     {"--mag", nullptr, true, nullptr, "--feladat"},
     {"--hallgato", nullptr, true, nullptr, "--feladat"},
     {"--attributumok", nullptr, true, nullptr, "--feladat"},
@@ -350,6 +350,18 @@ const opcio* opcioja(const char* arg) {
   for (const opcio& o : opciok)
     if (!std::strcmp(arg, o.hosszu) || (o.rovid != nullptr && !std::strcmp(arg, o.rovid))) return &o;
   return nullptr;
+}
+
+// Whether the run waits for a key after a refusal of its options: not when
+// they name a mode that never waits (a setting alone names no mode).
+bool var_e(int argc, char** argv) {
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+    const opcio* o = opcioja(argv[i]);
+    if (o == nullptr) break;
+    if (o->mod != nullptr && !o->var) return false;
+    if (o->ertekkel) ++i;
+  }
+  return true;
 }
 
 // Reads the options of argv into p. Returns false with a message in hiba.
@@ -420,8 +432,8 @@ int main(int argc, char** argv) {
     int (*mod)(const parancs&) = alap;
     std::string hiba;
     if (!beolvas_opciok(argc, argv, p, mod, hiba)) {
-      // --feladat never waits: a script that made a typo gets its message and goes on.
-      if (mod == feladatmod) {
+      // --feladat and --ellenoriz never wait: a script that made a typo gets its message and goes on.
+      if (!var_e(argc, argv)) {
         uzen(hiba);
         return 1;
       }
