@@ -13,13 +13,16 @@
 #include <cerrno>
 #include <fstream>
 #include <filesystem>
+#include <cctype>
 #include <iostream>
+#include <map>
 #include <new>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "fajl.h"
+#include "kodolas.h"
 
 namespace {
 
@@ -208,6 +211,50 @@ teny helyes(const std::string& nev) { return {nev, 1, ""}; }
 teny hibas(const std::string& nev, const std::string& ok) { return {nev, 2, ok}; }
 
 // The columns of names, or false with the first name that is no attribute in ok.
+std::string kisbetus(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Why n is no attribute, where it can be seen: names written together or
+// with blanks between, a blank inside a name, or letter case alone.
+std::string nem_attributum(const std::string& n) {
+  const std::string q = idez(n) + " nem attributum";
+  for (std::size_t c = 1; c < fejlec.size(); ++c)
+    if (kisbetus(fejlec[c]) == kisbetus(n)) return q + " (a nevekben a kis- es nagybetu is szamit)";
+  std::vector<std::string> szavak;
+  std::string egyben;
+  for (std::size_t i = 0, j = 0; i <= n.size(); i = j + 1) {
+    j = std::min(n.find_first_of(" \t", i), n.size());
+    if (j > i) szavak.push_back(n.substr(i, j - i));
+    egyben += n.substr(i, j - i);
+  }
+  if (szavak.size() > 1) {
+    if (keres(egyben) >= 0) return q + ": a nevben nincs szokoz (" + idez(egyben) + ")";
+    bool mind = true;
+    for (const std::string& w : szavak) mind = mind && keres(w) >= 0;
+    if (mind) return q + ": a nevek koze vesszo kell";
+  }
+  // Names written together: a way to cut n into names (looked for in a
+  // short n only: the search is quadratic in its length).
+  if (n.size() <= 200) {
+    std::vector<int> elozo(n.size() + 1, -1);
+    elozo[0] = 0;
+    for (std::size_t i = 0; i < n.size(); ++i)
+      if (elozo[i] >= 0)
+        for (std::size_t j = i + 1; j <= n.size(); ++j)
+          if (elozo[j] < 0 && keres(n.substr(i, j - i)) >= 0) elozo[j] = static_cast<int>(i);
+    if (elozo[n.size()] >= 0) {
+      std::string nevek;
+      for (std::size_t j = n.size(); j > 0; j = static_cast<std::size_t>(elozo[j]))
+        nevek = idez(n.substr(static_cast<std::size_t>(elozo[j]), j - static_cast<std::size_t>(elozo[j]))) +
+                (nevek.empty() ? "" : ", " + nevek);
+      return q + ": egybeirt nevek (" + nevek + ")? a neveket vesszo valassza el";
+    }
+  }
+  return q;
+}
+
 bool oszlopai(const std::vector<std::string>& nevek, std::vector<int>& v, std::string& ok) {
   v.clear();
   for (const std::string& n : nevek) {
@@ -215,7 +262,7 @@ bool oszlopai(const std::vector<std::string>& nevek, std::vector<int>& v, std::s
     // The analysis writes the empty name (from "A,") as two quotes.
     if (c < 0 && n == "\"\"") c = keres("");
     if (c < 0) {
-      ok = idez(n) + " nem attributum (a nevekben a kis- es nagybetu is szamit)";
+      ok = nem_attributum(n);
       return false;
     }
     v.push_back(c);
@@ -228,40 +275,117 @@ bool fuggoseg_oszlopai(const valasz_fuggoseg& d, fuggoseg& f, std::string& ok) {
   return oszlopai(d.bal, f.bal, ok) && oszlopai(d.jobb, f.jobb, ok);
 }
 
+// What conventionally stands for "0" in column j (from 0): the program's "0",
+// the explanations' "a", Elmasri's a<j>; with mind also Ullman's lower-case
+// letter and the column's own name.
+std::vector<std::string> szokasos_nullak(int j, bool mind) {
+  std::vector<std::string> v{"0", "a", "a" + std::to_string(j + 1)};
+  if (mind) {
+    const std::string& n = fejlec[static_cast<std::size_t>(j) + 1];
+    std::string kis = n;
+    for (char& c : kis) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    v.push_back(kis);
+    v.push_back(n);
+  }
+  return v;
+}
+
+// Learns from a (the answer's first tableau) what the answer writes for "0":
+// what stands where the initial tableau has "0". Each column's most frequent
+// symbol there (of two as frequent, the conventional one); and one for all
+// columns when it is so in more than half of them (the program's "0"), so
+// that a mistake in one column is named as such. False with the reason in ok
+// when a column has two as frequent and neither is conventional.
+bool tanul(const feladat& fe, const allas& a, std::vector<std::vector<std::string>>& nullak, std::string& ok) {
+  const int m = a.sorok, k = a.oszlopok;
+  std::vector<std::string> jel(static_cast<std::size_t>(k));
+  std::map<std::string, int> oszlopa;  // in how many columns each is the most frequent
+  for (int j = 0; j < k; ++j) {
+    std::map<std::string, int> db;
+    for (int r = 0; r < m; ++r) {
+      const std::size_t p = static_cast<std::size_t>(r * k + j);
+      if (fe.kezdo.c[p] == 0) ++db[std::string(jele(a, p))];
+    }
+    int legtobb = 0;
+    for (const auto& [x, n] : db) legtobb = std::max(legtobb, n);
+    std::vector<std::string> jeloltek;
+    for (const auto& [x, n] : db)
+      if (n == legtobb) jeloltek.push_back(x);
+    std::string& valasztott = jel[static_cast<std::size_t>(j)];
+    if (jeloltek.size() == 1) valasztott = jeloltek[0];
+    for (const std::string& sz : szokasos_nullak(j, true))
+      if (valasztott.empty() && std::find(jeloltek.begin(), jeloltek.end(), sz) != jeloltek.end()) valasztott = sz;
+    if (valasztott.empty()) {
+      ok = "az 1. tablazat " + nev_szoveg(j + 1) + " oszlopaban a megkulonboztetett jel helyen (ahol a reszsema " +
+           "tartalmazza az attributumot) ketfele jel all ugyanannyiszor: " + idez(jeloltek[0]) + " es " +
+           idez(jeloltek[1]) + "; oszloponkent egy jel kell";
+      return false;
+    }
+    ++oszlopa[valasztott];
+  }
+  std::string kozos;
+  for (const auto& [x, n] : oszlopa)
+    if (2 * n > k) kozos = x;
+  nullak.assign(static_cast<std::size_t>(k), {});
+  for (int j = 0; j < k; ++j) nullak[static_cast<std::size_t>(j)] = {kozos.empty() ? jel[static_cast<std::size_t>(j)] : kozos};
+  return true;
+}
+
+void ujracimkez(allas& a) {
+  for (int j = 0; j < a.oszlopok; ++j) cimkez(a, j);
+}
+
 teny lepesek(const feladat& fe, const valasz& v) {
   const char* const nev = "LEPESEK";
   if (v.tablazatok.empty()) return hianyzik(nev);
   // Two tableaus at a time: an answer of many large ones is not held twice over.
+  jeloles jel;
   allas elozo, most;
   std::string ok;
-  if (!allas_olvas(v, 0, most, ok)) return hibas(nev, ok);
-  for (std::size_t p = 0; p < fe.kezdo.c.size(); ++p)
-    if (most.c[p] != fe.kezdo.c[p]) {
-      const int r = static_cast<int>(p) / fe.kezdo.oszlopok, j = static_cast<int>(p) % fe.kezdo.oszlopok;
-      return hibas(nev, "az 1. tablazat nem a kezdeti tablazat: " + az(r + 1) + ". soranak " + nev_szoveg(j + 1) +
-                            " oszlopa (" + std::string(jele(most, p)) + ") " +
-                            (fe.kezdo.c[p] == 0 ? "\"0\" kell legyen: " + az(r + 1) + ". reszsema tartalmazza"
-                                                : "nem \"0\" es sajat jele van: " + az(r + 1) + ". reszsema nem tartalmazza"));
-    }
+  if (!allas_olvas(v, 0, jel, most, ok)) return hibas(nev, ok);
+  const std::size_t n = fe.kezdo.c.size();
+  std::string megjegyzes;  // with each mistake of an answer without an initial tableau
+  // A step's heading over the first tableau: the answer starts after the
+  // initial tableau, and there is none to learn the notation from.
+  const bool kezdettel = v.tablazatok[0].fajta != cimfajta::lepes;
+  std::size_t p = n;  // the first cell where the first tableau is not the initial one
+  const bool tanulva = kezdettel && tanul(fe, most, jel.nullak, ok);
+  if (tanulva) {
+    most.nullak = &jel.nullak;
+    ujracimkez(most);
+    for (p = 0; p < n && most.c[p] == fe.kezdo.c[p];) ++p;
+  }
+  if (!kezdettel) {
+    // No initial tableau: the first one given follows from the exercise's.
+    jel.nullak.clear();
+    for (int j = 0; j < most.oszlopok; ++j) jel.nullak.push_back(szokasos_nullak(j, false));
+    most.nullak = &jel.nullak;
+    ujracimkez(most);
+    megjegyzes = " (kezdeti tablazat nelkul a \"0\", az a es az a1, a2, ... a megkulonboztetett jel)";
+    ok = lepes_hiba(fe, fe.kezdo, most, 1);
+    if (!ok.empty()) return hibas(nev, ok + megjegyzes);
+  } else if (!tanulva) {
+    return hibas(nev, ok);
+  } else if (p < n) {
+    const int r = static_cast<int>(p) / fe.kezdo.oszlopok, j = static_cast<int>(p) % fe.kezdo.oszlopok;
+    const std::string nulla = idez(jel.nullak[static_cast<std::size_t>(j)][0]);
+    return hibas(nev, "az 1. tablazat nem a kezdeti tablazat: " + az(r + 1) + ". soranak " + nev_szoveg(j + 1) +
+                          " oszlopa (" + std::string(jele(most, p)) + ") " +
+                          (fe.kezdo.c[p] == 0 ? nulla + " kell legyen: " + az(r + 1) + ". reszsema tartalmazza"
+                                              : "nem " + nulla + " es sajat jele van: " + az(r + 1) +
+                                                    ". reszsema nem tartalmazza"));
+  }
   for (std::size_t i = 1; i < v.tablazatok.size(); ++i) {
     std::swap(elozo, most);
-    if (!allas_olvas(v, i, most, ok)) return hibas(nev, ok);
+    if (!allas_olvas(v, i, jel, most, ok)) return hibas(nev, ok + megjegyzes);
     ok = lepes_hiba(fe, elozo, most, static_cast<int>(i + 1));
-    if (!ok.empty()) return hibas(nev, ok);
+    if (!ok.empty()) return hibas(nev, ok + megjegyzes);
   }
-  const allas& utolso = most;
-  const int nullasor = nullas(utolso);
+  // The steps alone: a final word against them costs ITELET, not LEPESEK. A
+  // chase that stops while a dependency still changes it is not finished.
   std::string nem_stabil;
-  const bool stabil = stabil_e(fe, utolso, &nem_stabil);
-  const std::string utolso_nev = az(static_cast<long>(v.tablazatok.size())) + ". tablazat";
-  if (v.itelet_sor != 0 && v.vesztesegmentes && nullasor == 0)
-    return hibas(nev, stabil ? "a VESZTESEGMENTES itelethez csupa \"0\" sor kell az utolso tablazatban; " + utolso_nev +
-                                   "ban nincs ilyen, es mar egyik fuggoseg sem valtoztat rajta"
-                             : utolso_nev + " nincs befejezve: " + nem_stabil);
-  if (v.itelet_sor != 0 && !v.vesztesegmentes && !stabil) return hibas(nev, utolso_nev + " nincs befejezve: " + nem_stabil);
-  if (v.itelet_sor != 0 && !v.vesztesegmentes && nullasor != 0)
-    return hibas(nev, utolso_nev + " " + std::to_string(nullasor) + ". sora csupa \"0\": ez a NEM VESZTESEGMENTES itelet ellen szol");
-  if (v.itelet_sor == 0 && nullasor == 0 && !stabil) return hibas(nev, utolso_nev + " nincs befejezve: " + nem_stabil);
+  if (nullas(most) == 0 && !stabil_e(fe, most, &nem_stabil))
+    return hibas(nev, az(static_cast<long>(v.tablazatok.size())) + ". tablazat nincs befejezve: " + nem_stabil + megjegyzes);
   return helyes(nev);
 }
 
@@ -424,27 +548,50 @@ teny elsodleges_teny(const feladat& fe, const valasz& v) {
   return helyes(nev);
 }
 
-teny fedes_teny(const feladat& fe, const valasz& v) {
+teny fedes_teny(const feladat& fe, const valasz& v, fedes_alak alak) {
   const char* const nev = "MINIMALIS FEDES";
   if (v.fedes_sor == 0) return hianyzik(nev);
-  std::vector<fuggoseg> g;
+  std::vector<fuggoseg> irt;  // as written
   std::string ok;
   for (const valasz_fuggoseg& d : v.fedes) {
-    g.emplace_back();
-    if (!fuggoseg_oszlopai(d, g.back(), ok)) return hibas(nev, ok);
+    irt.emplace_back();
+    if (!fuggoseg_oszlopai(d, irt.back(), ok)) return hibas(nev, ok);
+    if (irt.back().jobb.empty()) return hibas(nev, fuggoseg_szoveg(irt.back()) + ": ures a jobb oldala");
   }
   const int n = ymax;
   // Equivalent to the input's dependencies, both ways.
-  lezaro lf(n, fe.fuggosegek), lg(n, g);
-  for (const fuggoseg& d : g)
+  lezaro lf(n, fe.fuggosegek), li(n, irt);
+  for (const fuggoseg& d : irt)
     if (!resze(halmazzal(n, d.jobb), lf(halmazzal(n, d.bal))))
       return hibas(nev, fuggoseg_szoveg(d) + " nem kovetkezik a feladat fuggosegeibol");
   for (const fuggoseg& d : fe.fuggosegek)
-    if (!resze(halmazzal(n, d.jobb), lg(halmazzal(n, d.bal))))
+    if (!resze(halmazzal(n, d.jobb), li(halmazzal(n, d.bal))))
       return hibas(nev, "a fedesbol nem kovetkezik a(z) " + fuggoseg_szoveg(d));
-  for (const fuggoseg& d : g)
-    if (d.jobb.size() != 1) return hibas(nev, fuggoseg_szoveg(d) + ": a jobb oldalon pontosan egy attributum alljon");
-  for (const fuggoseg& d : g) {
+  // The form a teacher may ask for: one attribute on each right side, or each
+  // left side once with its right sides merged (a canonical cover).
+  if (alak == fedes_alak::egyes)
+    for (const fuggoseg& d : irt)
+      if (d.jobb.size() != 1) return hibas(nev, fuggoseg_szoveg(d) + ": a jobb oldalon pontosan egy attributum alljon");
+  if (alak == fedes_alak::kanonikus)
+    for (std::size_t i = 0; i < irt.size(); ++i)
+      for (std::size_t h = 0; h < i; ++h)
+        if (irt[h].bal == irt[i].bal)
+          return hibas(nev, fuggoseg_szoveg(irt[h]) + " es " + fuggoseg_szoveg(irt[i]) +
+                                ": a kanonikus fedesben egy bal oldal egyszer all, a jobb oldalak osszevonva");
+  // Minimal once each right side is split into single attributes: so a
+  // canonical cover (A->B,C) is as right as its split form (A->B; A->C).
+  std::vector<fuggoseg> g;
+  std::vector<std::size_t> honnan;  // the written dependency each one comes from
+  for (std::size_t i = 0; i < irt.size(); ++i)
+    for (int a : irt[i].jobb) {
+      g.push_back({irt[i].bal, {a}});
+      honnan.push_back(i);
+    }
+  // A part of a merged right side is named with the dependency it is written in.
+  auto osszevont = [&](std::size_t i) { return irt[honnan[i]].jobb.size() > 1; };
+  lezaro lg(n, g);
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    const fuggoseg& d = g[i];
     const int a = d.jobb[0];
     if (d.bal.size() < 2) continue;
     for (int b : d.bal) {
@@ -452,14 +599,17 @@ teny fedes_teny(const feladat& fe, const valasz& v) {
       for (int c : d.bal)
         if (c != b) x.push_back(c);
       if (van(lg(halmazzal(n, x)), a))
-        return hibas(nev, fuggoseg_szoveg(d) + " bal oldalan " + nev_szoveg(b) + " felesleges: mar " +
-                              fuggoseg_szoveg({x, {a}}) + " is kovetkezik");
+        return hibas(nev, (osszevont(i) ? fuggoseg_szoveg(irt[honnan[i]]) + ": " : "") + fuggoseg_szoveg(d) +
+                              " bal oldalan " + nev_szoveg(b) + " felesleges: mar " + fuggoseg_szoveg({x, {a}}) +
+                              " is kovetkezik");
     }
   }
   for (std::size_t i = 0; i < g.size(); ++i) {
     const fuggoseg& d = g[i];
+    const std::string hol =
+        osszevont(i) ? fuggoseg_szoveg(irt[honnan[i]]) + " jobb oldalan " + nev_szoveg(d.jobb[0]) + " felesleges: " : "";
     if (std::binary_search(d.bal.begin(), d.bal.end(), d.jobb[0]))
-      return hibas(nev, fuggoseg_szoveg(d) + " felesleges: trivialis");
+      return hibas(nev, osszevont(i) ? hol + "trivialis" : fuggoseg_szoveg(d) + " felesleges: trivialis");
     std::vector<char> ki(g.size(), 0);
     ki[i] = 1;
     if (!van(lg(halmazzal(n, d.bal), &ki), d.jobb[0])) continue;
@@ -472,7 +622,8 @@ teny fedes_teny(const feladat& fe, const valasz& v) {
     std::string tanu;
     for (std::size_t h = 0; h < g.size(); ++h)
       if (!ki[h]) tanu += (tanu.empty() ? "" : ", ") + fuggoseg_szoveg(g[h]);
-    return hibas(nev, fuggoseg_szoveg(d) + " felesleges: kovetkezik a tobbibol (" + tanu + ")");
+    return hibas(nev, osszevont(i) ? hol + fuggoseg_szoveg(d) + " kovetkezik a tobbibol (" + tanu + ")"
+                                   : fuggoseg_szoveg(d) + " felesleges: kovetkezik a tobbibol (" + tanu + ")");
   }
   return helyes(nev);
 }
@@ -580,16 +731,43 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   return true;
 }
 
-bool allas_olvas(const valasz& v, std::size_t i, allas& a, std::string& hiba) {
+namespace {
+
+// The cells of the answer's row i, as symbol numbers.
+struct sor_cellai {
+  const std::uint32_t* eleje;
+  std::size_t db;
+};
+sor_cellai cellai(const valasz& v, std::size_t i) {
+  return {v.cellak.data() + v.sorkezdet[i], v.sorkezdet[i + 1] - v.sorkezdet[i]};
+}
+
+// The header row in cells c: each attribute column's place among them, or
+// empty when c is no header. Its first cell may be the row labels' own ("*",
+// "R", empty) when it has one cell more than columns.
+std::vector<int> fejlec_sorrend(const valasz& v, sor_cellai c, int k) {
+  std::vector<int> sorrend(static_cast<std::size_t>(k), -1);
+  std::size_t eleje = c.db == static_cast<std::size_t>(k) + 1 ? 1 : 0;
+  if (c.db - eleje != static_cast<std::size_t>(k)) return {};
+  for (std::size_t h = eleje; h < c.db; ++h) {
+    const int o = keres(std::string(v.jelek[c.eleje[h]]));
+    if (o < 0 || sorrend[static_cast<std::size_t>(o - 1)] >= 0) return {};
+    sorrend[static_cast<std::size_t>(o - 1)] = static_cast<int>(h - eleje);
+  }
+  return sorrend;
+}
+
+}  // namespace
+
+bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::string& hiba) {
   const valasz_tablazat& t = v.tablazatok[i];
   const int m = xmax - 1, k = ymax - 1;
   const std::string tnev = az(static_cast<long>(i + 1)) + ". tablazat";
-  std::vector<int> sorrend;  // the student's column of each attribute column
-  if (t.fej < 0) {
-    for (int j = 0; j < k; ++j) sorrend.push_back(j);
-  } else {
+  std::size_t elso = t.elso, sorok = t.sorok;
+  if (t.fej >= 0) {
+    // The program's own header: its names are the columns.
     const std::vector<std::string>& fej = v.fejek[static_cast<std::size_t>(t.fej)];
-    sorrend.assign(static_cast<std::size_t>(k), -1);
+    std::vector<int> sorrend(static_cast<std::size_t>(k), -1);
     for (std::size_t h = 0; h < fej.size(); ++h) {
       const int c = keres(fej[h]);
       if (c < 0) {
@@ -602,14 +780,24 @@ bool allas_olvas(const valasz& v, std::size_t i, allas& a, std::string& hiba) {
       }
       sorrend[static_cast<std::size_t>(c - 1)] = static_cast<int>(h);
     }
-    for (int j = 0; j < k; ++j)
-      if (sorrend[static_cast<std::size_t>(j)] < 0) {
-        hiba = tnev + " fejlecebol hianyzik " + nev_szoveg(j + 1);
+    for (int c = 0; c < k; ++c)
+      if (sorrend[static_cast<std::size_t>(c)] < 0) {
+        hiba = tnev + " fejlecebol hianyzik " + nev_szoveg(c + 1);
         return false;
       }
+    j.sorrend = sorrend;
+  } else if (sorok > 0 && sorok != static_cast<std::size_t>(m)) {
+    // A first row of the attributes' names heads the table, unless it is a
+    // row of the tableau (in a notation that writes "0" as the column's name).
+    std::vector<int> sorrend = fejlec_sorrend(v, cellai(v, elso), k);
+    if (!sorrend.empty()) {
+      j.sorrend = sorrend;
+      ++elso;
+      --sorok;
+    }
   }
-  if (t.sorok != static_cast<std::size_t>(m)) {
-    hiba = tnev + "nak " + std::to_string(t.sorok) + " sora van; " + std::to_string(m) + " kell, reszsemankent egy";
+  if (sorok != static_cast<std::size_t>(m)) {
+    hiba = tnev + "nak " + std::to_string(sorok) + " sora van; " + std::to_string(m) + " kell, reszsemankent egy";
     return false;
   }
   a.sorok = m;
@@ -618,35 +806,38 @@ bool allas_olvas(const valasz& v, std::size_t i, allas& a, std::string& hiba) {
   a.jel.clear();
   a.tar = &v.jelek;
   a.szam.assign(a.c.size(), 0);
+  a.nullak = j.nullak.empty() ? nullptr : &j.nullak;
   for (int r = 0; r < m; ++r) {
-    std::size_t eleje = v.sorkezdet[t.elso + static_cast<std::size_t>(r)];
-    const std::size_t vege = v.sorkezdet[t.elso + static_cast<std::size_t>(r) + 1];
-    // The program's row label.
-    if (vege > eleje && (v.jelek[v.cellak[eleje]] == "r" || v.jelek[v.cellak[eleje]] == "R")) ++eleje;
-    if (vege - eleje != static_cast<std::size_t>(k)) {
-      hiba = tnev + " " + std::to_string(r + 1) + ". soraban " + std::to_string(vege - eleje) + " jel all; " +
+    sor_cellai c = cellai(v, elso + static_cast<std::size_t>(r));
+    if (c.db == static_cast<std::size_t>(k) + 1 && cimke_e(v.jelek[c.eleje[0]])) ++c.eleje, --c.db;
+    if (c.db != static_cast<std::size_t>(k)) {
+      hiba = tnev + " " + std::to_string(r + 1) + ". soraban " + std::to_string(c.db) + " jel all; " +
              std::to_string(k) + " kell, attributumonkent egy";
       return false;
     }
-    for (int j = 0; j < k; ++j) {
-      const std::uint32_t sz = v.cellak[eleje + static_cast<std::size_t>(sorrend[static_cast<std::size_t>(j)])];
+    for (int o = 0; o < k; ++o) {
+      const std::uint32_t nyers = c.eleje[j.sorrend.empty() ? o : j.sorrend[static_cast<std::size_t>(o)]];
+      // Its plain form, when the reader made one (an answer built otherwise has none).
+      const std::uint32_t sz = nyers < v.alak.size() ? v.alak[nyers] : nyers;
       if (v.jelek[sz].empty()) {
-        hiba = tnev + " " + std::to_string(r + 1) + ". soranak " + nev_szoveg(j + 1) + " oszlopa ures";
+        hiba = tnev + " " + std::to_string(r + 1) + ". soranak " + nev_szoveg(o + 1) + " oszlopa ures";
         return false;
       }
-      a.szam[static_cast<std::size_t>(r * k + j)] = sz;
+      a.szam[static_cast<std::size_t>(r * k + o)] = sz;
     }
   }
-  for (int j = 0; j < k; ++j) cimkez(a, j);
+  for (int o = 0; o < k; ++o) cimkez(a, o);
   return true;
 }
 
 void cimkez(allas& a, int j) {
   std::unordered_map<std::string_view, int> elso;
+  const std::vector<std::string>* nullak = a.nullak != nullptr ? &(*a.nullak)[static_cast<std::size_t>(j)] : nullptr;
   for (int r = 0; r < a.sorok; ++r) {
     const std::size_t p = static_cast<std::size_t>(r * a.oszlopok + j);
     const std::string_view s = jele(a, p);
-    a.c[p] = s == "0" ? 0 : elso.emplace(s, r + 1).first->second;
+    const bool nulla = nullak == nullptr ? s == "0" : std::find(nullak->begin(), nullak->end(), s) != nullak->end();
+    a.c[p] = nulla ? 0 : elso.emplace(s, r + 1).first->second;
   }
 }
 
@@ -660,7 +851,7 @@ std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, i
       // The message is made only for the cell at fault: this loop runs over
       // every cell of a tableau that may have 6,000 rows, at each of the page's checks.
       auto kezd = [&] { return cella_szoveg(hanyadik, r, j, jele(elozo, p(r, j)), jele(uj, p(r, j))); };
-      if (l == 0 && uj.c[p(r, j)] != 0) return kezd() + "egy \"0\" soha nem cserelodik";
+      if (l == 0 && uj.c[p(r, j)] != 0) return kezd() + "egy " + idez(std::string(jele(elozo, p(r, j)))) + " soha nem cserelodik";
       if (l != 0 && uj.c[p(r, j)] != uj.c[p(l - 1, j)])
         return kezd() + "az elozo tablazatban egyenlo volt " + az(l) + ". sor jelevel, es egyenlo jelek nem valnak szet";
     }
@@ -733,7 +924,8 @@ int nullas(const allas& a) {
   return 0;
 }
 
-bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::vector<teny>& tenyek, std::string& hiba) {
+bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::vector<teny>& tenyek, std::string& hiba,
+             const szempontok& sz) {
   for (const auto& [i, r] : v.reszsemak)
     if (i < 1 || i > static_cast<long long>(fe.semak.size())) {
       hiba = "a(z) " + idez(nev, false) + " fajl " + std::to_string(r.sor) + ". soraban " + std::to_string(i) +
@@ -752,7 +944,7 @@ bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::ve
   tenyek.push_back(orzes(fe, v));
   tenyek.push_back(kulcsok_teny(fe, v));
   tenyek.push_back(elsodleges_teny(fe, v));
-  tenyek.push_back(fedes_teny(fe, v));
+  tenyek.push_back(fedes_teny(fe, v, sz.fedes));
   for (std::size_t i = 0; i < fe.semak.size(); ++i) tenyek.push_back(reszsema_teny(fe, v, i));
   return true;
 }
@@ -809,15 +1001,20 @@ namespace {
 
 // One answer file graded: its grading lines, with its score in pont and osszes.
 // False with a message naming the file.
-bool egy_valasz(const feladat& fe, const std::string& nev, const std::vector<std::string>& kert, std::string& sorok,
-                int& pont, int& osszes, std::string& hiba) {
+bool egy_valasz(const feladat& fe, const std::string& nev, const std::vector<std::string>& kert, const szempontok& sz,
+                std::string& sorok, int& pont, int& osszes, std::string& hiba) {
   try {
     std::string szoveg;
     valasz v;
     std::vector<teny> tenyek;
-    if (!fajl_olvas(nev, szoveg, hiba) || !valasz_olvas(szoveg, nev, v, hiba, &fe.nevek)) return false;
+    std::string figyelem;
+    if (!fajl_olvas(nev, szoveg, hiba) ||
+        !kodolas_illeszt(szoveg, std::vector<std::string>(fejlec.begin() + 1, fejlec.end()), nev, figyelem, hiba))
+      return false;
+    if (!figyelem.empty()) uzen("figyelem: " + figyelem);
+    if (!valasz_olvas(szoveg, nev, v, hiba, &fe.nevek)) return false;
     std::string().swap(szoveg);  // read: its memory is the grading's now
-    if (!ertekel(fe, v, nev, tenyek, hiba)) return false;
+    if (!ertekel(fe, v, nev, tenyek, hiba, sz)) return false;
     sorok = ertekeles_szoveg(nev, tenyek, kert, pont, osszes);
     return true;
   } catch (const std::bad_alloc&) {
@@ -857,12 +1054,23 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string,
     uzen(hiba);
     return 1;
   }
+  szempontok sz;
+  const auto alak = beallitasok.find("--fedes");
+  if (alak != beallitasok.end()) {
+    const std::string a = kulcsszo(alak->second);
+    if (a != "MINIMALIS" && a != "KANONIKUS") {
+      uzen("a(z) --fedes erteke minimalis (a jobb oldalakon egy-egy attributum) vagy kanonikus (bal oldalankent "
+           "egy fuggoseg, osszevont jobb oldallal) lehet, nem " + idez(alak->second));
+      return 1;
+    }
+    sz.fedes = a == "MINIMALIS" ? fedes_alak::egyes : fedes_alak::kanonikus;
+  }
   int kod = 0;
   std::string osszesites, elvalaszto;
   for (std::size_t i = 1; i < nevek.size(); ++i) {
     std::string sorok;
     int pont = 0, osszes = 0;
-    if (!egy_valasz(fe, nevek[i], kert, sorok, pont, osszes, hiba)) {
+    if (!egy_valasz(fe, nevek[i], kert, sz, sorok, pont, osszes, hiba)) {
       uzen(hiba);
       kod = 1;
       continue;

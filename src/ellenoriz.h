@@ -21,6 +21,9 @@ struct allas {
   // symbols instead (jel is then empty): 8 bytes a cell in all.
   const jeltar* tar = nullptr;
   std::vector<std::uint32_t> szam;
+  // The symbols that stand for "0" in each column, in the answer's notation
+  // (Ullman's a, b, ...; Elmasri's a1, a2, ...); nullptr: "0" alone.
+  const std::vector<std::vector<std::string>>* nullak = nullptr;
 };
 
 // The symbol of cell p (r * oszlopok + j) as written.
@@ -48,12 +51,23 @@ struct feladat {
 // in hiba for an exercise the plain run would refuse.
 bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba);
 
-// Tableau i of answer v (numbered i + 1 in messages) as a grid in header
-// order. False with the reason (row counts, cell counts, header names) in hiba.
-bool allas_olvas(const valasz& v, std::size_t i, allas& a, std::string& hiba);
+// How an answer writes its tableaus, as far as read: the column order of its
+// last header, which holds for the tableaus after it, and each column's
+// distinguished symbols (learned from its initial tableau).
+struct jeloles {
+  std::vector<int> sorrend;  // the answer's column of each attribute column; empty: the exercise's order
+  std::vector<std::vector<std::string>> nullak;  // per column; empty: "0" alone
+};
 
-// Column j's labels (allas::c) from its symbols: 0 for "0", else 1 + the
-// first row with the same symbol.
+// Tableau i of answer v (numbered i + 1 in messages) as a grid in header
+// order, its symbols in their plain form (jel_alakja) and read with j's
+// distinguished symbols. A header row ("*, A, B", "| | A | B |", "A B")
+// becomes j's column order; a row's label ("r", "R1", "1 |") is dropped.
+// False with the reason (row counts, cell counts, header names) in hiba.
+bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::string& hiba);
+
+// Column j's labels (allas::c) from its symbols: 0 for "0" (or the symbols
+// a.nullak names), else 1 + the first row with the same symbol.
 void cimkez(allas& a, int j);
 
 // Whether tableau uj (numbered hanyadik) follows from elozo by justified
@@ -74,12 +88,22 @@ struct teny {
   std::string ok;
 };
 
+// What a teacher asks of the answers beyond their meaning (settings of --ellenoriz).
+enum class fedes_alak {
+  barmely,   // any minimal cover, right sides split or merged
+  egyes,     // --fedes minimalis: one attribute on each right side
+  kanonikus  // --fedes kanonikus: each left side once, its right sides merged
+};
+struct szempontok {
+  fedes_alak fedes = fedes_alak::barmely;
+};
+
 // Every fact of an answer, in the order of the grading lines; "RESZSEMA N" per
 // sub-schema. False with a message for a sub-schema number the exercise does not have.
 // Names and symbols in the reasons are as written; ertekeles_szoveg spells
 // their control bytes out.
 bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::vector<teny>& tenyek,
-             std::string& hiba);
+             std::string& hiba, const szempontok& sz = szempontok());
 
 // The names of the facts a teacher may ask for (--kerdesek), in a list split at
 // commas ("RESZSEMA_01" is RESZSEMA 1); false with a message for a name that

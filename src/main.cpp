@@ -2,7 +2,7 @@
 // functional dependencies? Decides it by the tableau test, printing every step.
 //
 // Usage: veszt [--elemzes | -e | --magyarazat | -m | --felbont 3NF|BCNF] [inputfajl [outputfajl]] | --help | -h | --version
-//        veszt --ellenoriz [--kerdesek LIST] exercise answer [answer ...]
+//        veszt --ellenoriz [--kerdesek LIST] [--fedes minimalis|kanonikus] exercise answer [answer ...]
 //        veszt --feladat [settings] [fajl]
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...);
@@ -31,7 +31,8 @@ namespace {
 const char* const sugo =
     "Hasznalat: veszt [--elemzes | -e | --magyarazat | -m] [inputfajl [outputfajl]]\n"
     "           veszt --felbont 3NF|BCNF [inputfajl [outputfajl]]\n"
-    "           veszt --ellenoriz [--kerdesek LISTA] feladat valasz [valasz ...]\n"
+    "           veszt --ellenoriz [--kerdesek LISTA] [--fedes minimalis|kanonikus]\n"
+    "                             feladat valasz [valasz ...]\n"
     "           veszt --feladat [beallitasok] [fajl]\n"
     "           veszt --help | -h | --version\n"
     "\n"
@@ -103,12 +104,21 @@ const char* const sugo =
     "    1. LEPES UTAN :, a fejlec *, A, B, ... nem kotelezo, sorok: r, 0, 2, 0, );\n"
     "    az elemzes sorai (FUGGOSEGORZES:, KULCSOK:, ELSODLEGES ATTRIBUTUMOK:,\n"
     "    MINIMALIS FEDES:, RESZSEMAK: es alatta 1. BCNF vagy 1. {A,B}: 3NF).\n"
+    "  A tablazat barmely jelolessel irhato: a kezdeti tablazatban ami ott all,\n"
+    "  ahol a reszsema tartalmazza az attributumot, az az oszlop \"0\"-ja (Ullman:\n"
+    "  a b c1, Elmasri: a1 a2 b13, a1 es b21 is); cellak vesszovel, |-vel, tabbal\n"
+    "  vagy szokozzel elvalasztva, sorcimkevel (R1) vagy anelkul, keretben is.\n"
+    "  Egybetus neveknel a nevek egybeirhatok ({ACE}, CD->E); a nyil -> vagy a\n"
+    "  nyomtatott nyil; a fedes fuggosegei kozott ; vagy , all. Windows-1250\n"
+    "  valasz UTF-8 feladathoz (es forditva) a nevei szovege szerint olvasodik.\n"
     "  A kulcsszavakban a kis- es nagybetu, az ekezet es a szokoz nem szamit,\n"
     "  a nevekben igen. Valaszonkent soronkent egy teny: ITELET, LEPESEK,\n"
     "  FUGGOSEGORZES, KULCSOK, ELSODLEGES ATTRIBUTUMOK, MINIMALIS FEDES,\n"
     "  RESZSEMA N; mindegyik HELYES, HIBAS: ok vagy HIANYZIK; vegul PONTSZAM: k/n.\n"
     "  Tobb valasznal a vegen soronkent fajl;k;n. Nincs kimenet, nincs varakozas.\n"
     "  --kerdesek ITELET,KULCSOK,...: csak ezek a tenyek szamitanak.\n"
+    "  --fedes minimalis vagy kanonikus: a fedes csak ebben az alakban helyes\n"
+    "    (alapertek: barmelyik; a kanonikus fedesben bal oldalankent egy fuggoseg).\n"
     "  A weboldal gyakorlo modja (index.html#gyakorlas=BASE64URL) ugyanigy\n"
     "  ellenoriz minden cseret, es a letoltott valaszt ez a mod ugyanannyi\n"
     "  pontra ertekeli.\n"
@@ -327,6 +337,7 @@ const opcio opciok[] = {
     {"--felbont", nullptr, true, felbontva, nullptr},
     {"--ellenoriz", nullptr, false, ellenorzes, nullptr, false},
     {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},
+    {"--fedes", nullptr, true, nullptr, "--ellenoriz"},
     {"--feladat", nullptr, false, feladatmod, nullptr, false},
     {"--mag", nullptr, true, nullptr, "--feladat"},
     {"--hallgato", nullptr, true, nullptr, "--feladat"},

@@ -111,14 +111,19 @@ eredmeny ha(bool jo) { return jo ? olvasva : rossz; }
 
 // --- the readers of whole lines, in the order they are tried ---
 
-// A blank line, or the line of dashes under the first tableau, ends a tableau
-// and the explanations.
+// A blank line ends a tableau and the explanations; one right after a
+// tableau's heading does not (a heading, then a blank line, then the table).
 eredmeny ures_sor(olvaso& ol, const sor& s) {
-  if (!s.k.empty() && s.k.find_first_not_of('-') != std::string::npos) return nem_ez;
+  if (!s.k.empty()) return nem_ez;
+  if (ol.nyitott != nullptr && ol.nyitott->sorok == 0 && ol.nyitott->fej < 0) return olvasva;
   ol.nyitott = nullptr;
   ol.magyarazatban = false;
   return olvasva;
 }
+
+// A line that only draws: the dashes under the program's first tableau, a
+// box's borders. It ends nothing.
+eredmeny keret_sor(olvaso&, const sor& s) { return keret_e(s.o) ? olvasva : nem_ez; }
 
 // The explanations that --magyarazat prints after the analysis state no fact
 // of the answer: passed over up to the next blank line, which ends them.
@@ -137,20 +142,30 @@ eredmeny magyarazat_sor(olvaso& ol, const sor& s) {
 
 // A tableau's heading: "KEZDETI TABLAZAT:", "3. LEPES UTAN :", "2. TABLAZAT:".
 eredmeny tablazat_cim(olvaso& ol, const sor& s) {
-  static const char* const szammal[] = {"LEPES UTAN", "TABLAZAT"};
-  bool cim = s.fej == "KEZDETI TABLAZAT";
+  struct cim {
+    const char* szoveg;
+    bool szammal;  // after "N."
+    cimfajta fajta;
+  };
+  static const cim cimek[] = {
+      {"KEZDETI TABLAZAT", false, cimfajta::kezdeti}, {"KEZDETI TABLA", false, cimfajta::kezdeti},
+      {"LEPES UTAN", true, cimfajta::lepes},          {"LEPES", true, cimfajta::lepes},
+      {"TABLAZAT", true, cimfajta::tablazat},         {"TABLA", true, cimfajta::tablazat},
+  };
   std::size_t tovabb = 0;
   long long n = 0;
-  if (!cim && szamozott(s.fej, tovabb, n)) {
-    const std::string utana = vagott(std::string_view(s.fej).substr(tovabb));
-    for (const char* c : szammal) cim = cim || utana == c;
-  }
-  if (!cim) return nem_ez;
-  ol.v.tablazatok.emplace_back();
-  ol.nyitott = &ol.v.tablazatok.back();
-  ol.nyitott->sor = ol.sorszam;
-  ol.nyitott->elso = ol.v.sorszamok.size();
-  return olvasva;
+  const bool szamos = szamozott(s.fej, tovabb, n);
+  const std::string utana = szamos ? vagott(std::string_view(s.fej).substr(tovabb)) : std::string();
+  for (const cim& c : cimek)
+    if (c.szammal ? szamos && utana == c.szoveg : s.fej == c.szoveg) {
+      ol.v.tablazatok.emplace_back();
+      ol.nyitott = &ol.v.tablazatok.back();
+      ol.nyitott->sor = ol.sorszam;
+      ol.nyitott->fajta = c.fajta;
+      ol.nyitott->elso = ol.v.sorszamok.size();
+      return olvasva;
+    }
+  return nem_ez;
 }
 
 // The transcript's own lines: the dependency listing, the report line, the
@@ -202,11 +217,13 @@ eredmeny orzes_ertek(olvaso& ol, const ertek& e) {
 }
 
 eredmeny elvesztett_ertek(olvaso& ol, const ertek& e) {
-  valasz_fuggoseg d;
-  d.sor = ol.sorszam;
-  if (!fuggoseg_olvas(e.nyers, d, ol.nt))
-    return ha(ol.hibas("nincs \"->\" nyil a fuggosegben: " + idez(e.e) + ". Alakja: A,B->C"));
-  ol.v.elvesztett.push_back(d);
+  std::vector<valasz_fuggoseg> v;
+  std::string miert;
+  if (!fuggosegek_olvas(e.nyers, v, miert, ol.nt, "a fuggosegben")) return ha(ol.hibas(miert + ". Alakja: A,B->C"));
+  for (valasz_fuggoseg& d : v) {
+    d.sor = ol.sorszam;
+    ol.v.elvesztett.push_back(std::move(d));
+  }
   return olvasva;
 }
 
@@ -225,6 +242,9 @@ eredmeny elsodleges_ertek(olvaso& ol, const ertek& e) {
     x.erase(zar);
     while (!x.empty() && ures_e(x.back())) x.pop_back();
   }
+  // In braces, as a key is written; unless the braces are a name's own.
+  const std::string t = vagott(x);
+  if (t.size() >= 2 && t.front() == '{' && t.back() == '}' && !(ol.nt != nullptr && ol.nt->van(t))) x = t.substr(1, t.size() - 2);
   if (vagott(x) != "-") ol.v.elsodleges = nevlista(x, ol.nt, true);
   return olvasva;
 }
@@ -234,10 +254,9 @@ eredmeny fedes_ertek(olvaso& ol, const ertek& e) {
   // transcript: no cover is given, so the fact stays missing.
   if (kezdodik(e.k, "NEM KESZULT EL")) return olvasva;
   if (!ol.egyszer(ol.v.fedes_sor, "MINIMALIS FEDES")) return rossz;
-  std::string rossz_resz;
-  if (e.e != "-" && !fuggosegek_olvas(e.nyers, ol.v.fedes, rossz_resz, ol.nt))
-    return ha(ol.hibas("nincs \"->\" nyil a fedes fuggosegeben: " + idez(rossz_resz) +
-                       ". Alakja: A->B; B->C (pontosvesszovel elvalasztva)"));
+  std::string miert;
+  if (e.e != "-" && !fuggosegek_olvas(e.nyers, ol.v.fedes, miert, ol.nt, "a fedes fuggosegeben"))
+    return ha(ol.hibas(miert + ". Alakja: A->B; B->C (pontosvesszovel elvalasztva)"));
   for (valasz_fuggoseg& d : ol.v.fedes) d.sor = ol.sorszam;
   return olvasva;
 }
@@ -305,7 +324,9 @@ eredmeny reszsema_sor(olvaso& ol, const sor& s) {
   long long n = 0;
   if (!szamozott(s.k, tovabb, n)) return nem_ez;
   valasz_reszsema r;
-  if (!reszsema_olvas(s.o.substr(s.o.find('.') + 1), r, ol.nt))
+  const bool jo = reszsema_olvas(s.o.substr(s.o.find('.') + 1), r, ol.nt);
+  if (!jo && ol.nyitott != nullptr) return nem_ez;  // a row labelled "1."
+  if (!jo)
     return ha(ol.hibas("a reszsema normalformaja nem olvashato: " + idez(s.t) +
                        ". Alakja: 1. BCNF vagy 1. {A,B}: 3NF (BCNF, 3NF, 2NF vagy 1NF)"));
   ol.nyitott = nullptr;
@@ -346,7 +367,18 @@ eredmeny tablazat_sor(olvaso& ol, const sor& s) {
     ol.v.fejek.push_back(nevlista(fej, ol.nt, true));
     return olvasva;
   }
-  for (const std::string& c : cellak(s.o)) ol.v.cellak.push_back(ol.v.jelek.felvesz(c));
+  std::vector<std::string> sorcellak = cellak(s.o);
+  // The program's row label "r": its rows are "r, 0, 1, ".
+  if (sorcellak.size() > 1 && (sorcellak[0] == "r" || sorcellak[0] == "R") &&
+      vagott(std::string_view(s.o).substr(0, vesszo)) == sorcellak[0])
+    sorcellak.erase(sorcellak.begin());
+  for (const std::string& c : sorcellak) {
+    const std::uint32_t j = ol.v.jelek.felvesz(c);
+    // Each new symbol's plain form, itself a symbol whose plain form is itself.
+    while (ol.v.alak.size() < ol.v.jelek.meret())
+      ol.v.alak.push_back(ol.v.jelek.felvesz(jel_alakja(ol.v.jelek[static_cast<std::uint32_t>(ol.v.alak.size())])));
+    ol.v.cellak.push_back(j);
+  }
   ol.v.sorkezdet.push_back(ol.v.cellak.size());
   ol.v.sorszamok.push_back(ol.sorszam);
   ++t->sorok;
@@ -354,9 +386,9 @@ eredmeny tablazat_sor(olvaso& ol, const sor& s) {
 }
 
 using sorolvaso = eredmeny (*)(olvaso&, const sor&);
-const sorolvaso olvasok[] = {ures_sor,       magyarazat_sor, tablazat_cim,   atirat_sor,
-                             itelet_sor,     kulcsszavas_sor, kulcs_tobb_sor, kulcs_reszleges_sor,
-                             reszsema_sor,   tablazat_sor};
+const sorolvaso olvasok[] = {ures_sor,        keret_sor,      magyarazat_sor,      tablazat_cim,
+                             atirat_sor,      itelet_sor,     kulcsszavas_sor,     kulcs_tobb_sor,
+                             kulcs_reszleges_sor, reszsema_sor, tablazat_sor};
 
 // Why a line no reader took cannot be read.
 std::string olvashatatlan(const sor& s) {
@@ -411,9 +443,25 @@ std::uint32_t jeltar::felvesz(std::string_view s) {
   return n;
 }
 
+namespace {
+// The characters of s (UTF-8: a lead byte and its continuation bytes).
+std::vector<std::string> karakterei(std::string_view s) {
+  std::vector<std::string> v;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t j = i + 1;
+    while (j < s.size() && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80) ++j;
+    v.emplace_back(s.substr(i, j - i));
+    i = j;
+  }
+  return v;
+}
+}  // namespace
+
 nevtar nevtar_ebbol(const std::vector<std::string>& nevek) {
   nevtar t;
   t.nevek.insert(nevek.begin(), nevek.end());
+  t.egybetus = !nevek.empty();
+  for (const std::string& n : nevek) t.egybetus = t.egybetus && karakterei(n).size() == 1;
   return t;
 }
 
@@ -463,10 +511,24 @@ std::vector<std::string> nevlista(const std::string& s, const nevtar* nt, bool s
     if (nt != nullptr) {
       // As the program writes it: a name may begin or end with a blank.
       const bool elvalaszto = szokozzel && !elso && kezdodik(darab, " ");
-      if (elvalaszto && nt->van(darab.substr(1)))
+      if (elvalaszto && nt->van(darab.substr(1))) {
         nev = darab.substr(1);
-      else if (nt->van(darab))
+      } else if (nt->van(darab)) {
         nev = darab;
+      } else if (nt->egybetus && !nt->van(nev) && !nev.empty()) {
+        // Names of one character each, written together: "ACD", "A C D".
+        std::vector<std::string> egyutt;
+        for (std::string& b : karakterei(nev))
+          if (b != " " && b != "\t") egyutt.push_back(std::move(b));
+        bool mind = true;
+        for (const std::string& b : egyutt) mind = mind && nt->van(b);
+        if (mind) {
+          v.insert(v.end(), egyutt.begin(), egyutt.end());
+          if (vesszo == std::string::npos) break;
+          eleje = vesszo + 1;
+          continue;
+        }
+      }
     }
     v.push_back(std::move(nev));
     if (vesszo == std::string::npos) break;
@@ -475,13 +537,42 @@ std::vector<std::string> nevlista(const std::string& s, const nevtar* nt, bool s
   return v;
 }
 
+namespace {
+
+// The arrows of a dependency, as typed and as textbooks print them.
+const char* const nyilak[] = {"->", "\xE2\x86\x92", "\xE2\x9F\xB6"};  // ->, →, ⟶
+
+// The first arrow in s from byte tol: where it is and how long, or npos.
+std::size_t nyil(std::string_view s, std::size_t& hossz, std::size_t tol = 0) {
+  std::size_t hol = std::string::npos;
+  for (const char* n : nyilak) {
+    const std::size_t h = s.find(n, tol);
+    if (h < hol) hol = h, hossz = std::string_view(n).size();
+  }
+  return hol;
+}
+
+// s without the braces around it ("{A,B}" is A,B), unless they close
+// elsewhere ("{A}->{B}") or are a name's own.
+std::string kapcsok_nelkul(const std::string& s, const nevtar* nt) {
+  const std::string t = vagott(s);
+  if (t.size() < 2 || t.front() != '{' || t.back() != '}' || (nt != nullptr && nt->van(t))) return s;
+  int mely = 0;
+  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    mely += t[i] == '{' ? 1 : t[i] == '}' ? -1 : 0;
+    if (mely == 0) return s;
+  }
+  return t.substr(1, t.size() - 2);
+}
+
+}  // namespace
+
 bool fuggoseg_olvas(const std::string& s, valasz_fuggoseg& d, const nevtar* nt) {
-  std::size_t nyil = s.find("->"), hossz = 2;
-  const std::size_t nyil2 = s.find("\xE2\x86\x92");
-  if (nyil2 != std::string::npos && (nyil == std::string::npos || nyil2 < nyil)) nyil = nyil2, hossz = 3;
-  if (nyil == std::string::npos) return false;
-  d.bal = nevlista(s.substr(0, nyil), nt);
-  d.jobb = nevlista(s.substr(nyil + hossz), nt);
+  std::size_t hossz = 0;
+  const std::size_t hol = nyil(s, hossz);
+  if (hol == std::string::npos) return false;
+  d.bal = nevlista(kapcsok_nelkul(s.substr(0, hol), nt), nt);
+  d.jobb = nevlista(kapcsok_nelkul(s.substr(hol + hossz), nt), nt);
   return true;
 }
 
@@ -495,7 +586,36 @@ bool ismert_e(const valasz_fuggoseg& d, const nevtar& nt) {
 }
 }  // namespace
 
-bool fuggosegek_olvas(const std::string& s, std::vector<valasz_fuggoseg>& v, std::string& rossz, const nevtar* nt) {
+namespace {
+
+// The pieces of s between commas outside braces, each in [eleje, vege).
+// csak_szokozzel: only a comma followed by a blank parts them.
+std::vector<std::string> vesszonel(const std::string& s, bool csak_szokozzel) {
+  std::vector<std::string> v;
+  int mely = 0;
+  std::size_t eleje = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    mely += s[i] == '{' ? 1 : s[i] == '}' ? -1 : 0;
+    if (s[i] == ',' && mely == 0 && (!csak_szokozzel || (i + 1 < s.size() && ures_e(s[i + 1])))) {
+      v.push_back(s.substr(eleje, i - eleje));
+      eleje = i + 1;
+    }
+  }
+  v.push_back(s.substr(eleje));
+  return v;
+}
+
+// How many arrows s has.
+int nyilak_szama(const std::string& s) {
+  int db = 0;
+  std::size_t hossz = 0;
+  for (std::size_t h = nyil(s, hossz); h != std::string::npos; h = nyil(s, hossz, h + hossz)) ++db;
+  return db;
+}
+
+// Dependencies between semicolons: a name may hold a ";", so with nt the
+// pieces a name was cut into read together.
+bool pontosvesszonel(const std::string& s, std::vector<valasz_fuggoseg>& v, std::string& rossz, const nevtar* nt) {
   std::vector<std::size_t> pv{0};  // where each piece starts, after its ";"
   for (std::size_t i = s.find(';'); i != std::string::npos; i = s.find(';', i + 1)) pv.push_back(i + 1);
   pv.push_back(s.size() + 1);
@@ -509,7 +629,6 @@ bool fuggosegek_olvas(const std::string& s, std::vector<valasz_fuggoseg>& v, std
     if (vagott(darab(i, i)).empty()) continue;
     valasz_fuggoseg d;
     bool jo = fuggoseg_olvas(darab(i, i), d, nt);
-    // A name with a ";" in it: the pieces it was cut into read together.
     if (nt != nullptr && !(jo && ismert_e(d, *nt)))
       for (std::size_t j = i + 1; j + 1 < pv.size() && j <= i + 8; ++j) {
         valasz_fuggoseg e;
@@ -527,6 +646,35 @@ bool fuggosegek_olvas(const std::string& s, std::vector<valasz_fuggoseg>& v, std
     v.push_back(std::move(d));
   }
   return true;
+}
+
+}  // namespace
+
+bool fuggosegek_olvas(const std::string& s, std::vector<valasz_fuggoseg>& v, std::string& hiba, const nevtar* nt,
+                      const char* mi) {
+  const std::string t = kapcsok_nelkul(s, nullptr);
+  std::string rossz;
+  if (t.find(';') != std::string::npos || nyilak_szama(t) < 2) {
+    if (pontosvesszonel(t, v, rossz, nt)) return true;
+    hiba = std::string("nincs \"->\" nyil ") + mi + ": " + idez(rossz);
+    return false;
+  }
+  // Commas between dependencies ("A->B, CD->E"): first those a blank
+  // follows, as one writes them when sides have commas too ("A,B->C, D->E").
+  for (bool szokozzel : {true, false}) {
+    const std::vector<std::string> darabok = vesszonel(t, szokozzel);
+    bool mind = true;
+    for (const std::string& d : darabok) mind = mind && nyilak_szama(d) == 1;
+    if (!mind) continue;
+    for (const std::string& d : darabok) {
+      v.emplace_back();
+      fuggoseg_olvas(kezdodik(d, " ") ? d.substr(1) : d, v.back(), nt);
+    }
+    return true;
+  }
+  hiba = std::string("nem lathato, hol er veget egy fuggoseg ") + mi + ": " + idez(vagott(s)) +
+         "; a fuggosegek koze pontosvesszo kell, ha egy oldalon vesszo is all";
+  return false;
 }
 
 bool kulcslista(const std::string& s, std::vector<std::vector<std::string>>& v, const nevtar* nt) {
@@ -550,10 +698,10 @@ bool kulcslista(const std::string& s, std::vector<std::vector<std::string>>& v, 
       std::size_t u = z + 1;
       while (u < t.size() && ures_e(t[u])) ++u;
       if (u == t.size()) break;
-      if (t[u] != ',') continue;
-      ++u;
-      while (u < t.size() && ures_e(t[u])) ++u;
-      if (u < t.size() && t[u] == '{') break;
+      std::size_t w = u + 1;
+      while (w < t.size() && ures_e(t[w])) ++w;
+      if (t[u] == ',' && w < t.size() && t[w] == '{') break;
+      if (nt == nullptr) return false;  // without the names, a brace is no part of one
     }
     v.push_back(nevlista(t.substr(i + 1, z - i - 1), nt));
     i = z + 1;
@@ -599,11 +747,103 @@ bool reszsema_olvas(const std::string& s, valasz_reszsema& r, const nevtar* nt) 
   return r.forma >= 0;
 }
 
-std::vector<std::string> cellak(const std::string& s) {
-  std::vector<std::string> v = nevlista(s);
+namespace {
+
+// s with each box-drawing character (U+2500 to U+257F) as b: a vertical one as
+// "|" where cells are split, any as "-" where a border line is recognised.
+std::string dobozbol(const std::string& s, bool cellanak) {
+  std::string v;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const unsigned char a = static_cast<unsigned char>(s[i]);
+    if (a == 0xE2 && i + 2 < s.size() && (s[i + 1] == '\x94' || s[i + 1] == '\x95')) {
+      const bool fuggoleges = s.compare(i, 3, "\xE2\x94\x82") == 0 || s.compare(i, 3, "\xE2\x94\x83") == 0 ||
+                              s.compare(i, 3, "\xE2\x95\x91") == 0;  // │ ┃ ║
+      v += cellanak ? (fuggoleges ? '|' : '-') : '-';
+      i += 2;
+    } else {
+      v += s[i];
+    }
+  }
+  return v;
+}
+
+// The cells of s split at sep, blanks around each dropped.
+std::vector<std::string> vagva(const std::string& s, char sep) {
+  std::vector<std::string> v;
+  for (std::size_t eleje = 0;;) {
+    const std::size_t h = s.find(sep, eleje);
+    v.push_back(vagott(std::string_view(s).substr(eleje, h == std::string::npos ? std::string::npos : h - eleje)));
+    if (h == std::string::npos) return v;
+    eleje = h + 1;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> cellak(const std::string& sor) {
+  const std::string s = dobozbol(sor, true);
   const std::string t = vagott(s);
+  std::vector<std::string> v;
+  const std::string elso = vagott(std::string_view(t).substr(0, t.find(',')));
+  if (t.find(',') != std::string::npos && (elso == "r" || elso == "R" || elso == "*")) {
+    v = vagva(t, ',');
+  } else if (t.find('|') != std::string::npos) {
+    v = vagva(t, '|');
+    // A box's sides: no cells outside them.
+    if (!v.empty() && v.front().empty() && t.front() == '|') v.erase(v.begin());
+    if (!v.empty() && v.back().empty() && t.back() == '|') v.pop_back();
+    return v;
+  } else if (t.find('\t') != std::string::npos) {
+    for (std::string& c : vagva(t, '\t'))
+      if (!c.empty()) v.push_back(std::move(c));
+    return v;
+  } else if (t.find(',') != std::string::npos) {
+    v = vagva(t, ',');
+  } else {
+    for (std::string& c : vagva(t, ' '))
+      if (!c.empty()) v.push_back(std::move(c));
+    return v;
+  }
+  // A comma at the end closes the last cell.
   if (!v.empty() && v.back().empty() && !t.empty() && t.back() == ',') v.pop_back();
   return v;
+}
+
+bool keret_e(const std::string& sor) {
+  const std::string s = dobozbol(sor, false);
+  return s.find_first_of("-=") != std::string::npos && s.find_first_not_of("-=+|: \t") == std::string::npos;
+}
+
+std::string jel_alakja(std::string_view s) {
+  std::string v;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    // Subscript digits: U+2080 to U+2089.
+    if (s.compare(i, 2, "\xE2\x82") == 0 && i + 2 < s.size() && static_cast<unsigned char>(s[i + 2]) >= 0x80 &&
+        static_cast<unsigned char>(s[i + 2]) <= 0x89) {
+      v += static_cast<char>('0' + (static_cast<unsigned char>(s[i + 2]) - 0x80));
+      i += 2;
+    } else if (s[i] == '_' && i > 0 && i + 1 < s.size()) {
+      // "b_21" and "b_{21}": the subscript as it is typed.
+      if (s[i + 1] == '{' && s.back() == '}') {
+        v += s.substr(i + 2, s.size() - i - 3);
+        return v;
+      }
+    } else {
+      v += s[i];
+    }
+  }
+  return v;
+}
+
+bool cimke_e(std::string_view s) {
+  std::string t = jel_alakja(s);
+  if (!t.empty() && t.front() == '(' && t.back() == ')') t = t.substr(1, t.size() - 2);
+  while (!t.empty() && (t.back() == '.' || t.back() == ':' || t.back() == ')')) t.pop_back();
+  std::size_t i = 0;
+  while (i < t.size() && std::isalpha(static_cast<unsigned char>(t[i]))) ++i;
+  const std::size_t betuk = i;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  return i == t.size() && i > 0 && betuk <= 4;
 }
 
 bool valasz_olvas(const std::string& szoveg, const std::string& nev, valasz& v, std::string& hiba, const nevtar* nt) {

@@ -16,6 +16,7 @@
 // where its names are: a name may hold a blank, a ";" or a brace.
 struct nevtar {
   std::unordered_set<std::string> nevek;
+  bool egybetus = false;  // every name is one character: "ABC" is A, B and C
   bool van(const std::string& s) const { return nevek.count(s) != 0; }
 };
 // From the names in header order.
@@ -48,8 +49,12 @@ struct valasz_fuggoseg {
 // every other tableau's in valasz, so that a tableau costs a few words besides
 // its cells (an answer of half a million small tableaus is no larger in memory
 // than a few times its size).
+// What a tableau's heading says it is: "2. TABLAZAT:", "KEZDETI TABLAZAT:", "1. LEPES UTAN :".
+enum class cimfajta { tablazat, kezdeti, lepes };
+
 struct valasz_tablazat {
   long sor = 0;           // the line of its heading
+  cimfajta fajta = cimfajta::tablazat;
   std::size_t elso = 0;   // its first row in valasz::sorkezdet
   std::size_t sorok = 0;  // how many rows it has
   long fej = -1;          // its header row "*, A, B, ..." in valasz::fejek, or -1
@@ -71,6 +76,7 @@ struct valasz {
   // symbols cellak[sorkezdet[i] .. sorkezdet[i + 1]), numbers in jelek; it is
   // the answer's line sorszamok[i].
   jeltar jelek;
+  std::vector<std::uint32_t> alak;  // each symbol's plain form (jel_alakja), a number in jelek
   std::vector<std::uint32_t> cellak;
   std::vector<std::size_t> sorkezdet{0};
   std::vector<long> sorszamok;
@@ -103,20 +109,26 @@ bool valasz_olvas(const std::string& szoveg, const std::string& nev, valasz& v, 
 std::string kulcsszo(const std::string& s);
 
 // The names of a side or list, split at commas. With nt, a piece is taken as
-// written when it is a name, else with the blanks around it dropped; without,
-// always so. szokozzel: the list's separator is ", " (one blank after each comma).
+// written when it is a name, else with the blanks around it dropped; when
+// every name is one character, a piece that is none is read as names written
+// together ("ABC", "A B C"). Without nt, a piece is taken without its blanks.
+// szokozzel: the list's separator is ", " (one blank after each comma).
 std::vector<std::string> nevlista(const std::string& s, const nevtar* nt = nullptr, bool szokozzel = false);
 
 // A whole number written in decimal digits only, at most felso: false for
 // anything else (a sign, a blank, no digit, a larger number).
 bool szam_olvas(std::string_view s, long long felso, long long& n);
 
-// A dependency "A,B->C"; false without an arrow.
+// A dependency "A,B->C" (arrows "->", "→", "⟶"; a side may be in braces:
+// "{A,B}->C"); false without an arrow.
 bool fuggoseg_olvas(const std::string& s, valasz_fuggoseg& d, const nevtar* nt = nullptr);
 
-// Dependencies separated by ";"; false when one has no arrow, with it in rossz.
-bool fuggosegek_olvas(const std::string& s, std::vector<valasz_fuggoseg>& v, std::string& rossz,
-                      const nevtar* nt = nullptr);
+// Dependencies separated by ";", or by "," where no side has a comma (A->B, CD->E);
+// the whole in braces or not. False when one has no arrow, or when it cannot
+// be seen where a dependency ends.
+// mi names the list in the message that hiba gets ("a fedes fuggosegeben").
+bool fuggosegek_olvas(const std::string& s, std::vector<valasz_fuggoseg>& v, std::string& hiba,
+                      const nevtar* nt = nullptr, const char* mi = "a fuggosegben");
 
 // "{A,B}, {C}" or "-". False when it is neither.
 bool kulcslista(const std::string& s, std::vector<std::vector<std::string>>& v, const nevtar* nt = nullptr);
@@ -127,6 +139,18 @@ int forma_olvas(const std::string& s);
 // A sub-schema's line "{A,B}: BCNF" or "BCNF" (after its number).
 bool reszsema_olvas(const std::string& s, valasz_reszsema& r, const nevtar* nt = nullptr);
 
-// The cells of a tableau's row or header, split at commas; a comma at the end
-// closes the last cell.
+// The cells of a tableau's row or header, as the notations write them: the
+// program's "r, 0, 1, " and "*, A, B, ", cells between "|" (a box's sides and
+// an empty label cell kept), between tabs (a table copied from a page or a
+// spreadsheet), between commas, or else between blanks.
 std::vector<std::string> cellak(const std::string& s);
+
+// A line that only draws a table: "+----+----+", "|---|---|", "=====", "─┼─".
+bool keret_e(const std::string& s);
+
+// A symbol in its plain form: subscript digits as digits, "b_{21}" and "b_21"
+// as "b21". Textbooks print a₁ and b₂₁; a student types a1 and b21.
+std::string jel_alakja(std::string_view s);
+
+// Whether a row's first cell may be its label: "r", "R1", "1", "1.", "(2)", "R₂", "sor3:".
+bool cimke_e(std::string_view s);
