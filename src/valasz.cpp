@@ -194,13 +194,13 @@ eredmeny itelet_sor(olvaso& ol, const sor& s) {
 
 // --- the values after a keyword: KULCS: ertek ---
 
-struct ertek {
+struct sorertek {
   std::string e;     // as written, without the blanks around it
   std::string k;     // as a keyword
   std::string nyers;  // as written, without the one blank after the colon: a name may start with a blank
 };
 
-eredmeny itelet_ertek(olvaso& ol, const ertek& e) {
+eredmeny itelet_ertek(olvaso& ol, const sorertek& e) {
   if (e.k != "VESZTESEGMENTES" && e.k != "NEM VESZTESEGMENTES")
     return ha(ol.hibas("az itelet VESZTESEGMENTES vagy NEM VESZTESEGMENTES lehet, nem " + idez(e.e)));
   if (!ol.egyszer(ol.v.itelet_sor, "az itelet")) return rossz;
@@ -208,7 +208,7 @@ eredmeny itelet_ertek(olvaso& ol, const ertek& e) {
   return olvasva;
 }
 
-eredmeny orzes_ertek(olvaso& ol, const ertek& e) {
+eredmeny orzes_ertek(olvaso& ol, const sorertek& e) {
   if (e.k != "IGEN" && e.k != "NEM")
     return ha(ol.hibas("a FUGGOSEGORZES: utan IGEN vagy NEM all, nem " + idez(e.e)));
   if (!ol.egyszer(ol.v.orzes_sor, "FUGGOSEGORZES")) return rossz;
@@ -216,7 +216,7 @@ eredmeny orzes_ertek(olvaso& ol, const ertek& e) {
   return olvasva;
 }
 
-eredmeny elvesztett_ertek(olvaso& ol, const ertek& e) {
+eredmeny elvesztett_ertek(olvaso& ol, const sorertek& e) {
   std::vector<valasz_fuggoseg> v;
   std::string miert;
   if (!fuggosegek_olvas(e.nyers, v, miert, ol.nt, "a fuggosegben")) return ha(ol.hibas(miert + ". Alakja: A,B->C"));
@@ -227,14 +227,14 @@ eredmeny elvesztett_ertek(olvaso& ol, const ertek& e) {
   return olvasva;
 }
 
-eredmeny kulcsok_ertek(olvaso& ol, const ertek& e) {
+eredmeny kulcsok_ertek(olvaso& ol, const sorertek& e) {
   if (!ol.egyszer(ol.v.kulcsok_sor, "KULCSOK")) return rossz;
   if (!kulcslista(e.e, ol.v.kulcsok, ol.nt))
     return ha(ol.hibas("a kulcsok nem olvashatok: " + idez(e.e) + ". Alakja: {A,B}, {C} (nincs kulcs: -)"));
   return olvasva;
 }
 
-eredmeny elsodleges_ertek(olvaso& ol, const ertek& e) {
+eredmeny elsodleges_ertek(olvaso& ol, const sorertek& e) {
   if (!ol.egyszer(ol.v.elsodleges_sor, "ELSODLEGES ATTRIBUTUMOK")) return rossz;
   std::string x = e.nyers;
   const std::size_t zar = x.rfind('(');
@@ -249,7 +249,7 @@ eredmeny elsodleges_ertek(olvaso& ol, const ertek& e) {
   return olvasva;
 }
 
-eredmeny fedes_ertek(olvaso& ol, const ertek& e) {
+eredmeny fedes_ertek(olvaso& ol, const sorertek& e) {
   // The analysis's own line for a cover beyond its budget, in a pasted
   // transcript: no cover is given, so the fact stays missing.
   if (kezdodik(e.k, "NEM KESZULT EL")) return olvasva;
@@ -261,7 +261,7 @@ eredmeny fedes_ertek(olvaso& ol, const ertek& e) {
   return olvasva;
 }
 
-eredmeny reszsemak_ertek(olvaso& ol, const ertek& e) {
+eredmeny reszsemak_ertek(olvaso& ol, const sorertek& e) {
   if (!e.e.empty()) return ha(ol.hibas("a RESZSEMAK: sor utan soronkent all egy reszsema: 1. BCNF"));
   return olvasva;
 }
@@ -280,7 +280,7 @@ eredmeny reszsema_tenye(olvaso& ol, long long n, valasz_reszsema& r) {
 
 struct kulcsszavas {
   const char* kulcs;
-  eredmeny (*olvas)(olvaso&, const ertek&);
+  eredmeny (*olvas)(olvaso&, const sorertek&);
 };
 const kulcsszavas kulcsszavasok[] = {
     {"ITELET", itelet_ertek},
@@ -297,7 +297,7 @@ eredmeny kulcsszavas_sor(olvaso& ol, const sor& s) {
   const std::size_t kettospont = s.o.find(':');
   if (kettospont == std::string::npos) return nem_ez;
   const std::string kulcs = kulcsszo(s.o.substr(0, kettospont));
-  ertek e;
+  sorertek e;
   e.nyers = s.o.substr(kettospont + 1);
   if (kezdodik(e.nyers, " ")) e.nyers.erase(0, 1);
   e.e = vagott(e.nyers);
