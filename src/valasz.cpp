@@ -200,20 +200,24 @@ struct sorertek {
   std::string nyers;  // as written, without the one blank after the colon: a name may start with a blank
 };
 
-eredmeny itelet_ertek(olvaso& ol, const sorertek& e) {
-  if (e.k != "VESZTESEGMENTES" && e.k != "NEM VESZTESEGMENTES")
-    return ha(ol.hibas("az itelet VESZTESEGMENTES vagy NEM VESZTESEGMENTES lehet, nem " + idez(e.e)));
-  if (!ol.egyszer(ol.v.itelet_sor, "az itelet")) return rossz;
-  ol.v.vesztesegmentes = e.k == "VESZTESEGMENTES";
+// A fact of two values, the first true: it goes to cel, its line to hol. elvart
+// is what the message says may stand there, mi what the fact is called.
+eredmeny ket_ertek(olvaso& ol, const sorertek& e, const char* igen, const char* nem, long& hol, bool& cel,
+                   const std::string& elvart, const char* mi) {
+  if (e.k != igen && e.k != nem) return ha(ol.hibas(elvart + ", nem " + idez(e.e)));
+  if (!ol.egyszer(hol, mi)) return rossz;
+  cel = e.k == igen;
   return olvasva;
 }
 
+eredmeny itelet_ertek(olvaso& ol, const sorertek& e) {
+  return ket_ertek(ol, e, "VESZTESEGMENTES", "NEM VESZTESEGMENTES", ol.v.itelet_sor, ol.v.vesztesegmentes,
+                   "az itelet VESZTESEGMENTES vagy NEM VESZTESEGMENTES lehet", "az itelet");
+}
+
 eredmeny orzes_ertek(olvaso& ol, const sorertek& e) {
-  if (e.k != "IGEN" && e.k != "NEM")
-    return ha(ol.hibas("a FUGGOSEGORZES: utan IGEN vagy NEM all, nem " + idez(e.e)));
-  if (!ol.egyszer(ol.v.orzes_sor, "FUGGOSEGORZES")) return rossz;
-  ol.v.orzo = e.k == "IGEN";
-  return olvasva;
+  return ket_ertek(ol, e, "IGEN", "NEM", ol.v.orzes_sor, ol.v.orzo, "a FUGGOSEGORZES: utan IGEN vagy NEM all",
+                   "FUGGOSEGORZES");
 }
 
 eredmeny elvesztett_ertek(olvaso& ol, const sorertek& e) {
