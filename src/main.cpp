@@ -142,14 +142,18 @@ const char* const sugo =
     "    --kulcsok N        legalabb N kulcs (1-20)\n"
     "    --normalforma NF   a reszsemak legalacsonyabb normalformaja pontosan ez:\n"
     "                       1NF, 2NF, 3NF vagy BCNF\n"
-    "    --nevek betuk|szavak  A, B, C, ... vagy Neptun, Nev, Szak, ...\n"
+    "    --nevek betuk|szavak  A, B, C, ... vagy egy egyetem adatainak nevei\n"
+    "                       (Neptun, Nev, Targykod, ...); minden fuggoseg igaz\n"
+    "                       abban a vilagban (Neptun->Nev, Targykod->Kredit)\n"
     "    --megoldas FAJL    a megoldokulcs is: a --elemzes kimenete a kezdeti\n"
     "                       tablazattol az elemzes vegeig\n"
     "    --moodle N         N valtozat egy Moodle XML kerdesfajlban (a --mag,\n"
     "                       --mag+1, ... feladatai, ismetles nelkul), a Moodle\n"
-    "                       altal pontozott valaszmezokkel\n"
-    "    --oldal CIM        a valtozatok hivatkozasainak eleje (alapertek index.html;\n"
-    "                       ures: nincs hivatkozas)\n"
+    "                       altal pontozott valaszmezokkel; a kategoria neve az\n"
+    "                       alapertektol eltero beallitasok es a magok\n"
+    "    --oldal CIM        a veszt weblapjanak cime a valtozatok hivatkozasaiban\n"
+    "                       (peldaul https://pelda.hu/veszt/index.html, # nelkul);\n"
+    "                       nelkule nincs hivatkozas\n"
     "  A teljesithetetlen keresest a program elutasitja, es megnevezi az\n"
     "  ellentmondo beallitasokat.\n"
     "\n"
@@ -311,10 +315,15 @@ int feladatmod(const parancs& p) {
   kesz_feladat fa;
   if (!feladat_kimenet(k, kimenet, fa, hiba)) return hibas(hiba);
   if (!k.megoldas.empty() && !fajlba_ir(k.megoldas, fa.megoldas, hiba)) return hibas(hiba);
-  if (!fajl.empty()) return fajlba_ir(fajl, kimenet, hiba) ? 0 : hibas(hiba);
-  ki(kimenet);
-  ki_urit();
-  if (ki_hibas_e()) return hibas("a konzolra irt szoveg nem jutott ki teljesen");
+  if (!fajl.empty()) {
+    if (!fajlba_ir(fajl, kimenet, hiba)) return hibas(hiba);
+  } else {
+    ki(kimenet);
+    ki_urit();
+    if (ki_hibas_e()) return hibas("a konzolra irt szoveg nem jutott ki teljesen");
+  }
+  // After the file, where a terminal keeps it in sight.
+  if (const std::string m = feladat_megjegyzes(k); !m.empty()) uzen(m);
   return 0;
 }
 
