@@ -12,15 +12,23 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <filesystem>
+#include <cctype>
 #include <iostream>
+#include <map>
+#include <new>
+#include <set>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "fajl.h"
+#include "kodolas.h"
 #include "szoveg.h"
 
 namespace {
 
 constexpr std::size_t kulcs_korlat = 1000;  // keys looked for, as --elemzes does
+constexpr std::size_t kulcs_lista = 100;    // keys --elemzes lists before "es meg N kulcs"
 
 // The article before a number as it is read out: "az 1.", "a 2.", "az 5.".
 std::string az(long n) {
@@ -165,9 +173,9 @@ void fixpont(const feladat& fe, osztalyok& o, const allas& cel) {
   }
 }
 
-std::string cella_szoveg(int hanyadik, int r, int j, const std::string& regi, const std::string& uj) {
-  return az(hanyadik) + ". tablazat " + std::to_string(r + 1) + ". soranak " + nev_szoveg(j + 1) +
-         " oszlopa (" + regi + " -> " + uj + "): ";
+std::string cella_szoveg(int hanyadik, int r, int j, std::string_view regi, std::string_view uj) {
+  return az(hanyadik) + ". tablazat " + std::to_string(r + 1) + ". soranak " + nev_szoveg(j + 1) + " oszlopa (" +
+         std::string(regi) + " -> " + std::string(uj) + "): ";
 }
 
 // Why rows r and s may not be equated in column j: the dependency with j on
@@ -204,6 +212,50 @@ teny helyes(const std::string& nev) { return {nev, 1, ""}; }
 teny hibas(const std::string& nev, const std::string& ok) { return {nev, 2, ok}; }
 
 // The columns of names, or false with the first name that is no attribute in ok.
+std::string kisbetus(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Why n is no attribute, where it can be seen: names written together or
+// with blanks between, a blank inside a name, or letter case alone.
+std::string nem_attributum(const std::string& n) {
+  const std::string q = idez(n) + " nem attributum";
+  for (std::size_t c = 1; c < fejlec.size(); ++c)
+    if (kisbetus(fejlec[c]) == kisbetus(n)) return q + " (a nevekben a kis- es nagybetu is szamit)";
+  std::vector<std::string> szavak;
+  std::string egyben;
+  for (std::size_t i = 0, j = 0; i <= n.size(); i = j + 1) {
+    j = std::min(n.find_first_of(" \t", i), n.size());
+    if (j > i) szavak.push_back(n.substr(i, j - i));
+    egyben += n.substr(i, j - i);
+  }
+  if (szavak.size() > 1) {
+    if (keres(egyben) >= 0) return q + ": a nevben nincs szokoz (" + idez(egyben) + ")";
+    bool mind = true;
+    for (const std::string& w : szavak) mind = mind && keres(w) >= 0;
+    if (mind) return q + ": a nevek koze vesszo kell";
+  }
+  // Names written together: a way to cut n into names (looked for in a
+  // short n only: the search is quadratic in its length).
+  if (n.size() <= 200) {
+    std::vector<int> elozo(n.size() + 1, -1);
+    elozo[0] = 0;
+    for (std::size_t i = 0; i < n.size(); ++i)
+      if (elozo[i] >= 0)
+        for (std::size_t j = i + 1; j <= n.size(); ++j)
+          if (elozo[j] < 0 && keres(n.substr(i, j - i)) >= 0) elozo[j] = static_cast<int>(i);
+    if (elozo[n.size()] >= 0) {
+      std::string nevek;
+      for (std::size_t j = n.size(); j > 0; j = static_cast<std::size_t>(elozo[j]))
+        nevek = idez(n.substr(static_cast<std::size_t>(elozo[j]), j - static_cast<std::size_t>(elozo[j]))) +
+                (nevek.empty() ? "" : ", " + nevek);
+      return q + ": egybeirt nevek (" + nevek + ")? a neveket vesszo valassza el";
+    }
+  }
+  return q;
+}
+
 bool oszlopai(const std::vector<std::string>& nevek, std::vector<int>& v, std::string& ok) {
   v.clear();
   for (const std::string& n : nevek) {
@@ -211,7 +263,7 @@ bool oszlopai(const std::vector<std::string>& nevek, std::vector<int>& v, std::s
     // The analysis writes the empty name (from "A,") as two quotes.
     if (c < 0 && n == "\"\"") c = keres("");
     if (c < 0) {
-      ok = "\"" + n + "\" nem attributum (a nevekben a kis- es nagybetu is szamit)";
+      ok = nem_attributum(n);
       return false;
     }
     v.push_back(c);
@@ -224,38 +276,117 @@ bool fuggoseg_oszlopai(const valasz_fuggoseg& d, fuggoseg& f, std::string& ok) {
   return oszlopai(d.bal, f.bal, ok) && oszlopai(d.jobb, f.jobb, ok);
 }
 
+// What conventionally stands for "0" in column j (from 0): the program's "0",
+// the explanations' "a", Elmasri's a<j>; with mind also Ullman's lower-case
+// letter and the column's own name.
+std::vector<std::string> szokasos_nullak(int j, bool mind) {
+  std::vector<std::string> v{"0", "a", "a" + std::to_string(j + 1)};
+  if (mind) {
+    const std::string& n = fejlec[static_cast<std::size_t>(j) + 1];
+    std::string kis = n;
+    for (char& c : kis) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    v.push_back(kis);
+    v.push_back(n);
+  }
+  return v;
+}
+
+// Learns from a (the answer's first tableau) what the answer writes for "0":
+// what stands where the initial tableau has "0". Each column's most frequent
+// symbol there (of two as frequent, the conventional one); and one for all
+// columns when it is so in more than half of them (the program's "0"), so
+// that a mistake in one column is named as such. False with the reason in ok
+// when a column has two as frequent and neither is conventional.
+bool tanul(const feladat& fe, const allas& a, std::vector<std::vector<std::string>>& nullak, std::string& ok) {
+  const int m = a.sorok, k = a.oszlopok;
+  std::vector<std::string> jel(static_cast<std::size_t>(k));
+  std::map<std::string, int> oszlopa;  // in how many columns each is the most frequent
+  for (int j = 0; j < k; ++j) {
+    std::map<std::string, int> db;
+    for (int r = 0; r < m; ++r) {
+      const std::size_t p = static_cast<std::size_t>(r * k + j);
+      if (fe.kezdo.c[p] == 0) ++db[std::string(jele(a, p))];
+    }
+    int legtobb = 0;
+    for (const auto& [x, n] : db) legtobb = std::max(legtobb, n);
+    std::vector<std::string> jeloltek;
+    for (const auto& [x, n] : db)
+      if (n == legtobb) jeloltek.push_back(x);
+    std::string& valasztott = jel[static_cast<std::size_t>(j)];
+    if (jeloltek.size() == 1) valasztott = jeloltek[0];
+    for (const std::string& sz : szokasos_nullak(j, true))
+      if (valasztott.empty() && std::find(jeloltek.begin(), jeloltek.end(), sz) != jeloltek.end()) valasztott = sz;
+    if (valasztott.empty()) {
+      ok = "az 1. tablazat " + nev_szoveg(j + 1) + " oszlopaban a megkulonboztetett jel helyen (ahol a reszsema " +
+           "tartalmazza az attributumot) ketfele jel all ugyanannyiszor: " + idez(jeloltek[0]) + " es " +
+           idez(jeloltek[1]) + "; oszloponkent egy jel kell";
+      return false;
+    }
+    ++oszlopa[valasztott];
+  }
+  std::string kozos;
+  for (const auto& [x, n] : oszlopa)
+    if (2 * n > k) kozos = x;
+  nullak.assign(static_cast<std::size_t>(k), {});
+  for (int j = 0; j < k; ++j) nullak[static_cast<std::size_t>(j)] = {kozos.empty() ? jel[static_cast<std::size_t>(j)] : kozos};
+  return true;
+}
+
+void ujracimkez(allas& a) {
+  for (int j = 0; j < a.oszlopok; ++j) cimkez(a, j);
+}
+
 teny lepesek(const feladat& fe, const valasz& v) {
   const char* const nev = "LEPESEK";
   if (v.tablazatok.empty()) return hianyzik(nev);
-  std::vector<allas> t(v.tablazatok.size());
+  // Two tableaus at a time: an answer of many large ones is not held twice over.
+  jeloles jel;
+  allas elozo, most;
   std::string ok;
-  for (std::size_t i = 0; i < t.size(); ++i)
-    if (!allas_olvas(v.tablazatok[i], static_cast<int>(i + 1), t[i], ok)) return hibas(nev, ok);
-  for (std::size_t p = 0; p < fe.kezdo.c.size(); ++p)
-    if (t[0].c[p] != fe.kezdo.c[p]) {
-      const int r = static_cast<int>(p) / fe.kezdo.oszlopok, j = static_cast<int>(p) % fe.kezdo.oszlopok;
-      return hibas(nev, "az 1. tablazat nem a kezdeti tablazat: " + az(r + 1) + ". soranak " + nev_szoveg(j + 1) +
-                            " oszlopa (" + t[0].jel[p] + ") " +
-                            (fe.kezdo.c[p] == 0 ? "\"0\" kell legyen: " + az(r + 1) + ". reszsema tartalmazza"
-                                                : "nem \"0\" es sajat jele van: " + az(r + 1) + ". reszsema nem tartalmazza"));
-    }
-  for (std::size_t i = 1; i < t.size(); ++i) {
-    ok = lepes_hiba(fe, t[i - 1], t[i], static_cast<int>(i + 1));
-    if (!ok.empty()) return hibas(nev, ok);
+  if (!allas_olvas(v, 0, jel, most, ok)) return hibas(nev, ok);
+  const std::size_t n = fe.kezdo.c.size();
+  std::string megjegyzes;  // with each mistake of an answer without an initial tableau
+  // A step's heading over the first tableau: the answer starts after the
+  // initial tableau, and there is none to learn the notation from.
+  const bool kezdettel = v.tablazatok[0].fajta != cimfajta::lepes;
+  std::size_t p = n;  // the first cell where the first tableau is not the initial one
+  const bool tanulva = kezdettel && tanul(fe, most, jel.nullak, ok);
+  if (tanulva) {
+    most.nullak = &jel.nullak;
+    ujracimkez(most);
+    for (p = 0; p < n && most.c[p] == fe.kezdo.c[p];) ++p;
   }
-  const allas& utolso = t.back();
-  const int nullasor = nullas(utolso);
+  if (!kezdettel) {
+    // No initial tableau: the first one given follows from the exercise's.
+    jel.nullak.clear();
+    for (int j = 0; j < most.oszlopok; ++j) jel.nullak.push_back(szokasos_nullak(j, false));
+    most.nullak = &jel.nullak;
+    ujracimkez(most);
+    megjegyzes = " (kezdeti tablazat nelkul a \"0\", az a es az a1, a2, ... a megkulonboztetett jel)";
+    ok = lepes_hiba(fe, fe.kezdo, most, 1);
+    if (!ok.empty()) return hibas(nev, ok + megjegyzes);
+  } else if (!tanulva) {
+    return hibas(nev, ok);
+  } else if (p < n) {
+    const int r = static_cast<int>(p) / fe.kezdo.oszlopok, j = static_cast<int>(p) % fe.kezdo.oszlopok;
+    const std::string nulla = idez(jel.nullak[static_cast<std::size_t>(j)][0]);
+    return hibas(nev, "az 1. tablazat nem a kezdeti tablazat: " + az(r + 1) + ". soranak " + nev_szoveg(j + 1) +
+                          " oszlopa (" + std::string(jele(most, p)) + ") " +
+                          (fe.kezdo.c[p] == 0 ? nulla + " kell legyen: " + az(r + 1) + ". reszsema tartalmazza"
+                                              : "nem " + nulla + " es sajat jele van: " + az(r + 1) +
+                                                    ". reszsema nem tartalmazza"));
+  }
+  for (std::size_t i = 1; i < v.tablazatok.size(); ++i) {
+    std::swap(elozo, most);
+    if (!allas_olvas(v, i, jel, most, ok)) return hibas(nev, ok + megjegyzes);
+    ok = lepes_hiba(fe, elozo, most, static_cast<int>(i + 1));
+    if (!ok.empty()) return hibas(nev, ok + megjegyzes);
+  }
+  // The steps alone: a final word against them costs ITELET, not LEPESEK. A
+  // chase that stops while a dependency still changes it is not finished.
   std::string nem_stabil;
-  const bool stabil = stabil_e(fe, utolso, &nem_stabil);
-  const std::string utolso_nev = az(static_cast<long>(t.size())) + ". tablazat";
-  if (v.itelet_sor != 0 && v.vesztesegmentes && nullasor == 0)
-    return hibas(nev, stabil ? "a VESZTESEGMENTES itelethez csupa \"0\" sor kell az utolso tablazatban; " + utolso_nev +
-                                   "ban nincs ilyen, es mar egyik fuggoseg sem valtoztat rajta"
-                             : utolso_nev + " nincs befejezve: " + nem_stabil);
-  if (v.itelet_sor != 0 && !v.vesztesegmentes && !stabil) return hibas(nev, utolso_nev + " nincs befejezve: " + nem_stabil);
-  if (v.itelet_sor != 0 && !v.vesztesegmentes && nullasor != 0)
-    return hibas(nev, utolso_nev + " " + std::to_string(nullasor) + ". sora csupa \"0\": ez a NEM VESZTESEGMENTES itelet ellen szol");
-  if (v.itelet_sor == 0 && nullasor == 0 && !stabil) return hibas(nev, utolso_nev + " nincs befejezve: " + nem_stabil);
+  if (nullas(most) == 0 && !stabil_e(fe, most, &nem_stabil))
+    return hibas(nev, az(static_cast<long>(v.tablazatok.size())) + ". tablazat nincs befejezve: " + nem_stabil + megjegyzes);
   return helyes(nev);
 }
 
@@ -298,29 +429,100 @@ std::string lezart_szoveg(const feladat& fe, const std::vector<int>& x) {
   return halmaz_szoveg(x) + "+ = " + halmaz_szoveg(elemei(lez(halmazzal(ymax, x))));
 }
 
+// A key inside superkey x: the first of the keys found that is, else x made
+// minimal (a column goes when the rest still determines every column).
+std::vector<int> kulcs_benne(const feladat& fe, lezaro& lez, const std::vector<int>& x) {
+  for (const auto& k : fe.kulcs.kulcsok)
+    if (std::includes(x.begin(), x.end(), k.begin(), k.end())) return k;
+  const halmaz u = mind(ymax);
+  halmaz s = halmazzal(ymax, x);
+  for (auto it = x.rbegin(); it != x.rend(); ++it) {
+    vesz(s, *it);
+    if (!resze(u, lez(s))) tesz(s, *it);
+  }
+  return elemei(s);
+}
+
 teny kulcsok_teny(const feladat& fe, const valasz& v) {
   const char* const nev = "KULCSOK";
   if (v.kulcsok_sor == 0) return hianyzik(nev);
   lezaro lez(ymax, fe.fuggosegek);
   const halmaz u = mind(ymax);
-  std::vector<std::vector<int>> adott;
+  const std::set<std::vector<int>> talalt(fe.kulcs.kulcsok.begin(), fe.kulcs.kulcsok.end());
+  std::set<std::vector<int>> adott;
   std::string ok;
   for (const auto& k : v.kulcsok) {
     std::vector<int> x;
     if (!oszlopai(k, x, ok)) return hibas(nev, ok);
     if (!resze(u, lez(halmazzal(ymax, x)))) return hibas(nev, halmaz_szoveg(x) + " nem szuperkulcs: " + lezart_szoveg(fe, x));
-    for (const auto& kulcs : fe.kulcs.kulcsok)
-      if (kulcs != x && std::includes(x.begin(), x.end(), kulcs.begin(), kulcs.end()))
-        return hibas(nev, halmaz_szoveg(x) + " nem kulcs: mar " + halmaz_szoveg(kulcs) + " is szuperkulcs (" + lezart_szoveg(fe, kulcs) + ")");
-    if (std::find(adott.begin(), adott.end(), x) == adott.end()) adott.push_back(x);
+    // Minimal, decided exactly: beyond the search's limit too.
+    if (!talalt.count(x)) {
+      const std::vector<int> kulcs = kulcs_benne(fe, lez, x);
+      if (kulcs != x)
+        return hibas(nev, halmaz_szoveg(x) + " nem kulcs: mar " + halmaz_szoveg(kulcs) + " is szuperkulcs (" +
+                              lezart_szoveg(fe, kulcs) + ")");
+    }
+    adott.insert(x);
   }
   // Every set left is a key: only some may be missing.
-  if (v.kulcs_reszleges && !fe.kulcs.teljes) return helyes(nev);
-  const long hiany = static_cast<long>(fe.kulcs.kulcsok.size()) - static_cast<long>(adott.size()) - v.kulcs_tobb;
-  if (hiany > 0) return hibas(nev, "meg " + std::to_string(hiany) + " kulcs hianyzik");
-  if (hiany < 0) return hibas(nev, "csak " + std::to_string(fe.kulcs.kulcsok.size()) + " kulcs van, nem " +
-                                       std::to_string(adott.size() + static_cast<std::size_t>(v.kulcs_tobb)));
+  const std::size_t n = fe.kulcs.kulcsok.size();
+  if (v.kulcs_tobb_sor != 0 || v.kulcs_reszleges) {
+    // "es meg N kulcs" and "a kereses ... megallt" stand after the analysis's
+    // own first keys, and count only beyond them.
+    const std::size_t elol = std::min(n, kulcs_lista);
+    if (adott != std::set<std::vector<int>>(fe.kulcs.kulcsok.begin(), fe.kulcs.kulcsok.begin() + static_cast<std::ptrdiff_t>(elol)))
+      return hibas(nev, std::string("a lista nem az elemzes elso ") + std::to_string(elol) + " kulcsa, ezert a(z) " +
+                            (v.kulcs_tobb_sor != 0 ? "\"es meg N kulcs\"" : "\"a kereses megallt\"") +
+                            " sor nem szamit: a kulcsokat fel kell sorolni");
+    const long long osszes = static_cast<long long>(elol) + (v.kulcs_tobb_sor != 0 ? v.kulcs_tobb : 0);
+    if (v.kulcs_reszleges) {
+      if (fe.kulcs.teljes) return hibas(nev, "a kereses nem all meg: " + std::to_string(n) + " kulcs van");
+      if (v.kulcs_tobb_sor != 0 && osszes <= static_cast<long long>(n))
+        return hibas(nev, "tobb, mint " + std::to_string(n) + " kulcs van, nem " + std::to_string(osszes));
+      return helyes(nev);
+    }
+    if (!fe.kulcs.teljes)
+      return hibas(nev, "a kulcsok szama " + std::to_string(kulcs_korlat) +
+                            "-nel tobb, ennyit a kereses nem szamol meg; az elemzes sora: a kereses " +
+                            std::to_string(kulcs_korlat) + " kulcsnal megallt");
+    if (osszes < static_cast<long long>(n)) return hibas(nev, "meg " + std::to_string(static_cast<long long>(n) - osszes) + " kulcs hianyzik");
+    if (osszes > static_cast<long long>(n))
+      return hibas(nev, "csak " + std::to_string(n) + " kulcs van, nem " + std::to_string(osszes));
+    return helyes(nev);
+  }
+  std::size_t mind_db = n;
+  if (!fe.kulcs.teljes) {
+    // Every key listed is a key; whether none is missing, a search up to one
+    // more than the list finds (its work is bounded by the answer's own length).
+    if (adott.size() < n) return hibas(nev, "meg legalabb " + std::to_string(n + 1 - adott.size()) + " kulcs hianyzik");
+    const kulcsok_eredmeny k = kulcsok(ymax, fe.fuggosegek, adott.size() + 1);
+    if (!k.teljes) return hibas(nev, "meg legalabb 1 kulcs hianyzik");
+    mind_db = k.kulcsok.size();
+  }
+  if (mind_db > adott.size()) return hibas(nev, "meg " + std::to_string(mind_db - adott.size()) + " kulcs hianyzik");
   return helyes(nev);
+}
+
+// Whether column c is part of some key, when the key search stopped before
+// finding one that holds it: each key found, with c added, is made minimal
+// keeping c to the last. False when none of the tries gives a key with c
+// (c may then still be prime: the question is NP-complete in general).
+bool kulcsban_e(const feladat& fe, int c) {
+  lezaro lez(ymax, fe.fuggosegek);
+  const halmaz u = mind(ymax);
+  std::size_t probak = 0;
+  for (const auto& k : fe.kulcs.kulcsok) {
+    if (++probak > 100) break;
+    halmaz s = halmazzal(ymax, k);
+    tesz(s, c);
+    for (auto it = k.rbegin(); it != k.rend(); ++it) {
+      vesz(s, *it);
+      if (!resze(u, lez(s))) tesz(s, *it);
+    }
+    vesz(s, c);
+    if (!resze(u, lez(s))) return true;
+  }
+  return false;
 }
 
 teny elsodleges_teny(const feladat& fe, const valasz& v) {
@@ -329,36 +531,68 @@ teny elsodleges_teny(const feladat& fe, const valasz& v) {
   std::vector<int> x;
   std::string ok;
   if (!oszlopai(v.elsodleges, x, ok)) return hibas(nev, ok);
-  for (int c : x)
-    if (!std::binary_search(fe.elsodleges.begin(), fe.elsodleges.end(), c))
-      return hibas(nev, nev_szoveg(c) + " nem elsodleges: egyik kulcsnak sem resze");
-  if (!fe.kulcs.teljes) return helyes(nev);
-  const std::size_t hiany = fe.elsodleges.size() - x.size();
-  if (hiany > 0) return hibas(nev, "meg " + std::to_string(hiany) + " elsodleges attributum hianyzik");
+  std::size_t talalt = 0;  // of the prime attributes the key search found
+  for (int c : x) {
+    if (std::binary_search(fe.elsodleges.begin(), fe.elsodleges.end(), c)) {
+      ++talalt;
+      continue;
+    }
+    if (fe.kulcs.teljes) return hibas(nev, nev_szoveg(c) + " nem elsodleges: egyik kulcsnak sem resze");
+    if (!kulcsban_e(fe, c))
+      return hibas(nev, nev_szoveg(c) + " elsodleges volta nem igazolhato: az elso " + std::to_string(kulcs_korlat) +
+                            " kulcs egyikenek sem resze, es beloluk sem lett " + nev_szoveg(c) + "-t tartalmazo kulcs");
+  }
+  const std::size_t hiany = fe.elsodleges.size() - talalt;
+  if (hiany > 0)
+    return hibas(nev, std::string("meg ") + (fe.kulcs.teljes ? "" : "legalabb ") + std::to_string(hiany) +
+                          " elsodleges attributum hianyzik");
   return helyes(nev);
 }
 
-teny fedes_teny(const feladat& fe, const valasz& v) {
+teny fedes_teny(const feladat& fe, const valasz& v, fedes_alak alak) {
   const char* const nev = "MINIMALIS FEDES";
   if (v.fedes_sor == 0) return hianyzik(nev);
-  std::vector<fuggoseg> g;
+  std::vector<fuggoseg> irt;  // as written
   std::string ok;
   for (const valasz_fuggoseg& d : v.fedes) {
-    g.emplace_back();
-    if (!fuggoseg_oszlopai(d, g.back(), ok)) return hibas(nev, ok);
+    irt.emplace_back();
+    if (!fuggoseg_oszlopai(d, irt.back(), ok)) return hibas(nev, ok);
+    if (irt.back().jobb.empty()) return hibas(nev, fuggoseg_szoveg(irt.back()) + ": ures a jobb oldala");
   }
   const int n = ymax;
   // Equivalent to the input's dependencies, both ways.
-  lezaro lf(n, fe.fuggosegek), lg(n, g);
-  for (const fuggoseg& d : g)
+  lezaro lf(n, fe.fuggosegek), li(n, irt);
+  for (const fuggoseg& d : irt)
     if (!resze(halmazzal(n, d.jobb), lf(halmazzal(n, d.bal))))
       return hibas(nev, fuggoseg_szoveg(d) + " nem kovetkezik a feladat fuggosegeibol");
   for (const fuggoseg& d : fe.fuggosegek)
-    if (!resze(halmazzal(n, d.jobb), lg(halmazzal(n, d.bal))))
+    if (!resze(halmazzal(n, d.jobb), li(halmazzal(n, d.bal))))
       return hibas(nev, "a fedesbol nem kovetkezik a(z) " + fuggoseg_szoveg(d));
-  for (const fuggoseg& d : g)
-    if (d.jobb.size() != 1) return hibas(nev, fuggoseg_szoveg(d) + ": a jobb oldalon pontosan egy attributum alljon");
-  for (const fuggoseg& d : g) {
+  // The form a teacher may ask for: one attribute on each right side, or each
+  // left side once with its right sides merged (a canonical cover).
+  if (alak == fedes_alak::egyes)
+    for (const fuggoseg& d : irt)
+      if (d.jobb.size() != 1) return hibas(nev, fuggoseg_szoveg(d) + ": a jobb oldalon pontosan egy attributum alljon");
+  if (alak == fedes_alak::kanonikus)
+    for (std::size_t i = 0; i < irt.size(); ++i)
+      for (std::size_t h = 0; h < i; ++h)
+        if (irt[h].bal == irt[i].bal)
+          return hibas(nev, fuggoseg_szoveg(irt[h]) + " es " + fuggoseg_szoveg(irt[i]) +
+                                ": a kanonikus fedesben egy bal oldal egyszer all, a jobb oldalak osszevonva");
+  // Minimal once each right side is split into single attributes: so a
+  // canonical cover (A->B,C) is as right as its split form (A->B; A->C).
+  std::vector<fuggoseg> g;
+  std::vector<std::size_t> honnan;  // the written dependency each one comes from
+  for (std::size_t i = 0; i < irt.size(); ++i)
+    for (int a : irt[i].jobb) {
+      g.push_back({irt[i].bal, {a}});
+      honnan.push_back(i);
+    }
+  // A part of a merged right side is named with the dependency it is written in.
+  auto osszevont = [&](std::size_t i) { return irt[honnan[i]].jobb.size() > 1; };
+  lezaro lg(n, g);
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    const fuggoseg& d = g[i];
     const int a = d.jobb[0];
     if (d.bal.size() < 2) continue;
     for (int b : d.bal) {
@@ -366,14 +600,17 @@ teny fedes_teny(const feladat& fe, const valasz& v) {
       for (int c : d.bal)
         if (c != b) x.push_back(c);
       if (van(lg(halmazzal(n, x)), a))
-        return hibas(nev, fuggoseg_szoveg(d) + " bal oldalan " + nev_szoveg(b) + " felesleges: mar " +
-                              fuggoseg_szoveg({x, {a}}) + " is kovetkezik");
+        return hibas(nev, (osszevont(i) ? fuggoseg_szoveg(irt[honnan[i]]) + ": " : "") + fuggoseg_szoveg(d) +
+                              " bal oldalan " + nev_szoveg(b) + " felesleges: mar " + fuggoseg_szoveg({x, {a}}) +
+                              " is kovetkezik");
     }
   }
   for (std::size_t i = 0; i < g.size(); ++i) {
     const fuggoseg& d = g[i];
+    const std::string hol =
+        osszevont(i) ? fuggoseg_szoveg(irt[honnan[i]]) + " jobb oldalan " + nev_szoveg(d.jobb[0]) + " felesleges: " : "";
     if (std::binary_search(d.bal.begin(), d.bal.end(), d.jobb[0]))
-      return hibas(nev, fuggoseg_szoveg(d) + " felesleges: trivialis");
+      return hibas(nev, osszevont(i) ? hol + "trivialis" : fuggoseg_szoveg(d) + " felesleges: trivialis");
     std::vector<char> ki(g.size(), 0);
     ki[i] = 1;
     if (!van(lg(halmazzal(n, d.bal), &ki), d.jobb[0])) continue;
@@ -386,7 +623,8 @@ teny fedes_teny(const feladat& fe, const valasz& v) {
     std::string tanu;
     for (std::size_t h = 0; h < g.size(); ++h)
       if (!ki[h]) tanu += (tanu.empty() ? "" : ", ") + fuggoseg_szoveg(g[h]);
-    return hibas(nev, fuggoseg_szoveg(d) + " felesleges: kovetkezik a tobbibol (" + tanu + ")");
+    return hibas(nev, osszevont(i) ? hol + fuggoseg_szoveg(d) + " kovetkezik a tobbibol (" + tanu + ")"
+                                   : fuggoseg_szoveg(d) + " felesleges: kovetkezik a tobbibol (" + tanu + ")");
   }
   return helyes(nev);
 }
@@ -436,6 +674,9 @@ bool fajl_olvas(const std::string& nev, std::string& s, std::string& hiba) {
   const std::size_t korlat = bemenet_korlat();
   char darab[1 << 16];
   s.clear();
+  std::error_code ec;
+  const std::uintmax_t meret = std::filesystem::file_size(nev, ec);
+  if (!ec && meret <= korlat) s.reserve(static_cast<std::size_t>(meret));
   while (be.read(darab, sizeof darab) || be.gcount() > 0) {
     s.append(darab, static_cast<std::size_t>(be.gcount()));
     if (s.size() > korlat) {
@@ -451,6 +692,17 @@ bool fajl_olvas(const std::string& nev, std::string& s, std::string& hiba) {
   return true;
 }
 
+// The tableau feltolt built, before the chase changes it.
+void kezdo_allas(allas& a) {
+  a.sorok = xmax - 1;
+  a.oszlopok = ymax - 1;
+  a.c.assign(static_cast<std::size_t>(a.sorok) * static_cast<std::size_t>(a.oszlopok), 0);
+  a.jel.assign(a.c.size(), std::string());
+  for (int r = 0; r < a.sorok; ++r)
+    for (int j = 0; j < a.oszlopok; ++j) a.jel[static_cast<std::size_t>(r * a.oszlopok + j)] = std::to_string(cella(r + 1, j + 1));
+  for (int j = 0; j < a.oszlopok; ++j) cimkez(a, j);
+}
+
 }  // namespace
 
 bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
@@ -461,11 +713,7 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   ki_gyujto = &elnyelt;
   bemenet(bajtok);
   feltolt();
-  valasz_tablazat t;
-  for (int r = 1; r < xmax; ++r) {
-    t.sorok.emplace_back();
-    for (int c = 1; c < ymax; ++c) t.sorok.back().push_back(std::to_string(cella(r, c)));
-  }
+  kezdo_allas(fe.kezdo);
   hiba.clear();
   fe.vesztesegmentes = veszt_e(hiba, &fe.fuggosegek);
   ki_urit();
@@ -478,7 +726,6 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
       hiba = uzenet(szk::ellenoriz_tobberteku, {{"fajl", idez(input, false)}, {"fuggoseg", fuggoseg_szoveg(d)}});
       return false;
     }
-  allas_olvas(t, 1, fe.kezdo, hiba);
   std::vector<char> volt(static_cast<std::size_t>(ymax), 0);
   for (const fuggoseg& d : fe.fuggosegek) fe.egyedi.push_back({kulonbozo(d.bal), kulonbozo(d.jobb)});
   fe.semak = reszsemak();
@@ -488,69 +735,117 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   fe.elsodleges = kulonbozo(fe.elsodleges);
   lezaro lez(ymax, fe.fuggosegek);
   for (const auto& s : fe.semak) fe.formak.push_back(normalformaja(ymax, lez, s));
+  fe.nevek = nevtar_ebbol(std::vector<std::string>(fejlec.begin() + 1, fejlec.end()));
   return true;
 }
 
-bool allas_olvas(const valasz_tablazat& t, int hanyadik, allas& a, std::string& hiba) {
+namespace {
+
+// The cells of the answer's row i, as symbol numbers.
+struct sor_cellai {
+  const std::uint32_t* eleje;
+  std::size_t db;
+};
+sor_cellai cellai(const valasz& v, std::size_t i) {
+  return {v.cellak.data() + v.sorkezdet[i], v.sorkezdet[i + 1] - v.sorkezdet[i]};
+}
+
+// The header row in cells c: each attribute column's place among them, or
+// empty when c is no header. Its first cell may be the row labels' own ("*",
+// "R", empty) when it has one cell more than columns.
+std::vector<int> fejlec_sorrend(const valasz& v, sor_cellai c, int k) {
+  std::vector<int> sorrend(static_cast<std::size_t>(k), -1);
+  std::size_t eleje = c.db == static_cast<std::size_t>(k) + 1 ? 1 : 0;
+  if (c.db - eleje != static_cast<std::size_t>(k)) return {};
+  for (std::size_t h = eleje; h < c.db; ++h) {
+    const int o = keres(std::string(v.jelek[c.eleje[h]]));
+    if (o < 0 || sorrend[static_cast<std::size_t>(o - 1)] >= 0) return {};
+    sorrend[static_cast<std::size_t>(o - 1)] = static_cast<int>(h - eleje);
+  }
+  return sorrend;
+}
+
+}  // namespace
+
+bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::string& hiba) {
+  const valasz_tablazat& t = v.tablazatok[i];
   const int m = xmax - 1, k = ymax - 1;
-  const std::string tnev = az(hanyadik) + ". tablazat";
-  std::vector<int> sorrend;  // the student's column of each attribute column
-  if (t.fej.empty()) {
-    for (int j = 0; j < k; ++j) sorrend.push_back(j);
-  } else {
-    sorrend.assign(static_cast<std::size_t>(k), -1);
-    for (std::size_t i = 0; i < t.fej.size(); ++i) {
-      const int c = keres(t.fej[i]);
+  const std::string tnev = az(static_cast<long>(i + 1)) + ". tablazat";
+  std::size_t elso = t.elso, sorok = t.sorok;
+  if (t.fej >= 0) {
+    // The program's own header: its names are the columns.
+    const std::vector<std::string>& fej = v.fejek[static_cast<std::size_t>(t.fej)];
+    std::vector<int> sorrend(static_cast<std::size_t>(k), -1);
+    for (std::size_t h = 0; h < fej.size(); ++h) {
+      const int c = keres(fej[h]);
       if (c < 0) {
-        hiba = tnev + " fejleceben \"" + t.fej[i] + "\" nem attributum";
+        hiba = tnev + " fejleceben " + idez(fej[h]) + " nem attributum";
         return false;
       }
       if (sorrend[static_cast<std::size_t>(c - 1)] >= 0) {
-        hiba = tnev + " fejleceben " + t.fej[i] + " ketszer all";
+        hiba = tnev + " fejleceben " + nev_szoveg(c) + " ketszer all";
         return false;
       }
-      sorrend[static_cast<std::size_t>(c - 1)] = static_cast<int>(i);
+      sorrend[static_cast<std::size_t>(c - 1)] = static_cast<int>(h);
     }
-    for (int j = 0; j < k; ++j)
-      if (sorrend[static_cast<std::size_t>(j)] < 0) {
-        hiba = tnev + " fejlecebol hianyzik " + nev_szoveg(j + 1);
+    for (int c = 0; c < k; ++c)
+      if (sorrend[static_cast<std::size_t>(c)] < 0) {
+        hiba = tnev + " fejlecebol hianyzik " + nev_szoveg(c + 1);
         return false;
       }
+    j.sorrend = sorrend;
+  } else if (sorok > 0 && sorok != static_cast<std::size_t>(m)) {
+    // A first row of the attributes' names heads the table, unless it is a
+    // row of the tableau (in a notation that writes "0" as the column's name).
+    std::vector<int> sorrend = fejlec_sorrend(v, cellai(v, elso), k);
+    if (!sorrend.empty()) {
+      j.sorrend = sorrend;
+      ++elso;
+      --sorok;
+    }
   }
-  if (static_cast<int>(t.sorok.size()) != m) {
-    hiba = tnev + "nak " + std::to_string(t.sorok.size()) + " sora van; " + std::to_string(m) +
-           " kell, reszsemankent egy";
+  if (sorok != static_cast<std::size_t>(m)) {
+    hiba = tnev + "nak " + std::to_string(sorok) + " sora van; " + std::to_string(m) + " kell, reszsemankent egy";
     return false;
   }
   a.sorok = m;
   a.oszlopok = k;
   a.c.assign(static_cast<std::size_t>(m) * static_cast<std::size_t>(k), 0);
-  a.jel.assign(a.c.size(), std::string());
+  a.jel.clear();
+  a.tar = &v.jelek;
+  a.szam.assign(a.c.size(), 0);
+  a.nullak = j.nullak.empty() ? nullptr : &j.nullak;
   for (int r = 0; r < m; ++r) {
-    const auto& sor = t.sorok[static_cast<std::size_t>(r)];
-    if (static_cast<int>(sor.size()) != k) {
-      hiba = tnev + " " + std::to_string(r + 1) + ". soraban " + std::to_string(sor.size()) + " jel all; " +
+    sor_cellai c = cellai(v, elso + static_cast<std::size_t>(r));
+    if (c.db == static_cast<std::size_t>(k) + 1 && cimke_e(v.jelek[c.eleje[0]])) ++c.eleje, --c.db;
+    if (c.db != static_cast<std::size_t>(k)) {
+      hiba = tnev + " " + std::to_string(r + 1) + ". soraban " + std::to_string(c.db) + " jel all; " +
              std::to_string(k) + " kell, attributumonkent egy";
       return false;
     }
-    for (int j = 0; j < k; ++j) {
-      const std::string& s = sor[static_cast<std::size_t>(sorrend[static_cast<std::size_t>(j)])];
-      if (s.empty()) {
-        hiba = tnev + " " + std::to_string(r + 1) + ". soranak " + nev_szoveg(j + 1) + " oszlopa ures";
+    for (int o = 0; o < k; ++o) {
+      const std::uint32_t nyers = c.eleje[j.sorrend.empty() ? o : j.sorrend[static_cast<std::size_t>(o)]];
+      // Its plain form, when the reader made one (an answer built otherwise has none).
+      const std::uint32_t sz = nyers < v.alak.size() ? v.alak[nyers] : nyers;
+      if (v.jelek[sz].empty()) {
+        hiba = tnev + " " + std::to_string(r + 1) + ". soranak " + nev_szoveg(o + 1) + " oszlopa ures";
         return false;
       }
-      a.jel[static_cast<std::size_t>(r * k + j)] = s;
+      a.szam[static_cast<std::size_t>(r * k + o)] = sz;
     }
   }
-  for (int j = 0; j < k; ++j) cimkez(a, j);
+  for (int o = 0; o < k; ++o) cimkez(a, o);
   return true;
 }
 
 void cimkez(allas& a, int j) {
-  std::unordered_map<std::string, int> elso;
+  std::unordered_map<std::string_view, int> elso;
+  const std::vector<std::string>* nullak = a.nullak != nullptr ? &(*a.nullak)[static_cast<std::size_t>(j)] : nullptr;
   for (int r = 0; r < a.sorok; ++r) {
     const std::size_t p = static_cast<std::size_t>(r * a.oszlopok + j);
-    a.c[p] = a.jel[p] == "0" ? 0 : elso.emplace(a.jel[p], r + 1).first->second;
+    const std::string_view s = jele(a, p);
+    const bool nulla = nullak == nullptr ? s == "0" : std::find(nullak->begin(), nullak->end(), s) != nullak->end();
+    a.c[p] = nulla ? 0 : elso.emplace(s, r + 1).first->second;
   }
 }
 
@@ -563,8 +858,8 @@ std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, i
       const int l = elozo.c[p(r, j)];
       // The message is made only for the cell at fault: this loop runs over
       // every cell of a tableau that may have 6,000 rows, at each of the page's checks.
-      auto kezd = [&] { return cella_szoveg(hanyadik, r, j, elozo.jel[p(r, j)], uj.jel[p(r, j)]); };
-      if (l == 0 && uj.c[p(r, j)] != 0) return kezd() + "egy \"0\" soha nem cserelodik";
+      auto kezd = [&] { return cella_szoveg(hanyadik, r, j, jele(elozo, p(r, j)), jele(uj, p(r, j))); };
+      if (l == 0 && uj.c[p(r, j)] != 0) return kezd() + "egy " + idez(std::string(jele(elozo, p(r, j)))) + " soha nem cserelodik";
       if (l != 0 && uj.c[p(r, j)] != uj.c[p(l - 1, j)])
         return kezd() + "az elozo tablazatban egyenlo volt " + az(l) + ". sor jelevel, es egyenlo jelek nem valnak szet";
     }
@@ -577,7 +872,7 @@ std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, i
   int hr = -1, hj = -1;
   for (int r = 0; r < m && hr < 0; ++r)
     for (int j = 0; j < k; ++j)
-      if (w[p(r, j)] != uj.c[p(r, j)] && elozo.jel[p(r, j)] != uj.jel[p(r, j)]) {
+      if (w[p(r, j)] != uj.c[p(r, j)] && jele(elozo, p(r, j)) != jele(uj, p(r, j))) {
         hr = r, hj = j;
         break;
       }
@@ -599,7 +894,7 @@ std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, i
           tars = r;
           hj = j;
           for (int s = 0; s < m; ++s)
-            if (uj.c[p(s, j)] == uj.c[p(r, j)] && w[p(s, j)] != w[p(r, j)] && elozo.jel[p(s, j)] != uj.jel[p(s, j)]) {
+            if (uj.c[p(s, j)] == uj.c[p(r, j)] && w[p(s, j)] != w[p(r, j)] && jele(elozo, p(s, j)) != jele(uj, p(s, j))) {
               hr = s;
               break;
             }
@@ -607,7 +902,7 @@ std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, i
           break;
         }
   }
-  return cella_szoveg(hanyadik, hr, hj, elozo.jel[p(hr, hj)], uj.jel[p(hr, hj)]) + miert_nem(fe, o, hr, tars, hj);
+  return cella_szoveg(hanyadik, hr, hj, jele(elozo, p(hr, hj)), jele(uj, p(hr, hj))) + miert_nem(fe, o, hr, tars, hj);
 }
 
 bool tipp(const feladat& fe, const allas& a, int& fuggoseg, int& sor1, int& sor2, int& oszlop) {
@@ -637,9 +932,10 @@ int nullas(const allas& a) {
   return 0;
 }
 
-bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::vector<teny>& tenyek, std::string& hiba) {
+bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::vector<teny>& tenyek, std::string& hiba,
+             const szempontok& sz) {
   for (const auto& [i, r] : v.reszsemak)
-    if (i < 1 || static_cast<std::size_t>(i) > fe.semak.size()) {
+    if (i < 1 || i > static_cast<long long>(fe.semak.size())) {
       hiba = "a(z) " + idez(nev, false) + " fajl " + std::to_string(r.sor) + ". soraban " + std::to_string(i) +
              ". reszsema all, de a feladatnak " + std::to_string(fe.semak.size()) + " reszsemaja van";
       return false;
@@ -656,7 +952,7 @@ bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::ve
   tenyek.push_back(orzes(fe, v));
   tenyek.push_back(kulcsok_teny(fe, v));
   tenyek.push_back(elsodleges_teny(fe, v));
-  tenyek.push_back(fedes_teny(fe, v));
+  tenyek.push_back(fedes_teny(fe, v, sz.fedes));
   for (std::size_t i = 0; i < fe.semak.size(); ++i) tenyek.push_back(reszsema_teny(fe, v, i));
   return true;
 }
@@ -665,20 +961,21 @@ bool kerdesek_olvas(const std::string& lista, int reszsemak_db, std::vector<std:
   kert.clear();
   for (std::string n : nevlista(lista)) {
     std::replace(n.begin(), n.end(), '_', ' ');
-    const std::string k = kulcsszo(n);
+    std::string k = kulcsszo(n);
     if (k == "RESZSEMA" || k == "RESZSEMAK") {
       for (int i = 1; i <= reszsemak_db; ++i) kert.push_back("RESZSEMA " + std::to_string(i));
       continue;
     }
     bool jo = k == "ITELET" || k == "LEPESEK" || k == "FUGGOSEGORZES" || k == "KULCSOK" ||
               k == "ELSODLEGES ATTRIBUTUMOK" || k == "MINIMALIS FEDES";
-    if (!jo && k.compare(0, 9, "RESZSEMA ") == 0 && k.size() > 9 && k.size() < 16 &&
-        k.find_first_not_of("0123456789", 9) == std::string::npos) {
-      const int i = std::stoi(k.substr(9));
-      jo = i >= 1 && i <= reszsemak_db;
+    long long i = 0;
+    if (!jo && k.compare(0, 9, "RESZSEMA ") == 0 && szam_olvas(std::string_view(k).substr(9), reszsemak_db, i) && i >= 1) {
+      // "RESZSEMA_01" is the grading line "RESZSEMA 1".
+      k = "RESZSEMA " + std::to_string(i);
+      jo = true;
     }
     if (!jo) {
-      hiba = "a(z) --kerdesek listajaban \"" + n + "\" nem kerdes; a kerdesek: ITELET, LEPESEK, FUGGOSEGORZES, "
+      hiba = "a(z) --kerdesek listajaban " + idez(n) + " nem kerdes; a kerdesek: ITELET, LEPESEK, FUGGOSEGORZES, "
              "KULCSOK, ELSODLEGES ATTRIBUTUMOK, MINIMALIS FEDES, RESZSEMA (mind) vagy RESZSEMA 1 ... RESZSEMA " +
              std::to_string(reszsemak_db);
       return false;
@@ -686,7 +983,7 @@ bool kerdesek_olvas(const std::string& lista, int reszsemak_db, std::vector<std:
     if (std::find(kert.begin(), kert.end(), k) == kert.end()) kert.push_back(k);
   }
   if (kert.empty()) {
-    hiba = "a(z) --kerdesek listaja ures";
+    hiba = "a(z) --kerdesek listaja ures; adjon meg legalabb egy kerdest: --kerdesek ITELET,KULCSOK";
     return false;
   }
   return true;
@@ -694,7 +991,7 @@ bool kerdesek_olvas(const std::string& lista, int reszsemak_db, std::vector<std:
 
 std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& tenyek,
                              const std::vector<std::string>& kert, int& pont, int& osszes) {
-  std::string s = nev + "\n";
+  std::string s = idez(nev, false) + "\n";
   pont = osszes = 0;
   for (const teny& t : tenyek) {
     if (!kert.empty() && std::find(kert.begin(), kert.end(), t.nev) == kert.end()) continue;
@@ -702,13 +999,42 @@ std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& te
     s += t.nev + ": ";
     if (t.allapot == 0) s += "HIANYZIK";
     if (t.allapot == 1) s += "HELYES", ++pont;
-    if (t.allapot == 2) s += "HIBAS: " + t.ok;
+    if (t.allapot == 2) s += "HIBAS: " + idez(t.ok, false);
     s += "\n";
   }
   return s + "PONTSZAM: " + std::to_string(pont) + "/" + std::to_string(osszes) + "\n";
 }
 
-int ellenoriz(const std::vector<std::string>& nevek, const std::string& kerdesek) {
+namespace {
+
+// One answer file graded: its grading lines, with its score in pont and osszes.
+// False with a message naming the file.
+bool egy_valasz(const feladat& fe, const std::string& nev, const std::vector<std::string>& kert, const szempontok& sz,
+                std::string& sorok, int& pont, int& osszes, std::string& hiba) {
+  try {
+    std::string szoveg;
+    valasz v;
+    std::vector<teny> tenyek;
+    std::string figyelem;
+    if (!fajl_olvas(nev, szoveg, hiba) ||
+        !kodolas_illeszt(szoveg, std::vector<std::string>(fejlec.begin() + 1, fejlec.end()), nev, figyelem, hiba))
+      return false;
+    if (!figyelem.empty()) uzen("figyelem: " + figyelem);
+    if (!valasz_olvas(szoveg, nev, v, hiba, &fe.nevek)) return false;
+    std::string().swap(szoveg);  // read: its memory is the grading's now
+    if (!ertekel(fe, v, nev, tenyek, hiba, sz)) return false;
+    sorok = ertekeles_szoveg(nev, tenyek, kert, pont, osszes);
+    return true;
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  hiba = "nincs eleg memoria a(z) " + idez(nev, false) + " valasz olvasasahoz es ertekelesehez";
+  return false;
+}
+
+}  // namespace
+
+int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok) {
   std::string hiba;
   if (nevek.size() < 2) {
     uzen("a(z) --ellenoriz utan a feladat es legalabb egy valasz fajl neve all: veszt --ellenoriz FELADAT VALASZ [VALASZ ...]");
@@ -717,32 +1043,50 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::string& kerdesek
   std::string bajtok;
   feladat fe;
   input = nevek[0];
-  if (!fajl_olvas(nevek[0], bajtok, hiba) || !feladat_betolt(bajtok, fe, hiba)) {
-    uzen(hiba);
+  try {
+    if (!fajl_olvas(nevek[0], bajtok, hiba) || !feladat_betolt(bajtok, fe, hiba)) {
+      uzen(hiba);
+      return 1;
+    }
+  } catch (const std::bad_alloc&) {
+    uzen("nincs eleg memoria a(z) " + idez(nevek[0], false) + " feladat betoltesehez");
+    return 1;
+  } catch (const std::length_error&) {
+    uzen("nincs eleg memoria a(z) " + idez(nevek[0], false) + " feladat betoltesehez");
     return 1;
   }
   olvasatlan_jelez();  // as every mode does: lines of the exercise not read are named
   std::vector<std::string> kert;
-  if (!kerdesek.empty() && !kerdesek_olvas(kerdesek, static_cast<int>(fe.semak.size()), kert, hiba)) {
+  const auto k = beallitasok.find("--kerdesek");
+  if (k != beallitasok.end() && !kerdesek_olvas(k->second, static_cast<int>(fe.semak.size()), kert, hiba)) {
     uzen(hiba);
     return 1;
+  }
+  szempontok sz;
+  const auto alak = beallitasok.find("--fedes");
+  if (alak != beallitasok.end()) {
+    const std::string a = kulcsszo(alak->second);
+    if (a != "MINIMALIS" && a != "KANONIKUS") {
+      uzen("a(z) --fedes erteke minimalis (a jobb oldalakon egy-egy attributum) vagy kanonikus (bal oldalankent "
+           "egy fuggoseg, osszevont jobb oldallal) lehet, nem " + idez(alak->second));
+      return 1;
+    }
+    sz.fedes = a == "MINIMALIS" ? fedes_alak::egyes : fedes_alak::kanonikus;
   }
   int kod = 0;
   std::string osszesites, elvalaszto;
   for (std::size_t i = 1; i < nevek.size(); ++i) {
-    std::string szoveg;
-    valasz v;
-    std::vector<teny> tenyek;
-    if (!fajl_olvas(nevek[i], szoveg, hiba) || !valasz_olvas(szoveg, nevek[i], v, hiba) ||
-        !ertekel(fe, v, nevek[i], tenyek, hiba)) {
+    std::string sorok;
+    int pont = 0, osszes = 0;
+    if (!egy_valasz(fe, nevek[i], kert, sz, sorok, pont, osszes, hiba)) {
       uzen(hiba);
       kod = 1;
       continue;
     }
-    int pont = 0, osszes = 0;
-    ki(elvalaszto + ertekeles_szoveg(nevek[i], tenyek, kert, pont, osszes));
+    ki(elvalaszto + sorok);
     elvalaszto = "\n";
-    osszesites += nevek[i] + ";" + std::to_string(pont) + ";" + std::to_string(osszes) + "\n";
+    // A name with a line feed in it cannot make a line of its own.
+    osszesites += idez(nevek[i], false) + ";" + std::to_string(pont) + ";" + std::to_string(osszes) + "\n";
   }
   if (nevek.size() > 2) ki("\n" + osszesites);
   ki_urit();

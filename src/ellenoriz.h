@@ -4,6 +4,7 @@
 // mode checks each cell change with the same functions.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,19 @@ struct allas {
   int sorok = 0, oszlopok = 0;  // data rows; attribute columns (the tableau's columns 1..)
   std::vector<int> c;           // row r, column j at r * oszlopok + j: 0 for "0", else 1 + the first row with that symbol
   std::vector<std::string> jel; // the symbols as written, in the same places
+  // An answer's tableau holds its symbols as their numbers in the answer's
+  // symbols instead (jel is then empty): 8 bytes a cell in all.
+  const jeltar* tar = nullptr;
+  std::vector<std::uint32_t> szam;
+  // The symbols that stand for "0" in each column, in the answer's notation
+  // (Ullman's a, b, ...; Elmasri's a1, a2, ...); nullptr: "0" alone.
+  const std::vector<std::vector<std::string>>* nullak = nullptr;
 };
+
+// The symbol of cell p (r * oszlopok + j) as written.
+inline std::string_view jele(const allas& a, std::size_t p) {
+  return a.tar != nullptr ? (*a.tar)[a.szam[p]] : std::string_view(a.jel[p]);
+}
 
 // The exercise, as the grading needs it; made by feladat_betolt from the
 // shared state (fejlec and the sub-schemas stay loaded while it is used).
@@ -30,6 +43,7 @@ struct feladat {
   kulcsok_eredmeny kulcs;
   std::vector<int> elsodleges;
   std::vector<normalforma> formak;
+  nevtar nevek;  // the attribute names, for the answer's reader
 };
 
 // Reads the exercise's bytes as the plain run does (its transcript goes
@@ -37,12 +51,23 @@ struct feladat {
 // in hiba for an exercise the plain run would refuse.
 bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba);
 
-// The symbols of a tableau as a grid in header order. False with the reason
-// (row counts, cell counts, header names) in hiba; hanyadik numbers it in messages.
-bool allas_olvas(const valasz_tablazat& t, int hanyadik, allas& a, std::string& hiba);
+// How an answer writes its tableaus, as far as read: the column order of its
+// last header, which holds for the tableaus after it, and each column's
+// distinguished symbols (learned from its initial tableau).
+struct jeloles {
+  std::vector<int> sorrend;  // the answer's column of each attribute column; empty: the exercise's order
+  std::vector<std::vector<std::string>> nullak;  // per column; empty: "0" alone
+};
 
-// Column j's labels (allas::c) from its symbols: 0 for "0", else 1 + the
-// first row with the same symbol.
+// Tableau i of answer v (numbered i + 1 in messages) as a grid in header
+// order, its symbols in their plain form (jel_alakja) and read with j's
+// distinguished symbols. A header row ("*, A, B", "| | A | B |", "A B")
+// becomes j's column order; a row's label ("r", "R1", "1 |") is dropped.
+// False with the reason (row counts, cell counts, header names) in hiba.
+bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::string& hiba);
+
+// Column j's labels (allas::c) from its symbols: 0 for "0" (or the symbols
+// a.nullak names), else 1 + the first row with the same symbol.
 void cimkez(allas& a, int j);
 
 // Whether tableau uj (numbered hanyadik) follows from elozo by justified
@@ -63,21 +88,36 @@ struct teny {
   std::string ok;
 };
 
+// What a teacher asks of the answers beyond their meaning (settings of --ellenoriz).
+enum class fedes_alak {
+  barmely,   // any minimal cover, right sides split or merged
+  egyes,     // --fedes minimalis: one attribute on each right side
+  kanonikus  // --fedes kanonikus: each left side once, its right sides merged
+};
+struct szempontok {
+  fedes_alak fedes = fedes_alak::barmely;
+};
+
 // Every fact of an answer, in the order of the grading lines; "RESZSEMA N" per
 // sub-schema. False with a message for a sub-schema number the exercise does not have.
+// Names and symbols in the reasons are as written; ertekeles_szoveg spells
+// their control bytes out.
 bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::vector<teny>& tenyek,
-             std::string& hiba);
+             std::string& hiba, const szempontok& sz = szempontok());
 
 // The names of the facts a teacher may ask for (--kerdesek), in a list split at
-// commas; false with a message for a name that is no fact. An empty list asks for all.
+// commas ("RESZSEMA_01" is RESZSEMA 1); false with a message for a name that
+// is no fact, and for an empty list.
 bool kerdesek_olvas(const std::string& lista, int reszsemak, std::vector<std::string>& kert, std::string& hiba);
 
 // The grading lines of one answer: its name, a line per fact asked for (all
 // when kert is empty), and the score; pont and osszes receive the score.
+// Control bytes of the name and the reasons are spelled out as \x1B.
 std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& tenyek,
                              const std::vector<std::string>& kert, int& pont, int& osszes);
 
-// The mode: grades each answer file against the exercise file (nevek[0]).
-// Prints the grading lines, and with several answers the "fajl;k;n" summary.
-// Returns the exit status: 0 all graded, 1 a file could not be read.
-int ellenoriz(const std::vector<std::string>& nevek, const std::string& kerdesek);
+// The mode: grades each answer file against the exercise file (nevek[0]),
+// with the settings given (--kerdesek, by long name). Prints the grading
+// lines, and with several answers the "fajl;k;n" summary. Returns the exit
+// status: 0 all graded, 1 a file could not be read (or graded for lack of memory).
+int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok);

@@ -2,7 +2,7 @@
 // functional dependencies? Decides it by the tableau test, printing every step.
 //
 // Usage: veszt [--elemzes | -e | --magyarazat | -m | --felbont 3NF|BCNF] [inputfajl [outputfajl]] | --help | -h | --version
-//        veszt --ellenoriz [--kerdesek LIST] exercise answer [answer ...]
+//        veszt --ellenoriz [--kerdesek LIST] [--fedes minimalis|kanonikus] exercise answer [answer ...]
 //        veszt --feladat [settings] [fajl]
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...);
@@ -32,7 +32,8 @@ namespace {
 const char* const sugo =
     "Hasznalat: veszt [--elemzes | -e | --magyarazat | -m] [inputfajl [outputfajl]]\n"
     "           veszt --felbont 3NF|BCNF|4NF [inputfajl [outputfajl]]\n"
-    "           veszt --ellenoriz [--kerdesek LISTA] feladat valasz [valasz ...]\n"
+    "           veszt --ellenoriz [--kerdesek LISTA] [--fedes minimalis|kanonikus]\n"
+    "                             feladat valasz [valasz ...]\n"
     "           veszt --feladat [beallitasok] [fajl]\n"
     "           veszt --kovetkezik FUGGOSEG inputfajl\n"
     "           veszt --help | -h | --version\n"
@@ -116,12 +117,21 @@ const char* const sugo =
     "    1. LEPES UTAN :, a fejlec *, A, B, ... nem kotelezo, sorok: r, 0, 2, 0, );\n"
     "    az elemzes sorai (FUGGOSEGORZES:, KULCSOK:, ELSODLEGES ATTRIBUTUMOK:,\n"
     "    MINIMALIS FEDES:, RESZSEMAK: es alatta 1. BCNF vagy 1. {A,B}: 3NF).\n"
+    "  A tablazat barmely jelolessel irhato: a kezdeti tablazatban ami ott all,\n"
+    "  ahol a reszsema tartalmazza az attributumot, az az oszlop \"0\"-ja (Ullman:\n"
+    "  a b c1, Elmasri: a1 a2 b13, a1 es b21 is); cellak vesszovel, |-vel, tabbal\n"
+    "  vagy szokozzel elvalasztva, sorcimkevel (R1) vagy anelkul, keretben is.\n"
+    "  Egybetus neveknel a nevek egybeirhatok ({ACE}, CD->E); a nyil -> vagy a\n"
+    "  nyomtatott nyil; a fedes fuggosegei kozott ; vagy , all. Windows-1250\n"
+    "  valasz UTF-8 feladathoz (es forditva) a nevei szovege szerint olvasodik.\n"
     "  A kulcsszavakban a kis- es nagybetu, az ekezet es a szokoz nem szamit,\n"
     "  a nevekben igen. Valaszonkent soronkent egy teny: ITELET, LEPESEK,\n"
     "  FUGGOSEGORZES, KULCSOK, ELSODLEGES ATTRIBUTUMOK, MINIMALIS FEDES,\n"
     "  RESZSEMA N; mindegyik HELYES, HIBAS: ok vagy HIANYZIK; vegul PONTSZAM: k/n.\n"
     "  Tobb valasznal a vegen soronkent fajl;k;n. Nincs kimenet, nincs varakozas.\n"
     "  --kerdesek ITELET,KULCSOK,...: csak ezek a tenyek szamitanak.\n"
+    "  --fedes minimalis vagy kanonikus: a fedes csak ebben az alakban helyes\n"
+    "    (alapertek: barmelyik; a kanonikus fedesben bal oldalankent egy fuggoseg).\n"
     "  A weboldal gyakorlo modja (index.html#gyakorlas=BASE64URL) ugyanigy\n"
     "  ellenoriz minden cseret, es a letoltott valaszt ez a mod ugyanannyi\n"
     "  pontra ertekeli.\n"
@@ -285,8 +295,7 @@ int felbontva(const parancs& p) {
 // Grades answer files against an exercise: no transcript, no report, no wait.
 int ellenorzes(const parancs& p) {
   std::vector<std::string> nevek(p.nevek.begin() + 1, p.nevek.end());
-  auto k = p.ertekek.find("--kerdesek");
-  return ellenoriz(nevek, k != p.ertekek.end() ? k->second : std::string());
+  return ellenoriz(nevek, p.ertekek);
 }
 
 // --kovetkezik: the implication test on one file; no report and no wait, as a
@@ -353,15 +362,17 @@ struct opcio {
   bool ertekkel;
   int (*mod)(const parancs&);
   const char* kie;  // a setting: the long name of its mode
+  bool var = true;  // a mode: it ends with the wait for a key (a script's modes do not)
 };
 const opcio opciok[] = {
     {"--elemzes", "-e", false, elemzessel, nullptr},
     {"--magyarazat", "-m", false, magyarazattal, nullptr},
     {"--felbont", nullptr, true, felbontva, nullptr},
-    {"--ellenoriz", nullptr, false, ellenorzes, nullptr},
+    {"--ellenoriz", nullptr, false, ellenorzes, nullptr, false},
     {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},
-    {"--feladat", nullptr, false, feladatmod, nullptr},
-    {"--kovetkezik", nullptr, true, kovetkezikmod, nullptr},
+    {"--fedes", nullptr, true, nullptr, "--ellenoriz"},
+    {"--feladat", nullptr, false, feladatmod, nullptr, false},
+    {"--kovetkezik", nullptr, true, kovetkezikmod, nullptr, false},
     {"--mag", nullptr, true, nullptr, "--feladat"},
     {"--hallgato", nullptr, true, nullptr, "--feladat"},
     {"--attributumok", nullptr, true, nullptr, "--feladat"},
@@ -384,6 +395,18 @@ const opcio* opcioja(const char* arg) {
   for (const opcio& o : opciok)
     if (!std::strcmp(arg, o.hosszu) || (o.rovid != nullptr && !std::strcmp(arg, o.rovid))) return &o;
   return nullptr;
+}
+
+// Whether the run waits for a key after a refusal of its options: not when
+// they name a mode that never waits (a setting alone names no mode).
+bool var_e(int argc, char** argv) {
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+    const opcio* o = opcioja(argv[i]);
+    if (o == nullptr) break;
+    if (o->mod != nullptr && !o->var) return false;
+    if (o->ertekkel) ++i;
+  }
+  return true;
 }
 
 // Reads the options of argv into p. Returns false with a message in hiba.
@@ -454,8 +477,8 @@ int main(int argc, char** argv) {
     int (*mod)(const parancs&) = alap;
     std::string hiba;
     if (!beolvas_opciok(argc, argv, p, mod, hiba)) {
-      // --feladat never waits: a script that made a typo gets its message and goes on.
-      if (mod == feladatmod || mod == kovetkezikmod) {
+      // --feladat and --ellenoriz never wait: a script that made a typo gets its message and goes on.
+      if (!var_e(argc, argv)) {
         uzen(hiba);
         return 1;
       }

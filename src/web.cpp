@@ -535,7 +535,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_ertekel(const char* valasz_szoveg, const cha
   std::vector<teny> t;
   std::string hiba;
   int pont = 0, osszes = 0;
-  if (!valasz_olvas(valasz_szoveg, nev, v, hiba) || !ertekel(gy.fe, v, nev, t, hiba))
+  if (!valasz_olvas(valasz_szoveg, nev, v, hiba, &gy.fe.nevek) || !ertekel(gy.fe, v, nev, t, hiba))
     gy.valasz = "!" + hiba;
   else
     gy.valasz = ertekeles_szoveg(nev, t, {}, pont, osszes);

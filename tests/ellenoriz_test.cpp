@@ -4,6 +4,7 @@
 // reach, on random small exercises.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -16,15 +17,25 @@
 
 namespace {
 
+// The exercise loaded last, kept while the shared state is its own: an
+// exercise of a thousand keys takes a while to load.
+std::string betoltott;
+feladat betoltott_fe;
+
 // The grading lines of answer for exercise be (all facts), as the mode prints them.
-std::string ertekelve(const std::string& be, const std::string& answer, int* pont = nullptr, int* osszes = nullptr) {
-  feladat fe;
+std::string ertekelve(const std::string& be, const std::string& answer, int* pont = nullptr, int* osszes = nullptr,
+                      const szempontok& sz = szempontok()) {
+  feladat& fe = betoltott_fe;
   std::string hiba;
-  EXPECT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
+  if (be != betoltott) {
+    betoltott.clear();
+    EXPECT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
+    betoltott = be;
+  }
   valasz v;
-  if (!valasz_olvas(answer, "v.txt", v, hiba)) return "OLVASHATATLAN: " + hiba;
+  if (!valasz_olvas(answer, "v.txt", v, hiba, &fe.nevek)) return "OLVASHATATLAN: " + hiba;
   std::vector<teny> t;
-  if (!ertekel(fe, v, "v.txt", t, hiba)) return "OLVASHATATLAN: " + hiba;
+  if (!ertekel(fe, v, "v.txt", t, hiba, sz)) return "OLVASHATATLAN: " + hiba;
   int p = 0, n = 0;
   const std::string s = ertekeles_szoveg("v.txt", t, {}, p, n);
   if (pont != nullptr) *pont = p;
@@ -35,6 +46,7 @@ std::string ertekelve(const std::string& be, const std::string& answer, int* pon
 // The program's own console text for be, with the analysis (--elemzes).
 std::string atirata(const std::string& be) {
   std::string atirat, hiba;
+  betoltott.clear();
   alaphelyzet();
   ki_gyujto = &atirat;
   bemenet(be);
@@ -87,10 +99,15 @@ TEST(Ellenoriz, StudentMistakesAreGradedWrongWithTheReason) {
        "LEPESEK: HIBAS: az 1. tablazat nincs befejezve: a(z) A->B meg valtoztat rajta (az 1. es a 2. sor B oszlopa)"},
       {"lossy declared: the verdict", ket_sor, "NEM VESZTESEGMENTES\n",
        "ITELET: HIBAS: a tablazatos modszer szerint a felbontas vesztesegmentes: a lanc vegen van csupa \"0\" sor"},
+      // A right chase with the wrong final word: the verdict's point alone is lost.
       {"lossless declared without a row of \"0\"s", "A,B\nC,D\n\nA->B\n",
        "VESZTESEGMENTES\nKEZDETI TABLAZAT:\nr, 0, 0, 1, 1\nr, 2, 2, 0, 0\n",
-       "LEPESEK: HIBAS: a VESZTESEGMENTES itelethez csupa \"0\" sor kell az utolso tablazatban; az 1. tablazatban "
-       "nincs ilyen, es mar egyik fuggoseg sem valtoztat rajta"},
+       "ITELET: HIBAS: a tablazatos modszer szerint nem vesztesegmentes: a lanc vegen nincs csupa \"0\" sor\nLEPESEK: "
+       "HELYES"},
+      {"lossy declared under a row of \"0\"s", ket_sor,
+       "NEM VESZTESEGMENTES\nKEZDETI TABLAZAT:\nr, 0, 0, 1,\nr, 0, 2, 0,\n0. LEPES UTAN :\nr, 0, 0, 1,\nr, 0, 0, 0,\n",
+       "ITELET: HIBAS: a tablazatos modszer szerint a felbontas vesztesegmentes: a lanc vegen van csupa \"0\" sor\n"
+       "LEPESEK: HELYES"},
       {"a row too short", ket_sor, "KEZDETI TABLAZAT:\nr, 0, 0\nr, 0, 2, 0\n",
        "LEPESEK: HIBAS: az 1. tablazat 1. soraban 2 jel all; 3 kell, attributumonkent egy"},
       // --- preservation ---
@@ -116,8 +133,6 @@ TEST(Ellenoriz, StudentMistakesAreGradedWrongWithTheReason) {
        "MINIMALIS FEDES: HIBAS: A->C felesleges: kovetkezik a tobbibol (A->B, B->C)"},
       {"a cover with an extraneous left attribute", "A,B,C\n\nA->B\nA,B->C\n", "MINIMALIS FEDES: A->B; A,B->C\n",
        "MINIMALIS FEDES: HIBAS: A,B->C bal oldalan B felesleges: mar A->C is kovetkezik"},
-      {"a cover with two attributes on a right side", "A,B,C\n\nA->B,C\n", "MINIMALIS FEDES: A->B,C\n",
-       "MINIMALIS FEDES: HIBAS: A->B,C: a jobb oldalon pontosan egy attributum alljon"},
       {"a cover that is not equivalent", haromszog, "MINIMALIS FEDES: A->B\n",
        "MINIMALIS FEDES: HIBAS: a fedesbol nem kovetkezik a(z) B->C"},
       {"a cover with a dependency that does not follow", haromszog, "MINIMALIS FEDES: A->B; B->C; C->A\n",
@@ -211,9 +226,11 @@ TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
     for (const std::string& t : {fajlbol(d / "ki.txt"), atirata(be)}) {
       feladat fe;
       std::string hiba;
-      ASSERT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
+      betoltott.clear();
+      betoltott.clear();
+    ASSERT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
       valasz v;
-      ASSERT_TRUE(valasz_olvas(t, "ki.txt", v, hiba)) << hiba;
+      ASSERT_TRUE(valasz_olvas(t, "ki.txt", v, hiba, &fe.nevek)) << hiba;
       std::vector<teny> tenyek;
       ASSERT_TRUE(ertekel(fe, v, "ki.txt", tenyek, hiba)) << hiba;
       EXPECT_EQ(tenyek[0].allapot, 1);
@@ -241,6 +258,16 @@ TEST(Ellenoriz, UnreadableLinesAreNamed) {
       {"RESZSEMAK:\n1. 4NF\n", "a(z) v.txt fajl 2. soraban a reszsema normalformaja nem olvashato"},
       {"MINIMALIS FEDES: A B\n", "a(z) v.txt fajl 1. soraban nincs \"->\" nyil a fedes fuggosegeben"},
       {"RESZSEMAK:\n3. BCNF\n", "a(z) v.txt fajl 2. soraban 3. reszsema all, de a feladatnak 2 reszsemaja van"},
+      // --- numbers that do not fit: never an abort, never wrapped round ---
+      {"KULCSOK: {A}\n  es meg 99999999999999999999 kulcs\n",
+       "a(z) v.txt fajl 2. soraban az \"es meg N kulcs\" sor csak a KULCSOK: sor utan allhat, egy legfeljebb 18 jegyu "
+       "szammal, nem \"es meg 99999999999999999999 kulcs\""},
+      {"RESZSEMAK:\n4294967297. 1NF\n", "a(z) v.txt fajl 2. soraban 4294967297. reszsema all, de a feladatnak 2 reszsemaja van"},
+      {"RESZSEMAK:\n2147483648.  BCNF\n", "a(z) v.txt fajl 2. soraban 2147483648. reszsema all, de a feladatnak 2 reszsemaja van"},
+      {"RESZSEMA 99999999999999999999: BCNF\n", "a(z) v.txt fajl 1. soraban a reszsema sorszama tul nagy"},
+      {"RESZSEMAK:\n99999999999999999999. BCNF\n", "a(z) v.txt fajl 2. soraban a reszsema sorszama tul nagy"},
+      // --- what an answer line holds reaches the terminal spelled out ---
+      {"KULCSOK: \x1B[2J\n", "a(z) v.txt fajl 1. soraban a kulcsok nem olvashatok: \"\\x1B[2J\""},
   };
   for (const auto& [valasz, uzenet] : esetek) {
     SCOPED_TRACE(valasz);
@@ -249,9 +276,313 @@ TEST(Ellenoriz, UnreadableLinesAreNamed) {
   }
 }
 
+// --- the notations of the textbooks, each written as its source prints it ---
+
+// Garcia-Molina, Ullman and Widom's example of the chase: R(A,B,C,D) into
+// {A,D}, {A,C}, {B,C,D}.
+const std::string ullman = "A,D\nA,C\nB,C,D\n\nA->B\nB->C\nC,D->A\n";
+// Elmasri and Navathe's EMP, PROJECT, WORKS_ON.
+const std::string elmasri =
+    "Ssn,Ename\nPnumber,Pname,Plocation\nSsn,Pnumber,Hours\n\nSsn->Ename\nPnumber->Pname,Plocation\nSsn,Pnumber->Hours\n";
+const std::string klm = "K,L\nL,M\n\nL->M\n";
+
+struct jeloles_eset {
+  const char* nev;
+  std::string be, jo, rossz;  // a right chase; one with a mistake planted
+  std::string ok;             // the reason for the mistake
+};
+
+TEST(Ellenoriz, TableauNotationsAreLearnedFromTheInitialTableau) {
+  const jeloles_eset esetek[] = {
+      {"Ullman's: the column's letter for \"0\", b1 for row 1's symbol, the header once", ullman,
+       "KEZDETI TABLAZAT:\nA   B   C   D\na   b1  c1  d\na   b2  c   d2\na3  b   c   d\n\n"
+       "1. LEPES UTAN:\na   b1  c1  d\na   b1  c   d2\na3  b   c   d\n\n"
+       "2. LEPES UTAN:\na   b1  c   d\na   b1  c   d2\na3  b   c   d\n\n"
+       "3. LEPES UTAN:\na   b1  c   d\na   b1  c   d2\na   b   c   d\nVESZTESEGMENTES\n",
+       "KEZDETI TABLAZAT:\nA   B   C   D\na   b1  c1  d\na   b2  c   d2\na3  b   c   d\n\n"
+       "1. LEPES UTAN:\na   b1  c1  d\na   b1  c   d2\na   b   c   d\n",
+       "a 2. tablazat 3. soranak A oszlopa (a3 -> a): egyik fuggoseg sem indokolja; a(z) C,D->A nem alkalmazhato a 3. "
+       "es az 1. sorra: bal oldaluk a(z) C oszlopban kulonbozik"},
+      {"Elmasri's: a_j and b_ij subscripted, row labels, in a box", elmasri,
+       "Kezdeti táblázat:\n"
+       "+----+-----+-------+---------+-------+-----------+-------+\n"
+       "|    | Ssn | Ename | Pnumber | Pname | Plocation | Hours |\n"
+       "+----+-----+-------+---------+-------+-----------+-------+\n"
+       "| R1 | a₁  | a₂    | b₁₃     | b₁₄   | b₁₅       | b₁₆   |\n"
+       "| R2 | b₂₁ | b₂₂   | a₃      | a₄    | a₅        | b₂₆   |\n"
+       "| R3 | a₁  | b₃₂   | a₃      | b₃₄   | b₃₅       | a₆    |\n"
+       "+----+-----+-------+---------+-------+-----------+-------+\n\n"
+       "1. lépés után:\n"
+       "+----+-----+-------+---------+-------+-----------+-------+\n"
+       "| R1 | a₁  | a₂    | b₁₃     | b₁₄   | b₁₅       | b₁₆   |\n"
+       "| R2 | b₂₁ | b₂₂   | a₃      | a₄    | a₅        | b₂₆   |\n"
+       "| R3 | a₁  | a₂    | a₃      | a₄    | a₅        | a₆    |\n"
+       "+----+-----+-------+---------+-------+-----------+-------+\nVeszteségmentes\n",
+       "KEZDETI TABLAZAT:\n      Ssn   Ename  Pnumber  Pname  Plocation  Hours\n"
+       "R1    a1    a2     b13      b14    b15        b16\nR2    b21   b22    a3       a4     a5         b26\n"
+       "R3    a1    b32    a3       b34    b35        a6\n\n"
+       "1. LEPES UTAN:\nR1    a1    a2     b13      b14    b15        b16\n"
+       "R2    b21   b22    a3       a4     a5         b26\nR3    a1    a2     a3       a4     a5         b16\n",
+       "a 2. tablazat 3. soranak Hours oszlopa (a6 -> b16): egy \"a6\" soha nem cserelodik"},
+      {"the column's own name for \"0\", k2 for row 2's", klm,
+       "KEZDETI TABLAZAT:\nK L M\nK L m1\nk2 L M\n1. LEPES UTAN:\nK L M\nk2 L M\nVESZTESEGMENTES\n",
+       "KEZDETI TABLAZAT:\nK L m1\nk2 L M\n1. LEPES UTAN:\nK L M\nK L M\n",
+       "a 2. tablazat 2. soranak K oszlopa (k2 -> K): egyik fuggoseg sem indokolja: egyiknek sincs K a jobb oldalan"},
+      {"the program's symbols between bars, the rows numbered", ket_sor,
+       "KEZDETI TABLAZAT:\n| 1 | 0 | 0 | 1 |\n| 2 | 0 | 2 | 0 |\n\n1. LEPES UTAN:\n| 1 | 0 | 0 | 1 |\n| 2 | 0 | 0 | 0 |\n",
+       "KEZDETI TABLAZAT:\n1 | 0 | 0 | 1 |\n2 | 0 | 2 | 0 |\n\n1. LEPES UTAN:\n1 | 0 | 0 | 1 |\n2 | 0 | 0 | 1 |\n",
+       "a 2. tablazat 2. soranak C oszlopa (0 -> 1): egy \"0\" soha nem cserelodik"},
+      {"the program's, between tabs as a page copies it, columns in another order once", ket_sor,
+       "KEZDETI TABLAZAT:\n*\tC\tB\tA\nr\t1\t0\t0\nr\t0\t2\t0\n1. LEPES UTAN:\nr\t1\t0\t0\nr\t0\t0\t0\n",
+       "KEZDETI TABLAZAT:\n*\tC\tB\tA\nr\t1\t0\t0\nr\t0\t2\t0\n1. LEPES UTAN:\nr\t0\t0\t0\nr\t0\t2\t0\n",
+       "a 2. tablazat 1. soranak C oszlopa (1 -> 0): egyik fuggoseg sem indokolja: egyiknek sincs C a jobb oldalan"},
+      {"the explanations' a and b1, with a blank line under the heading", ket_sor,
+       "KEZDETI TABLAZAT:\n\na, a, b1\na, b2, a\n\n1. LEPES UTAN:\na, a, b1\na, a, a\n",
+       "KEZDETI TABLAZAT:\n\na, a, b1\na, b2, b1\n",
+       "az 1. tablazat nem a kezdeti tablazat: a 2. soranak C oszlopa (b1) \"a\" kell legyen: a 2. reszsema tartalmazza"},
+      {"no initial tableau: a step in Elmasri's a1, a2, ...", ket_sor, "1. LEPES UTAN:\na1 a2 b13\na1 a2 a3\n",
+       "1. LEPES UTAN:\na1 b12 b13\na1 a2 a3\n",
+       "az 1. tablazat 1. soranak B oszlopa (0 -> b12): egy \"0\" soha nem cserelodik (kezdeti tablazat nelkul a \"0\", az "
+       "a es az a1, a2, ... a megkulonboztetett jel)"},
+  };
+  for (const jeloles_eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::string s = ertekelve(e.be, e.jo);
+    EXPECT_NE(s.find("\nLEPESEK: HELYES\n"), std::string::npos) << s;
+    EXPECT_EQ(s.find("HIBAS"), std::string::npos) << s;
+    s = ertekelve(e.be, e.rossz);
+    EXPECT_NE(s.find("\nLEPESEK: HIBAS: " + e.ok + "\n"), std::string::npos) << s;
+  }
+}
+
+// Silberschatz's canonical cover merges right sides; Ullman's minimal cover
+// has one attribute on each. Both are minimal once split; a teacher may ask
+// for one form only.
+TEST(Ellenoriz, CoversAreGradedByMeaning) {
+  const std::string be = "A,B,C,D\n\nA->B\nA->C\nB->D\nA->D\n";
+  const std::string kanonikus = "MINIMALIS FEDES: A->B,C; B->D\n", egyes = "MINIMALIS FEDES: A->B; A->C; B->D\n";
+  struct eset {
+    const char* nev;
+    std::string valasz;
+    fedes_alak alak;
+    std::string sor;  // the grading line
+  } esetek[] = {
+      {"the canonical form", kanonikus, fedes_alak::barmely, "MINIMALIS FEDES: HELYES"},
+      {"Ullman's form", egyes, fedes_alak::barmely, "MINIMALIS FEDES: HELYES"},
+      {"as a textbook prints it", "MINIMALIS FEDES: {A → BC, B → D}\n", fedes_alak::barmely, "MINIMALIS FEDES: HELYES"},
+      {"a redundant part of a merged right side", "MINIMALIS FEDES: A->B,C,D; B->D\n", fedes_alak::barmely,
+       "MINIMALIS FEDES: HIBAS: A->B,C,D jobb oldalan D felesleges: A->D kovetkezik a tobbibol (A->B, B->D)"},
+      {"a redundant dependency", "MINIMALIS FEDES: A->B; A->C; B->D; A->D\n", fedes_alak::barmely,
+       "MINIMALIS FEDES: HIBAS: A->D felesleges: kovetkezik a tobbibol (A->B, B->D)"},
+      {"an extraneous left attribute in a merged one", "MINIMALIS FEDES: A,B->C,D; A->B; B->D\n", fedes_alak::barmely,
+       "MINIMALIS FEDES: HIBAS: A,B->C,D: A,B->C bal oldalan B felesleges: mar A->C is kovetkezik"},
+      {"one attribute on each right side asked for", kanonikus, fedes_alak::egyes,
+       "MINIMALIS FEDES: HIBAS: A->B,C: a jobb oldalon pontosan egy attributum alljon"},
+      {"the canonical form asked for", egyes, fedes_alak::kanonikus,
+       "MINIMALIS FEDES: HIBAS: A->B es A->C: a kanonikus fedesben egy bal oldal egyszer all, a jobb oldalak osszevonva"},
+      {"the canonical form asked for and given", kanonikus, fedes_alak::kanonikus, "MINIMALIS FEDES: HELYES"},
+  };
+  for (const eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    szempontok sz;
+    sz.fedes = e.alak;
+    const std::string s = ertekelve(be, e.valasz, nullptr, nullptr, sz);
+    EXPECT_NE(s.find("\n" + e.sor + "\n"), std::string::npos) << s;
+  }
+}
+
+// Names as people write them: together when every name is one letter, in
+// braces, with the arrows and separators of print; and where a name is not
+// found, the reason names what was written wrong.
+TEST(Ellenoriz, NamesAreReadAsPeopleWriteThem) {
+  const std::string nevek = "Nev,Szak,Kod\nKod,Targy\n\nKod->Targy\nNev,Szak->Kod\n";
+  const jo_eset jok[] = {
+      {"names written together, braces, arrows, commas between dependencies", silberschatz,
+       "KULCSOK: {A}, {E}, {BC}, {CD}\nELSODLEGES ATTRIBUTUMOK: {A, B, C, D, E}\n"
+       "MINIMALIS FEDES: A → B, A ⟶ C, CD → E, B → D, E → A\n"
+       "FUGGOSEGORZES: NEM\nnem kovetkezik a vetuletekbol: CD->E; B->D\nRESZSEMAK:\n1. {ABC}: BCNF\n2. {A D E}: BCNF\n"},
+      {"names of many letters in braces", nevek, "ELSODLEGES ATTRIBUTUMOK: {Nev, Szak}\nKULCSOK: {Nev, Szak}\n"},
+  };
+  for (const jo_eset& e : jok) {
+    SCOPED_TRACE(e.nev);
+    const std::string s = ertekelve(e.be, e.valasz);
+    EXPECT_EQ(s.find("HIBAS"), std::string::npos) << s;
+    EXPECT_EQ(s.find("OLVASHATATLAN"), std::string::npos) << s;
+  }
+  const hiba_eset rosszak[] = {
+      {"two names with a blank between", nevek, "KULCSOK: {Nev Szak}\n",
+       "KULCSOK: HIBAS: \"Nev Szak\" nem attributum: a nevek koze vesszo kell"},
+      {"two names written together", nevek, "KULCSOK: {NevSzak}\n",
+       "KULCSOK: HIBAS: \"NevSzak\" nem attributum: egybeirt nevek (\"Nev\", \"Szak\")? a neveket vesszo valassza el"},
+      {"a blank inside a name", nevek, "KULCSOK: {Ne v, Szak}\n",
+       "KULCSOK: HIBAS: \"Ne v\" nem attributum: a nevben nincs szokoz (\"Nev\")"},
+      {"letter case", nevek, "KULCSOK: {nev, Szak}\n",
+       "KULCSOK: HIBAS: \"nev\" nem attributum (a nevekben a kis- es nagybetu is szamit)"},
+      {"a name that is none", nevek, "KULCSOK: {Neptun}\n", "KULCSOK: HIBAS: \"Neptun\" nem attributum"},
+      {"one letter that is no name, among names written together", silberschatz, "KULCSOK: {AX}\n",
+       "KULCSOK: HIBAS: \"AX\" nem attributum"},
+  };
+  for (const hiba_eset& e : rosszak) {
+    SCOPED_TRACE(e.nev);
+    const std::string s = ertekelve(e.be, e.valasz);
+    EXPECT_NE(s.find("\n" + e.sor + "\n"), std::string::npos) << s;
+  }
+}
+
+// --- what a hostile or careless answer must not get past ---
+
+// Ten pairs A_i <-> B_i: each key takes one of every pair, 1,024 keys in all,
+// beyond the 1,000 the key search looks for; every attribute is prime.
+std::string parok() {
+  std::string sema, fuggosegek;
+  for (int i = 1; i <= 10; ++i) {
+    const std::string a = "A" + std::to_string(i), b = "B" + std::to_string(i);
+    sema += (i > 1 ? "," : "") + a + "," + b;
+    fuggosegek += a + "->" + b + "\n" + b + "->" + a + "\n";
+  }
+  return sema + "\n" + sema + "\n\n" + fuggosegek;
+}
+
+// The key of the pairs exercise that takes A_i where bit i-1 of n is set, else B_i.
+std::string par_kulcs(int n) {
+  std::string k;
+  for (int i = 1; i <= 10; ++i) k += (i > 1 ? "," : "") + std::string(n >> (i - 1) & 1 ? "A" : "B") + std::to_string(i);
+  return "{" + k + "}";
+}
+
+TEST(Ellenoriz, WrongAnswersAreNotGradedRight) {
+  const std::string ketkulcsos = "A,B,C\nB,D\nC,D,E\n\nA->B\nB->D\nC,D->E\nE->C\n";  // keys {A,C} and {A,E}
+  // A key that the search (stopping at 1,000) did not reach, with one attribute more.
+  feladat fe;
+  std::string hiba;
+  betoltott.clear();
+  ASSERT_TRUE(feladat_betolt(parok(), fe, hiba)) << hiba;
+  ASSERT_FALSE(fe.kulcs.teljes);
+  // Two keys the search did not reach that differ in one pair: together
+  // they are a superkey with no key found inside it.
+  auto talalt = [&](int n) {
+    std::vector<int> x;
+    for (int i = 1; i <= 10; ++i) x.push_back(keres((n >> (i - 1) & 1 ? "A" : "B") + std::to_string(i)));
+    std::sort(x.begin(), x.end());
+    return std::find(fe.kulcs.kulcsok.begin(), fe.kulcs.kulcsok.end(), x) != fe.kulcs.kulcsok.end();
+  };
+  int kulcs_n = -1, par = 0;
+  for (int n = 0; n < 1024 && kulcs_n < 0; ++n)
+    for (int i = 0; i < 10 && kulcs_n < 0; ++i)
+      if ((n >> i & 1) && !talalt(n) && !talalt(n ^ (1 << i))) kulcs_n = n, par = i + 1;
+  ASSERT_GE(kulcs_n, 0);
+  const std::string kulcs = par_kulcs(kulcs_n), a = "A" + std::to_string(par);
+  std::string szuperkulcs = kulcs;
+  szuperkulcs.insert(szuperkulcs.find(a) + a.size(), ",B" + std::to_string(par));
+  const hiba_eset esetek[] = {
+      {"a count line without the keys", ketkulcsos, "KULCSOK: -\n  es meg 2 kulcs\n",
+       "KULCSOK: HIBAS: a lista nem az elemzes elso 2 kulcsa, ezert a(z) \"es meg N kulcs\" sor nem szamit: a kulcsokat "
+       "fel kell sorolni"},
+      {"a count line after a part of the keys", ketkulcsos, "KULCSOK: {A,E}\n  es meg 1 kulcs\n",
+       "KULCSOK: HIBAS: a lista nem az elemzes elso 2 kulcsa, ezert a(z) \"es meg N kulcs\" sor nem szamit: a kulcsokat "
+       "fel kell sorolni"},
+      {"the search said to stop where it does not", ketkulcsos, "KULCSOK: {A,C}, {A,E}\n  a kereses 1000 kulcsnal megallt\n",
+       "KULCSOK: HIBAS: a kereses nem all meg: 2 kulcs van"},
+      {"a superkey beyond the search's limit", parok(), "KULCSOK: " + szuperkulcs + "\n",
+       "KULCSOK: HIBAS: " + szuperkulcs + " nem kulcs: mar " + kulcs + " is szuperkulcs (" + kulcs + "+ = " +
+           "{A1,B1,A2,B2,A3,B3,A4,B4,A5,B5,A6,B6,A7,B7,A8,B8,A9,B9,A10,B10})"},
+      {"no prime attribute where every one is", parok(), "ELSODLEGES ATTRIBUTUMOK: -\n",
+       "ELSODLEGES ATTRIBUTUMOK: HIBAS: meg legalabb 20 elsodleges attributum hianyzik"},
+      {"not every key, beyond the search's limit", parok(), "KULCSOK: " + par_kulcs(0) + "\n",
+       "KULCSOK: HIBAS: meg legalabb 1000 kulcs hianyzik"},
+  };
+  for (const hiba_eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const std::string s = ertekelve(e.be, e.valasz);
+    EXPECT_NE(s.find("\n" + e.sor + "\n"), std::string::npos) << s;
+  }
+}
+
+TEST(Ellenoriz, RightAnswersBeyondTheKeySearchsLimit) {
+  std::string mind;
+  for (int n = 0; n < 1024; ++n) mind += (n ? ", " : "") + par_kulcs(n);
+  const jo_eset esetek[] = {
+      {"the program's transcript", parok(), atirata(parok())},
+      {"every key listed, and each attribute", parok(),
+       "KULCSOK: " + mind + "\nELSODLEGES ATTRIBUTUMOK: B10, A1, B1, A2, B2, A3, B3, A4, B4, A5, B5, A6, B6, A7, B7, A8, "
+       "B8, A9, B9, A10\n"},
+  };
+  for (const jo_eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const std::string s = ertekelve(e.be, e.valasz);
+    EXPECT_EQ(s.find("HIBAS"), std::string::npos) << s;
+    EXPECT_EQ(s.find("OLVASHATATLAN"), std::string::npos) << s;
+  }
+}
+
+// Names the plain run takes (any byte but a comma and a line end), written
+// back by the program's own analysis: read back as the same names.
+TEST(Ellenoriz, NamesWithSeparatorsInThemAreReadBack) {
+  const std::string be = "a;b,{c},d e\nd e, f,g-h,-\n\na;b->{c}\n{c}->d e\n f,-->g-h\n{c},g-h->a;b\n";
+  int pont = 0, osszes = 0;
+  const std::string s = ertekelve(be, atirata(be), &pont, &osszes);
+  EXPECT_EQ(pont, osszes) << s;
+  EXPECT_EQ(osszes, 8);
+}
+
+TEST(Ellenoriz, ControlBytesOfNamesAndAnswersAreSpelledOut) {
+  const std::string be = "A,B\x1B[2J\nA,C\n\nA->B\x1B[2J\n";
+  const std::string s = ertekelve(be, "KULCSOK: {B\x1B[2J}\n");
+  EXPECT_EQ(s.find('\x1B'), std::string::npos) << s;
+  EXPECT_NE(s.find("KULCSOK: HIBAS: {B\\x1B[2J} nem szuperkulcs: {B\\x1B[2J}+ = {B\\x1B[2J}\n"), std::string::npos) << s;
+  int p = 0, n = 0;
+  EXPECT_EQ(ertekeles_szoveg("v\x07.txt", {}, {}, p, n), "v\\x07.txt\nPONTSZAM: 0/0\n");
+}
+
+TEST(Ellenoriz, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  const std::string s = ertekelve(ket_sor, "\xEF\xBB\xBFVESZTESEGMENTES\n");
+  EXPECT_NE(s.find("ITELET: HELYES\n"), std::string::npos) << s;
+}
+
+TEST(Ellenoriz, AskedQuestionsAreReadAsMeant) {
+  struct eset {
+    const char* lista;
+    std::vector<std::string> kert;  // empty: refused
+    const char* hiba;
+  } esetek[] = {
+      {"RESZSEMA_0001", {"RESZSEMA 1"}, ""},
+      {"reszsema_2,itelet", {"RESZSEMA 2", "ITELET"}, ""},
+      {"", {}, "a(z) --kerdesek listaja ures; adjon meg legalabb egy kerdest: --kerdesek ITELET,KULCSOK"},
+      {"RESZSEMA_99999999999999999999", {}, "a(z) --kerdesek listajaban \"RESZSEMA 99999999999999999999\" nem kerdes"},
+      {"RESZSEMA_0", {}, "a(z) --kerdesek listajaban \"RESZSEMA 0\" nem kerdes"},
+  };
+  for (const eset& e : esetek) {
+    SCOPED_TRACE(e.lista);
+    std::vector<std::string> kert;
+    std::string hiba;
+    const bool jo = kerdesek_olvas(e.lista, 2, kert, hiba);
+    EXPECT_EQ(jo, !e.kert.empty());
+    if (jo) {
+      EXPECT_EQ(kert, e.kert);
+    } else {
+      EXPECT_EQ(hiba.rfind(e.hiba, 0), 0u) << hiba;
+    }
+  }
+}
+
 // --- the step check against brute force ---
 
 using cimkek = std::vector<int>;
+
+// An answer that holds one tableau: the symbols row by row, k to a row.
+valasz tablaval(const std::vector<std::string>& jelek, int k) {
+  valasz v;
+  v.tablazatok.emplace_back();
+  for (std::size_t i = 0; i < jelek.size(); ++i) {
+    v.cellak.push_back(v.jelek.felvesz(jelek[i]));
+    if ((i + 1) % static_cast<std::size_t>(k) == 0) {
+      v.sorkezdet.push_back(v.cellak.size());
+      v.sorszamok.push_back(static_cast<long>(v.sorszamok.size()) + 1);
+      ++v.tablazatok.back().sorok;
+    }
+  }
+  return v;
+}
 
 // Every labelling (up to renaming) that justified equatings reach from a.
 std::set<cimkek> elerheto(const feladat& fe, const allas& a) {
@@ -323,30 +654,30 @@ TEST(Ellenoriz, StepCheckAgreesWithBruteForceOnRandomExercises) {
     const std::string t = atirata(be);
     feladat fe;
     std::string hiba;
+    betoltott.clear();
     ASSERT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
     valasz v;
-    ASSERT_TRUE(valasz_olvas(t, "t.txt", v, hiba)) << hiba;
+    ASSERT_TRUE(valasz_olvas(t, "t.txt", v, hiba, &fe.nevek)) << hiba;
     std::vector<teny> tenyek;
     ASSERT_TRUE(ertekel(fe, v, "t.txt", tenyek, hiba));
     for (const teny& te : tenyek) EXPECT_EQ(te.allapot, 1) << te.nev << ": " << te.ok << "\n" << t;
 
     // Random changes of a step's result: judged valid exactly when reachable.
     std::vector<allas> a(v.tablazatok.size());
-    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_TRUE(allas_olvas(v.tablazatok[i], 1, a[i], hiba));
+    jeloles jel;
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_TRUE(allas_olvas(v, i, jel, a[i], hiba));
     for (int proba = 0; proba < 6; ++proba) {
       const std::size_t k = g() % a.size();
       const std::set<cimkek> cel = elerheto(fe, a[k]);
-      valasz_tablazat m;
       const allas& alap = a[(k + 1 < a.size() && g() % 2) ? k + 1 : k];
-      for (int r = 0; r < alap.sorok; ++r) {
-        m.sorok.emplace_back();
-        for (int j = 0; j < alap.oszlopok; ++j) m.sorok.back().push_back(alap.jel[static_cast<std::size_t>(r * alap.oszlopok + j)]);
-      }
+      std::vector<std::string> m;
+      for (std::size_t p = 0; p < alap.c.size(); ++p) m.emplace_back(jele(alap, p));
       const int r = static_cast<int>(g() % static_cast<unsigned>(alap.sorok)), j = static_cast<int>(g() % static_cast<unsigned>(alap.oszlopok));
       const std::string jelek[] = {"0", std::to_string(g() % static_cast<unsigned>(alap.sorok) + 1), "99"};
-      m.sorok[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)] = jelek[g() % 3];
+      m[static_cast<std::size_t>(r * alap.oszlopok + j)] = jelek[g() % 3];
+      const valasz mv = tablaval(m, alap.oszlopok);
       allas b;
-      ASSERT_TRUE(allas_olvas(m, 2, b, hiba));
+      ASSERT_TRUE(allas_olvas(mv, 0, jel, b, hiba));
       const std::string ok = lepes_hiba(fe, a[k], b, 2);
       EXPECT_EQ(ok.empty(), cel.count(b.c) == 1) << ok;
       (ok.empty() ? jo : rossz)++;

@@ -342,4 +342,48 @@ TEST_F(Ellenseges, InputPastTwoGibibytesOfMemoryIsRefusedUnread) {
 }
 #endif
 
+// --- the grader (--ellenoriz): a batch goes on past any one answer ---
+
+#if !defined(_WIN32) && !defined(VESZT_SANITIZE)
+// An answer of 20 MB (half a million small tableaus) is graded within a small
+// multiple of its size: it once took 325 MB, and a 20 MB transcript 757 MB.
+TEST_F(Ellenseges, TwentyMegabyteAnswerIsGradedUnderALimit) {
+  kiir_fajl(mappa + "/be.txt", "A,B\nA,C\n\nA->B\n");
+  std::string v = "KEZDETI TABLAZAT:\nr, 0, 0, 1,\nr, 0, 2, 0,\n";
+  for (int i = 0; v.size() < 20000000; ++i) v += std::to_string(i) + ". LEPES UTAN :\nr, 0, 0, 1,\nr, 0, 2, 0,\n";
+  kiir_fajl(mappa + "/v.txt", v + "1. LEPES UTAN :\nr, 0, 0, 1,\nr, 0, 0, 0,\nVESZTESEGMENTES\n");
+  futas_eredmeny e = futtat(mappa, "--ellenoriz be.txt v.txt", nullptr, "ulimit -v 250000;");
+  EXPECT_EQ(e.kod, 0) << e.hiba;
+  EXPECT_NE(e.ki.find("\nLEPESEK: HELYES\n"), std::string::npos) << e.ki.substr(0, 2000);
+}
+
+// Out of memory, the grader names the file it could not load, and does not wait.
+TEST_F(Ellenseges, GraderOutOfMemoryNamesTheFile) {
+  std::string be;
+  for (int i = 0; i < 20000; ++i) be += (i ? ",n" : "n") + std::to_string(i);
+  be += "\n";
+  for (int i = 0; i < 20000; ++i) be += "n0\n";
+  kiir_fajl(mappa + "/be.txt", be);
+  kiir_fajl(mappa + "/v.txt", "VESZTESEGMENTES\n");
+  futas_eredmeny e = futtat(mappa, "--ellenoriz be.txt v.txt", nullptr, "ulimit -v 400000;");
+  EXPECT_EQ(e.kod, 1);
+  EXPECT_EQ(e.ki, "");
+  EXPECT_EQ(e.hiba, "veszt: nincs eleg memoria a(z) be.txt feladat betoltesehez\n");
+}
+
+// A file name is spelled as the rest of the program spells it: a line feed
+// in it cannot make a summary line of its own.
+TEST_F(Ellenseges, AnswerFileNameCannotForgeASummaryLine) {
+  kiir_fajl(mappa + "/be.txt", "A,B\nA,C\n\nA->B\n");
+  const std::string nev = "x\nhamis.txt;9;9\x1B[2J";
+  kiir_fajl(mappa + "/" + nev, "NEM VESZTESEGMENTES\n");
+  kiir_fajl(mappa + "/v.txt", "VESZTESEGMENTES\n");
+  futas_eredmeny e = futtat(mappa, "--ellenoriz be.txt \"$(printf 'x\\nhamis.txt;9;9\\033[2J')\" v.txt");
+  EXPECT_EQ(e.kod, 0) << e.hiba;
+  EXPECT_NE(e.ki.find("\nx\\x0Ahamis.txt;9;9\\x1B[2J;0;8\nv.txt;1;8\n"), std::string::npos) << e.ki;
+  EXPECT_EQ(e.ki.rfind("x\\x0Ahamis.txt;9;9\\x1B[2J\nITELET: HIBAS", 0), 0u) << e.ki;
+  EXPECT_EQ(e.ki.find('\x1B'), std::string::npos);
+}
+#endif
+
 }  // namespace
