@@ -202,9 +202,9 @@ bool bcnf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, 
   bonto b{oszlopok, lezaro(oszlopok, zaro), fb};
   b.bont(r, "1");
   if (b.kifogyott) {
-    hiba = "a BCNF felbontas nem keszult el: a reszek vizsgalatanak kerete (2^" + std::to_string(bcnf_keret_kitevo) +
-           " lepes) ehhez nem eleg; a reszek pontos vizsgalata a reszek attributumainak szamaval exponencialis.\n"
-           "A 3NF felbontas (--felbont 3NF) nem igenyli.";
+    hiba = "a BCNF felbontas nem keszult el: a reszsemak vetitett fuggosegeinek pontos vizsgalatahoz a kerete (2^" +
+           std::to_string(bcnf_keret_kitevo) + " lepes) nem eleg, a munka az attributumok szamaval exponencialis.\n"
+           "A 3NF felbontast (--felbont 3NF) ez nem korlatozza.";
     return false;
   }
   fb.lepesek += "FELBONTAS: " + felsorolas(fb.semak) + "\n";
