@@ -325,10 +325,10 @@ void orzo_el() {}
 struct iras {
   fs::path cel;
   reszek r;
-  enum { ujra, csonkitva, helyben, konzolra } mod = ujra;
+  enum { ujra, csonkitva, eszkoz, konzolra } mod = ujra;
   // ujra: a new file (ut) moved into cel's place; csonkitva: cel truncated and
   // written (other hard links, a folder where no file can be made, another
-  // user's file in a sticky folder); helyben: a device, a pipe or a terminal
+  // user's file in a sticky folder); eszkoz: a device, a pipe or a terminal
   // written where it is; konzolra: the console's own file, after its text.
   fs::path ut;
   bool nyers = false;  // the bytes as they are: no CR before each LF on Windows
@@ -346,8 +346,11 @@ int tervez(iras& i) {
   const auto allapot = fs::status(i.cel, ec);
   if (fs::is_directory(allapot)) return EISDIR;
   i.van = fs::exists(allapot);
-  if (i.van && !fs::is_regular_file(allapot)) i.mod = iras::helyben;
-  else if (i.van && _waccess(i.cel.c_str(), 2) != 0) return errno;
+  if (i.van && !fs::is_regular_file(allapot)) {
+    i.mod = iras::eszkoz;
+    return 0;
+  }
+  if (i.van && _waccess(i.cel.c_str(), 2) != 0) return errno;
   return 0;
 #else
   i.van = stat(i.cel.c_str(), &i.st) == 0;
@@ -361,7 +364,7 @@ int tervez(iras& i) {
     return 0;
   }
   if (i.van && !S_ISREG(i.st.st_mode)) {  // /dev/full, a pipe, a terminal
-    i.mod = iras::helyben;
+    i.mod = iras::eszkoz;
     return 0;
   }
   // A file the user may not write is refused, not replaced behind their back.
@@ -375,7 +378,8 @@ int tervez(iras& i) {
 // synced, with the old file's permission bits, owner and group (as far as the
 // user may set them). Returns 0 or the error code; a file of ours made and not
 // completed is removed. A folder where no file can be made (as /proc) may still
-// let an existing file be written: i is then written in place.
+// let an existing file be written: i is then written in place. A full disk is
+// no such folder: the old file stays and the run fails.
 int ideiglenesbe(iras& i, int k) {
   const fs::path mappa = i.cel.has_parent_path() ? i.cel.parent_path() : fs::path(".");
 #ifdef _WIN32
@@ -509,10 +513,14 @@ int irasok(std::vector<iras>& v, std::size_t& hol) {
 #ifndef _WIN32
   for (int j : jelek) std::signal(j, takarit);
 #endif
-  orzo_indit();
   int kod = 0;
-  for (hol = 0; hol < v.size() && kod == 0; ++hol)
-    if (v[hol].mod == iras::ujra) kod = ideiglenesbe(v[hol], static_cast<int>(hol));
+  bool orzott = false;  // the node edition's watcher started (one for all files)
+  for (hol = 0; hol < v.size() && kod == 0; ++hol) {
+    if (v[hol].mod != iras::ujra) continue;
+    if (!orzott) orzo_indit();
+    orzott = true;
+    kod = ideiglenesbe(v[hol], static_cast<int>(hol));
+  }
   if (kod == 0) {
     for (hol = 0; hol < v.size() && kod == 0; ++hol)
       if (v[hol].mod != iras::ujra) kod = helyben_ir(v[hol]);
@@ -521,7 +529,7 @@ int irasok(std::vector<iras>& v, std::size_t& hol) {
   }
   if (kod != 0) --hol;
   for (std::size_t k = 0; k < v.size(); ++k) eldob(v[k], static_cast<int>(k));
-  orzo_el();
+  if (orzott) orzo_el();
 #ifndef _WIN32
   for (int j : jelek) std::signal(j, SIG_DFL);
 #endif

@@ -134,7 +134,7 @@ namespace {
 
 // The tests of all parts together take at most this many steps of closure
 // work (as lezaro::munka counts them): a part of k columns in BCNF costs 2^k
-// closures, and 20 columns under 3,000 dependencies took most of a minute.
+// closures (20 columns under 100,000 dependencies took a minute and a half).
 constexpr int bcnf_keret_kitevo = 30;
 constexpr std::uint64_t bcnf_keret = std::uint64_t{1} << bcnf_keret_kitevo;
 

@@ -169,7 +169,7 @@ struct vetuletek_t {
   struct vetulet {
     std::vector<int> sorok;  // found so far
     std::size_t hol = 0;     // the instance's rows looked at so far
-    sorhalmaz h;             // the rows found, twice as many places at least
+    sorhalmaz h;             // the rows found
   };
   std::vector<vetulet> v;
   vetuletek_t(const std::vector<std::vector<int>>& s, const std::vector<int>& p)
@@ -179,8 +179,9 @@ struct vetuletek_t {
   int sor(std::size_t i, std::size_t j, long long& lepes) {
     vetulet& x = v[i];
     while (x.sorok.size() <= j && x.hol < peldany.size()) {
-      if (2 * x.sorok.size() + 2 > x.h.helye()) {
-        x.h.kezd(2 * x.sorok.size() + 2, semak[i]);
+      // The table grows as the rows are found, twice as large each time.
+      if (x.sorok.size() + 1 > x.h.helye()) {
+        x.h.kezd(2 * (x.sorok.size() + 1), semak[i]);
         for (int r : x.sorok) x.h.betesz(r);
       }
       ++lepes;
