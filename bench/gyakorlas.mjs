@@ -37,10 +37,9 @@ function elsoCsere(be) {
   if (hiba !== '') throw new Error(hiba);
   // The initial tableau as the answer file writes it: its header, then a row a line.
   const sorok = szoveg(gy.tablak()).split('\n');
-  const nevek = sorok[1].slice(3, -2).split(', ');
   const tabla = sorok.slice(2).filter((s) => s.startsWith('r, ')).map((s) => s.slice(3, -2).split(', '));
-  const [, s1, s2, oszlop] = szoveg(gy.tipp()).split(';');
-  const j = nevek.indexOf(oszlop);
+  const [, s1, s2, , oszlop] = szoveg(gy.tipp()).split('\n');
+  const j = Number(oszlop);
   return { r: Number(s2) - 1, j, jel: tabla[Number(s1) - 1][j] };
 }
 

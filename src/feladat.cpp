@@ -7,6 +7,7 @@
 #include "feladat.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <limits>
 
@@ -53,7 +54,10 @@ struct sorsolo {
 struct szerkezet {
   std::vector<std::vector<int>> semak;
   std::vector<std::pair<std::vector<int>, std::vector<int>>> fuggosegek;
+  std::vector<int> modell;  // with meaningful names: each attribute's place in the model (modell_nevek)
 };
+
+bool modellbol_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz);
 
 bool resze_v(const std::vector<int>& a, const std::vector<int>& b) {  // both sorted
   return std::includes(b.begin(), b.end(), a.begin(), a.end());
@@ -113,6 +117,8 @@ bool szerkezetet_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz) {
   }
   for (std::size_t i = 0; i < sz.semak.size(); ++i)
     if (egymasba_e(sz.semak, i)) return false;
+  sz.modell.clear();
+  if (k.szavak) return modellbol_huz(s, k, sz);
 
   // Left sides come from a few attributes, the identifiers of the exercise
   // (a Neptun code, a subject code): the rest are what they determine.
@@ -179,92 +185,177 @@ void atszamoz(szerkezet& sz, int n) {
     at(d.first);
     at(d.second);
   }
+  if (sz.modell.empty()) return;
+  std::vector<int> modell(sz.modell.size());
+  for (int a = 0; a < n; ++a) modell[static_cast<std::size_t>(uj[static_cast<std::size_t>(a)])] = sz.modell[static_cast<std::size_t>(a)];
+  sz.modell = std::move(modell);
 }
 
-// The built-in names: identifiers, each with the attributes it plausibly
-// determines, and the facts of a pair (a student and a subject: a grade).
-struct csalad {
-  const char* azonosito;
-  std::vector<const char*> tulajdonsagok;
+// --- meaningful names: the model of a university's data ---
+
+// The model's attributes, in order of first appearance in egyetem(), and its
+// rules as sets of them (bit i: attribute i): a world of at most 64 attributes.
+struct modell {
+  std::vector<std::string> nevek;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> szabalyok;
+  std::uint64_t bal_oldalakon = 0;  // the attributes some rule has on its left
 };
-const std::vector<csalad>& csaladok() {
-  static const std::vector<csalad> v = {
-      {"Neptun", {"Nev", "Email", "Evfolyam", "Szuletett"}},
-      {"Targykod", {"Targynev", "Kredit", "Oraszam"}},
-      {"Oktatokod", {"Oktato", "Telefon", "Szoba"}},
-      {"Teremkod", {"Epulet", "Ferohely", "Emelet"}},
-      {"Szakkod", {"Szak", "Kepzes"}},
-      {"Tanszekkod", {"Tanszek", "Vezeto"}},
-      {"Karkod", {"Kar", "Dekan"}},
-      {"Kurzuskod", {"Idopont", "Nap"}},
-      {"Vizsgakod", {"Datum", "Helyszin"}},
-      {"Felev", {"Tanev"}},
+const modell& egyetem_modell() {
+  static const modell m = [] {
+    modell u;
+    auto helye = [&](const char* nev) {
+      for (std::size_t i = 0; i < u.nevek.size(); ++i)
+        if (u.nevek[i] == nev) return i;
+      u.nevek.push_back(nev);
+      return u.nevek.size() - 1;
+    };
+    for (const modell_szabaly& sz : egyetem()) {
+      std::uint64_t bal = 0, jobb = 0;
+      for (const char* n : sz.bal) bal |= std::uint64_t{1} << helye(n);
+      for (const char* n : sz.jobb) jobb |= std::uint64_t{1} << helye(n);
+      u.szabalyok.push_back({bal, jobb});
+      u.bal_oldalakon |= bal;
+    }
+    return u;
+  }();
+  return m;
+}
+
+// What x determines in the model's world.
+std::uint64_t modell_lezart(std::uint64_t x) {
+  const modell& m = egyetem_modell();
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (const auto& [bal, jobb] : m.szabalyok)
+      if ((bal & x) == bal && (jobb & ~x) != 0) {
+        x |= jobb;
+        valtozott = true;
+      }
+  }
+  return x;
+}
+
+// n attributes of the model that belong together: from one rule's left side
+// and one attribute it determines (a rule of a wider left side drawn as often
+// as it has attributes there: a student and a course with the grade, the
+// exercises textbooks like), each next one tied to those chosen by a rule (a
+// student's name to the student). Several keys need
+// identifiers that stand for one another in groups that do not determine each
+// other (Neptun or Email, and Tanszek, Tanszekkod or Vezeto): with sok_kulcs
+// identifiers are drawn twice as often, and a new group may start beside the
+// first. Empty when none is left.
+std::vector<int> modell_attributumai(sorsolo& s, int n, bool sok_kulcs) {
+  const modell& m = egyetem_modell();
+  const int db = static_cast<int>(m.nevek.size());
+  std::vector<int> v;
+  std::uint64_t valasztott = 0;
+  auto egyet = [&](std::uint64_t kozul) {
+    std::vector<int> jeloltek;
+    for (int a = 0; a < db; ++a)
+      for (int i = 0; i < (sok_kulcs && (m.bal_oldalakon >> a & 1) ? 2 : 1); ++i)
+        if (kozul >> a & 1) jeloltek.push_back(a);
+    if (jeloltek.empty()) return false;
+    v.push_back(jeloltek[static_cast<std::size_t>(s.also(static_cast<int>(jeloltek.size())))]);
+    valasztott |= std::uint64_t{1} << v.back();
+    return true;
   };
+  // The rules that fit in n attributes, each as often as its left side is wide.
+  std::vector<std::size_t> szabalyok;
+  for (std::size_t i = 0; i < m.szabalyok.size(); ++i) {
+    const int bal = std::bitset<64>(m.szabalyok[i].first).count();
+    if (bal < n)
+      for (int j = 0; j < bal; ++j) szabalyok.push_back(i);
+  }
+  if (szabalyok.empty()) return {};
+  const auto& kezdo = m.szabalyok[szabalyok[static_cast<std::size_t>(s.also(static_cast<int>(szabalyok.size())))]];
+  for (int a = 0; a < db; ++a)
+    if (kezdo.first >> a & 1) {
+      v.push_back(a);
+      valasztott |= std::uint64_t{1} << a;
+    }
+  if (!egyet(kezdo.second)) return {};
+  while (static_cast<int>(v.size()) < n) {
+    if (sok_kulcs && s.also(3) == 0 && egyet(m.bal_oldalakon & ~valasztott)) continue;
+    // What the chosen determine, what completes a left side begun, and what
+    // determines one of them: never a name beside one of them without what
+    // gives it (a student's birth date beside their major, without the student).
+    std::uint64_t szomszed = 0;
+    for (const auto& [bal, jobb] : m.szabalyok) {
+      if ((bal & valasztott) == bal) szomszed |= jobb;
+      else if (bal & valasztott) szomszed |= bal;
+      else if (jobb & valasztott) szomszed |= bal;
+    }
+    szomszed &= ~valasztott;
+    if (!egyet(szomszed)) return {};
+  }
   return v;
 }
-const std::vector<const char*> kapcsolat_nevek = {"Jegy", "Pontszam", "Jelenlet", "Alairas", "Megjegyzes"};
 
-// Names for the attributes 0..n-1 chosen after the structure: an attribute
-// on left sides gets an identifier (the most used the first), one determined
-// by a single identifier a name of that identifier's family, one determined
-// by a pair a name of what pairs have.
-std::vector<std::string> szavakkal(sorsolo& s, const szerkezet& sz, int n) {
-  std::vector<int> balszor(static_cast<std::size_t>(n), 0);
-  for (const auto& d : sz.fuggosegek)
-    for (int a : d.first) ++balszor[static_cast<std::size_t>(a)];
-  std::vector<int> csal(csaladok().size());
-  for (std::size_t i = 0; i < csal.size(); ++i) csal[i] = static_cast<int>(i);
-  s.kever(csal);
-  std::vector<std::string> nev(static_cast<std::size_t>(n));
-  std::vector<int> csaladja(static_cast<std::size_t>(n), -1);
-  std::vector<std::size_t> hasznalt(csaladok().size(), 0);  // family names taken
-  std::vector<char> azon_foglalt(csaladok().size(), 0);
-  std::vector<int> sorrend;
-  for (int a = 0; a < n; ++a)
-    if (balszor[static_cast<std::size_t>(a)] > 0) sorrend.push_back(a);
-  std::stable_sort(sorrend.begin(), sorrend.end(), [&](int a, int b) {
-    return balszor[static_cast<std::size_t>(a)] > balszor[static_cast<std::size_t>(b)];
-  });
-  std::size_t kov_csal = 0;
-  for (int a : sorrend) {
-    if (kov_csal >= csal.size()) break;
-    const int c = csal[kov_csal++];
-    nev[static_cast<std::size_t>(a)] = csaladok()[static_cast<std::size_t>(c)].azonosito;
-    csaladja[static_cast<std::size_t>(a)] = c;
-    azon_foglalt[static_cast<std::size_t>(c)] = 1;
-  }
-  std::size_t kov_kapcs = 0;
-  // Any name not taken yet: another family's attributes, then the pairs' names.
-  auto barmely = [&]() -> std::string {
-    for (int c : csal) {
-      const auto& t = csaladok()[static_cast<std::size_t>(c)].tulajdonsagok;
-      if (hasznalt[static_cast<std::size_t>(c)] < t.size()) return t[hasznalt[static_cast<std::size_t>(c)]++];
-    }
-    if (kov_kapcs < kapcsolat_nevek.size()) return kapcsolat_nevek[kov_kapcs++];
-    for (int c : csal)
-      if (!azon_foglalt[static_cast<std::size_t>(c)]) {
-        azon_foglalt[static_cast<std::size_t>(c)] = 1;
-        return csaladok()[static_cast<std::size_t>(c)].azonosito;
-      }
-    return "";  // never: the names outnumber max_attributum
+// The dependencies drawn with meaningful names: each true of the model's world
+// with no left attribute to spare there (Neptun->Nev, never Neptun,Email->Nev),
+// over the attributes modell_attributumai chose; as many, as often of one, two
+// or three left attributes, and as often of two right ones as the letters'.
+bool modellbol_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz) {
+  const int n = k.attributumok;
+  sz.modell = modell_attributumai(s, n, k.kulcsok >= 2);
+  if (sz.modell.empty()) return false;
+  auto bit = [&](int a) { return std::uint64_t{1} << sz.modell[static_cast<std::size_t>(a)]; };
+  // Every left side of up to three attributes, with what it determines that
+  // none of its parts does.
+  struct jelolt {
+    std::vector<int> bal, jobb;
+  };
+  std::vector<jelolt> jeloltek[3];
+  auto jelolni = [&](const std::vector<int>& bal) {
+    std::uint64_t x = 0;
+    for (int e : bal) x |= bit(e);
+    std::uint64_t reszeke = 0;  // what a part of the left side determines
+    if (bal.size() > 1)
+      for (int e : bal) reszeke |= modell_lezart(x & ~bit(e));
+    const std::uint64_t lez = modell_lezart(x) & ~x & ~reszeke;
+    jelolt j{bal, {}};
+    for (int e = 0; e < n; ++e)
+      if (lez & bit(e)) j.jobb.push_back(e);
+    if (!j.jobb.empty()) jeloltek[bal.size() - 1].push_back(std::move(j));
   };
   for (int a = 0; a < n; ++a) {
-    if (!nev[static_cast<std::size_t>(a)].empty()) continue;
-    for (const auto& d : sz.fuggosegek) {
-      if (!std::binary_search(d.second.begin(), d.second.end(), a)) continue;
-      if (d.first.size() == 1) {
-        const int c = csaladja[static_cast<std::size_t>(d.first[0])];
-        if (c < 0) continue;
-        const auto& t = csaladok()[static_cast<std::size_t>(c)].tulajdonsagok;
-        if (hasznalt[static_cast<std::size_t>(c)] < t.size()) nev[static_cast<std::size_t>(a)] = t[hasznalt[static_cast<std::size_t>(c)]++];
-      } else if (kov_kapcs < kapcsolat_nevek.size()) {
-        nev[static_cast<std::size_t>(a)] = kapcsolat_nevek[kov_kapcs++];
-      }
-      break;
+    jelolni({a});
+    for (int b = a + 1; b < n; ++b) {
+      jelolni({a, b});
+      for (int c = b + 1; c < n; ++c) jelolni({a, b, c});
     }
-    if (nev[static_cast<std::size_t>(a)].empty()) nev[static_cast<std::size_t>(a)] = barmely();
   }
-  return nev;
+  if (jeloltek[0].empty() && jeloltek[1].empty() && jeloltek[2].empty()) return false;
+  std::vector<fuggoseg> oszlopokkal;
+  for (int i = 0; i < k.fuggosegek; ++i) {
+    bool jo = false;
+    for (int proba = 0; proba < 20 && !jo; ++proba) {
+      // Mostly one attribute on the left, sometimes two or three.
+      const int r = s.also(10);
+      int meret = r < 6 ? 0 : r < 9 ? 1 : 2;
+      while (jeloltek[meret].empty()) meret = (meret + 1) % 3;
+      const auto& lista = jeloltek[meret];
+      const jelolt& j = lista[static_cast<std::size_t>(s.also(static_cast<int>(lista.size())))];
+      std::vector<int> jobb = j.jobb;
+      s.kever(jobb);
+      jobb.resize(jobb.size() >= 2 && s.also(4) == 0 ? 2 : 1);
+      std::sort(jobb.begin(), jobb.end());
+      fuggoseg d;
+      for (int a : j.bal) d.bal.push_back(a + 1);
+      for (int a : jobb) d.jobb.push_back(a + 1);
+      jo = std::none_of(sz.fuggosegek.begin(), sz.fuggosegek.end(), [&](const auto& e) {
+             return e.first == j.bal &&
+                    std::find_first_of(e.second.begin(), e.second.end(), jobb.begin(), jobb.end()) != e.second.end();
+           }) &&
+           !kovetkezik(oszlopokkal, n, d);
+      if (jo) {
+        sz.fuggosegek.push_back({j.bal, jobb});
+        oszlopokkal.push_back(std::move(d));
+      }
+    }
+    if (!jo) return false;
+  }
+  return true;
 }
 
 std::string sor(const std::vector<int>& v, const std::vector<std::string>& nev) {
@@ -361,6 +452,25 @@ std::string html(const std::string& s) {
   return r;
 }
 
+// The texts of the Moodle file, in one place: Hungarian with accents, as
+// Moodle shows them to students.
+const char* const m_bevezeto =
+    u8"<p>Egy relációséma felbontása részsémákra és a funkcionális függőségek "
+    u8"(soronként egy részséma, üres sor, soronként egy függőség):</p>\n";
+const char* const m_link = u8"A feladat a veszt oldalán";
+const char* const m_vesztesegmentes = u8"Veszteségmentes-e a felbontás?";
+const char* const m_orzo = u8"Függőségőrző-e a felbontás?";
+const char* const m_kulcsok = u8"Hány kulcsa van a teljes sémának?";
+const char* const m_normalformak = u8"Az egyes részsémák legmagasabb normálformája:";
+const char* const m_igen_veszt = u8"a táblázatos módszer (chase) végén van csupa „0” sor";
+const char* const m_nem_veszt =
+    u8"a táblázatos módszer (chase) végén egy teljes menet már nem változtat a táblázaton, "
+    u8"és egyik sor sem csupa „0”";
+const char* const m_lepes = u8" lépés változtatta a táblázatot";
+const char* const m_igen_orzo = u8"minden függőség következik a részsémákra vett vetületekből";
+const char* const m_nem_orzo = u8"a részsémákra vett vetületekből nem következik: ";
+const char* const m_elemzes = u8"A program teljes elemzése (veszt --elemzes):";
+
 // A cloze multiple choice with the right one marked.
 std::string valasztas(const std::vector<std::string>& lehetosegek, std::size_t jo) {
   std::string s = "{1:MULTICHOICE:";
@@ -368,21 +478,44 @@ std::string valasztas(const std::vector<std::string>& lehetosegek, std::size_t j
   return s + "}";
 }
 
+std::string felsorol(const std::vector<std::string>& v, const char* elvalaszto) {
+  std::string s;
+  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? elvalaszto : "") + html(v[i]);
+  return s;
+}
+
+// The feedback after the attempt: each question with its answer and why, in
+// the question's order and words, then the analysis as the console prints it.
+std::string visszajelzes(const kesz_feladat& fa) {
+  const feladat_tenyek& t = fa.tenyek;
+  std::string v;
+  v += std::string("<p>") + m_vesztesegmentes + " <b>" + (t.vesztesegmentes ? "igen" : "nem") + "</b>: " +
+       (t.vesztesegmentes ? m_igen_veszt : m_nem_veszt) + " (" + std::to_string(t.lepesek) + m_lepes + ").</p>\n";
+  v += std::string("<p>") + m_orzo + " <b>" + (t.orzo ? "igen" : "nem") + "</b>: " +
+       (t.orzo ? std::string(m_igen_orzo) : m_nem_orzo + felsorol(t.elvesznek, "; ")) + ".</p>\n";
+  v += std::string("<p>") + m_kulcsok + " <b>" + std::to_string(t.kulcsok) + "</b>: " +
+       felsorol(t.kulcslista, ", ") + ".</p>\n";
+  v += std::string("<p>") + m_normalformak + "</p>\n<ol>\n";
+  for (std::size_t i = 0; i < t.normalformak.size(); ++i)
+    v += "<li>" + html(t.semanevek[i]) + ": <b>" + normalforma_nev(t.normalformak[i]) + "</b>" +
+         (t.nf_okok[i].empty() ? "" : " (" + html(t.nf_okok[i]) + ")") + "</li>\n";
+  v += std::string("</ol>\n<p>") + m_elemzes + "</p>\n<pre>" + html(fa.elemzes) + "</pre>";
+  return v;
+}
+
 // One cloze question: the exercise, its link, the answer fields and, as
-// feedback after the attempt, the analysis.
+// feedback after the attempt, the answers and the analysis.
 std::string kerdes(const feladat_keres& k, int sorszam, std::uint64_t mag, const kesz_feladat& fa) {
   const feladat_tenyek& t = fa.tenyek;
   std::string q;
-  q += u8"<p>Egy relációséma felbontása résztsémákra és a funkcionális függőségek "
-       u8"(soronként egy résztséma, üres sor, soronként egy függőség):</p>\n";
+  q += m_bevezeto;
   q += "<pre>" + html(fa.szoveg) + "</pre>\n";
   if (!k.oldal.empty())
-    q += "<p><a href=\"" + html(k.oldal + "#be=" + base64url(fa.szoveg)) + u8"\" target=\"_blank\">"
-         u8"A feladat a veszt oldalán</a></p>\n";
-  q += u8"<p>Veszteségmentes-e a felbontás? " + valasztas({"igen", "nem"}, t.vesztesegmentes ? 0 : 1) + "</p>\n";
-  q += u8"<p>Függőségőrző-e a felbontás? " + valasztas({"igen", "nem"}, t.orzo ? 0 : 1) + "</p>\n";
-  q += u8"<p>Hány kulcsa van a teljes sémának? {1:NUMERICAL:=" + std::to_string(t.kulcsok) + ":0}</p>\n";
-  q += u8"<p>Az egyes résztsémák legmagasabb normálformája:</p>\n<ol>\n";
+    q += "<p><a href=\"" + html(k.oldal + "#be=" + base64url(fa.szoveg)) + "\" target=\"_blank\">" + m_link + "</a></p>\n";
+  q += std::string("<p>") + m_vesztesegmentes + " " + valasztas({"igen", "nem"}, t.vesztesegmentes ? 0 : 1) + "</p>\n";
+  q += std::string("<p>") + m_orzo + " " + valasztas({"igen", "nem"}, t.orzo ? 0 : 1) + "</p>\n";
+  q += std::string("<p>") + m_kulcsok + " {1:NUMERICAL:=" + std::to_string(t.kulcsok) + ":0}</p>\n";
+  q += std::string("<p>") + m_normalformak + "</p>\n<ol>\n";
   for (std::size_t i = 0; i < t.normalformak.size(); ++i)
     q += "<li>" + html(t.semanevek[i]) + ": " +
          valasztas({"1NF", "2NF", "3NF", "BCNF"}, static_cast<std::size_t>(t.normalformak[i] - 1)) + "</li>\n";
@@ -391,13 +524,123 @@ std::string kerdes(const feladat_keres& k, int sorszam, std::uint64_t mag, const
   x += "  <question type=\"cloze\">\n";
   x += "    <name>\n      <text>veszt " + std::to_string(sorszam) + " (--mag " + std::to_string(mag) + ")</text>\n    </name>\n";
   x += "    <questiontext format=\"html\">\n      <text><![CDATA[" + q + "]]></text>\n    </questiontext>\n";
-  x += "    <generalfeedback format=\"html\">\n      <text><![CDATA[<pre>" + html(fa.elemzes) +
-       "</pre>]]></text>\n    </generalfeedback>\n";
+  x += "    <generalfeedback format=\"html\">\n      <text><![CDATA[" + visszajelzes(fa) + "]]></text>\n    </generalfeedback>\n";
   x += "    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n  </question>\n";
   return x;
 }
 
+// The option's default for the request's size (so that a default given
+// explicitly names no other category), or -1 for an option without one.
+long long alapertek(const feladat_keres& k, const std::string& nev) {
+  if (nev == "--attributumok") return 5;
+  if (nev == "--reszsemak") return k.attributumok == 2 ? 2 : 3;
+  if (nev == "--fuggosegek") return std::max(1, k.attributumok - 1);
+  if (nev == "--lepesek") return k.attributumok == 2 ? 0 : 1;
+  if (nev == "--kulcsok") return 1;  // at least one key: every schema has one
+  return -1;
+}
+
+// The question category: the options that change the exercise from the
+// defaults, and the seeds of the variants: "veszt --vesztes (--mag 11-52)".
+std::string kategoria(const feladat_keres& k, std::uint64_t elso, std::uint64_t utolso) {
+  std::string s = "veszt";
+  for (const std::string& nev : k.adott) {
+    if (nev == "--nevek") {
+      if (k.szavak) s += " --nevek szavak";
+      continue;
+    }
+    const std::string e = ertek_szoveg(k, nev);
+    const long long a = alapertek(k, nev);
+    if (a >= 0 && e == std::to_string(a)) continue;
+    if (nev == "--kulcsok" && k.kulcsok <= 1) continue;
+    s += " " + nev + (e.empty() ? "" : " " + e);
+  }
+  return s + " (--mag " + std::to_string(elso) + (utolso != elso ? "-" + std::to_string(utolso) : "") + ")";
+}
+
+// Whether s is UTF-8: each sequence of the shortest length, no surrogate, at most U+10FFFF.
+bool utf8_e(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    std::uint32_t k = n == 1 ? c : c & (0x7F >> n);
+    for (std::size_t j = 1; j < n; ++j) {
+      const unsigned char d = static_cast<unsigned char>(s[i + j]);
+      if ((d & 0xC0) != 0x80) return false;
+      k = k << 6 | (d & 0x3F);
+    }
+    if ((n == 3 && (k < 0x800 || (k >= 0xD800 && k <= 0xDFFF))) || (n == 4 && (k < 0x10000 || k > 0x10FFFF)))
+      return false;
+    i += n;
+  }
+  return true;
+}
+
+// Why a page address cannot stand in a link, or "".
+std::string oldal_hiba(const std::string& cim) {
+  const std::string eleje = "a(z) --oldal opcio erteke (" + idez(cim) + ") ";
+  for (char c : cim)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+      return eleje + "vezerlo bajtot tartalmaz; egy cim csak lathato karakterekbol all";
+  if (!utf8_e(cim)) {
+    // Its bytes spelled out: they would not show as any character on a UTF-8 terminal.
+    std::string b;
+    for (char c : cim) {
+      static const char hex[] = "0123456789ABCDEF";
+      const unsigned char u = static_cast<unsigned char>(c);
+      b += u < 0x80 ? std::string(1, c) : std::string("\\x") + hex[u >> 4] + hex[u & 15];
+    }
+    return "a(z) --oldal opcio erteke (\"" + b + "\") nem UTF-8 szoveg; a Moodle-fajl UTF-8, a cimet UTF-8-ban " +
+           "(vagy %-kodolva) adja meg";
+  }
+  if (cim.find('#') != std::string::npos)
+    return eleje + "\"#\" jelet tartalmaz; a hivatkozas a # utan viszi a feladatot (CIM#be=...), ezert a cim a # " +
+           "elotti resz, peldaul https://pelda.hu/veszt/index.html";
+  if (cim.find_first_of(" \"<>") != std::string::npos)
+    return eleje + "szokozt, idezojelet vagy <> jelet tartalmaz; adjon meg egy cimet ezek nelkul " +
+           "(peldaul https://pelda.hu/veszt/index.html, a szokoz helyett %20)";
+  return "";
+}
+
 }  // namespace
+
+// Each attribute means one thing wherever it stands (Teremkod is a course's
+// room, Felev a course's term), so that any of them side by side in one
+// relation still read as true: an exam has a Helyszin of its own, and a
+// subject no department, which a course's lecturer already has.
+const std::vector<modell_szabaly>& egyetem() {
+  static const std::vector<modell_szabaly> v = {
+      // students, their majors and faculties
+      {{"Neptun"}, {"Nev", "Email", "Szuletett", "Szakkod", "Evfolyam"}},
+      {{"Email"}, {"Neptun"}},
+      {{"Szakkod"}, {"Szak", "Kepzes", "Karkod"}},
+      {{"Szak"}, {"Szakkod"}},
+      {{"Karkod"}, {"Kar", "Dekan"}},
+      {{"Kar"}, {"Karkod"}},
+      {{"Dekan"}, {"Karkod"}},
+      // subjects, terms, rooms, courses and their lecturers
+      {{"Targykod"}, {"Targynev", "Kredit", "Oraszam"}},
+      {{"Felev"}, {"Tanev"}},
+      {{"Targykod", "Felev"}, {"Felelos"}},
+      {{"Teremkod"}, {"Epulet", "Teremszam", "Ferohely", "Emelet"}},
+      {{"Epulet", "Teremszam"}, {"Teremkod"}},
+      {{"Kurzuskod"}, {"Targykod", "Felev", "Csoport", "Oktatokod", "Teremkod", "Nap", "Idopont"}},
+      {{"Targykod", "Felev", "Csoport"}, {"Kurzuskod"}},
+      {{"Oktatokod"}, {"Oktato", "Tanszekkod", "Szoba", "Telefon"}},
+      {{"Tanszekkod"}, {"Tanszek", "Vezeto"}},
+      {{"Tanszek"}, {"Tanszekkod"}},
+      {{"Vezeto"}, {"Tanszekkod"}},
+      // exams
+      {{"Vizsgakod"}, {"Targykod", "Datum", "Kezdes", "Helyszin"}},
+      {{"Helyszin", "Datum", "Kezdes"}, {"Vizsgakod"}},
+      // a student's courses and exams
+      {{"Neptun", "Kurzuskod"}, {"Jegy", "Jelenlet", "Alairas"}},
+      {{"Neptun", "Targykod", "Felev"}, {"Kurzuskod"}},
+      {{"Neptun", "Vizsgakod"}, {"Pontszam"}},
+  };
+  return v;
+}
 
 const char* normalforma_nev(int szint) {
   static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};
@@ -519,10 +762,9 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
   }
   if (van("--oldal")) {
     k.oldal = ertek("--oldal");
-    if (k.oldal.find_first_of(" \t\r\n\"<>") != std::string::npos) {
-      hiba = "a(z) --oldal opcio erteke egy cim (peldaul https://pelda.hu/veszt/index.html) szokoz, idezojel es <> nelkul";
-      return false;
-    }
+    k.oldal_adott = true;
+    hiba = oldal_hiba(k.oldal);
+    if (!hiba.empty()) return false;
   }
   if (van("--megoldas")) {
     k.megoldas = ertek("--megoldas");
@@ -582,6 +824,18 @@ bool tenyei(const std::string& bemenet_bajtok, feladat_tenyek& t, std::string* k
 }
 
 namespace {
+
+// Why a sub-schema misses the form above its own, as the analysis says it,
+// in words with accents; "" for BCNF or a form not decided.
+std::string nf_ok(const normalforma& nf) {
+  if (nf.szint < 1 || nf.szint > 3) return "";
+  const std::string x = nevsor(nf.x, ","), a = nev_szoveg(nf.a);
+  std::string s = std::string("nem ") + normalforma_nev(nf.szint + 1) + ": " + x + "->" + a + ", ";
+  if (nf.szint == 3) s += x + " nem szuperkulcs";
+  if (nf.szint == 2) s += x + u8" nem szuperkulcs, " + a + u8" nem elsődleges";
+  if (nf.szint == 1) s += x + u8" egy kulcs valódi része, " + a + u8" nem elsődleges";
+  return s;
+}
 
 // The facts of an input; with a request, only until the first fact that
 // fails it (a candidate is given up as soon as it is known to fail: most
@@ -648,7 +902,15 @@ int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_ker
   }
   if (k != nullptr) return megfelel_kulcs_nelkul(*k, t) ? 1 : 0;
   if (kulcs != nullptr) {
-    const std::string e = elemzes(fuggosegek);
+    elemzes_adatok adatok;
+    const std::string e = elemzes(fuggosegek, adatok);
+    t.elvesznek.clear();
+    t.kulcslista.clear();
+    t.nf_okok.clear();
+    for (std::size_t i = 0; i < fuggosegek.size(); ++i)
+      if (!adatok.megorzott[i]) t.elvesznek.push_back(fuggoseg_szoveg(fuggosegek[i]));
+    for (const auto& kulcs_ : adatok.kulcsok.kulcsok) t.kulcslista.push_back(halmaz_szoveg(kulcs_));
+    for (const normalforma& nf : adatok.normalformak) t.nf_okok.push_back(nf_ok(nf));
     ki("\n" + e);
     ki_urit();
     *kulcs = std::move(atirat);
@@ -667,7 +929,7 @@ bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, kesz_feladat& fa,
     atszamoz(sz, k.attributumok);
     std::vector<std::string> nev;
     if (k.szavak) {
-      nev = szavakkal(s, sz, k.attributumok);
+      for (int m : sz.modell) nev.push_back(egyetem_modell().nevek[static_cast<std::size_t>(m)]);
     } else {
       for (int a = 0; a < k.attributumok; ++a) nev.push_back(std::string(1, static_cast<char>('A' + a)));
     }
@@ -691,9 +953,7 @@ bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, kesz_feladat& fa,
 
 bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba) {
   const std::string o = adott_opciok(k);
-  xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-  xml += "  <question type=\"category\">\n    <category>\n      <text>$course$/veszt" +
-         std::string(o.empty() ? "" : " ") + html(o) + "</text>\n    </category>\n  </question>\n";
+  std::string kerdesek;
   std::vector<std::string> volt;
   std::uint64_t mag = k.mag;
   // Seeds in a row; an exercise met before is left out, a bounded number of times.
@@ -709,10 +969,24 @@ bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba) {
       continue;
     }
     volt.push_back(fa.szoveg);
-    xml += kerdes(k, ++db, mag, fa);
+    kerdesek += kerdes(k, ++db, mag, fa);
   }
-  xml += "</quiz>\n";
+  // Named by the seeds too: two files of other seeds go to two categories,
+  // so that a quiz drawing from one never gets the other's variants.
+  xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+  xml += "  <question type=\"category\">\n    <category>\n      <text>$course$/" + html(kategoria(k, k.mag, mag - 1)) +
+         "</text>\n    </category>\n  </question>\n";
+  xml += kerdesek + "</quiz>\n";
   return true;
+}
+
+std::string feladat_megjegyzes(const feladat_keres& k) {
+  if (k.moodle == 0 || k.oldal_adott) return "";
+  return "a kerdesekben nincs hivatkozas a feladat weblapjara, mert a --oldal nincs megadva.\n"
+         "Hivatkozassal: --oldal CIM, ahol CIM a veszt weblapjanak (index.html) cime, ahogy a hallgatok elerik,\n"
+         "peldaul https://pelda.hu/veszt/index.html. Egy Moodle-kurzusban igy kap cimet: a veszt-web zip-fajl\n"
+         "web mappajat adja hozza a kurzushoz Mappa (Folder) eroforraskent, nyissa meg benne az index.html-t,\n"
+         "es a bongeszo cimsorabol masolja ki a cimet (a # elotti reszt).";
 }
 
 bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& fa, std::string& hiba) {

@@ -22,7 +22,8 @@ struct feladat_keres {
   int normalforma = 0;      // the lowest normal form among the sub-schemas exactly: 1..4 (4 BCNF)
   bool szavak = false;      // meaningful names instead of A, B, C
   int moodle = 0;           // variants in a Moodle file, or 0 for one exercise
-  std::string oldal = "index.html";  // the page's address in the Moodle links ("": no link)
+  std::string oldal;         // the page's address in the Moodle links ("": no link)
+  bool oldal_adott = false;  // --oldal given (an empty one too)
   std::string megoldas;     // the answer key's file name, or ""
   // The options that shape the exercise, as given, for messages and the
   // Moodle category's name ("--attributumok 6 --vesztes").
@@ -39,6 +40,11 @@ struct feladat_tenyek {
   std::vector<int> normalformak;  // each sub-schema's: 1..4, 0 not decided
   std::vector<std::string> semanevek;  // each sub-schema as the analysis names it: {A,B}
   int legalacsonyabb = 0;   // the lowest of them
+  // Made with the answer key only (tenyei with kulcs): the dependencies the
+  // decomposition does not preserve, as written; the keys, as {A,B}; each
+  // sub-schema's first form missed and why, in words with accents
+  // ("nem BCNF: C->A, C nem szuperkulcs"; "" for BCNF).
+  std::vector<std::string> elvesznek, kulcslista, nf_okok;
 };
 
 struct kesz_feladat {
@@ -79,13 +85,19 @@ bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, kesz_feladat& f, 
 bool tenyei(const std::string& bemenet, feladat_tenyek& t, std::string* kulcs = nullptr,
             std::string* elemzes_szoveg = nullptr);
 
-// A Moodle XML question file: a category named after the options and
-// k.moodle cloze questions, the exercises of seeds mag, mag+1, ... (repeats left out).
+// A Moodle XML question file: a category named after the options that differ
+// from their defaults and the seeds used, and k.moodle cloze questions, the
+// exercises of seeds mag, mag+1, ... (repeats left out).
 bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba);
 
 // What --feladat writes to its file (or standard output): the exercise or the
 // Moodle file; the answer key in f.megoldas when asked for.
 bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& f, std::string& hiba);
+
+// What the teacher should know about a request that was met, for standard
+// error ("" for nothing): a Moodle file without --oldal has no links, and how
+// to give them one.
+std::string feladat_megjegyzes(const feladat_keres& k);
 
 // The seed of a student identifier: FNV-1a (64 bits) of its bytes, with
 // blanks around it dropped and ASCII letters made capitals.
@@ -93,6 +105,15 @@ std::uint64_t hallgato_mag(const std::string& azonosito);
 
 // Bytes as base64url without padding (RFC 4648, section 5), as the page's links carry them.
 std::string base64url(const std::string& bajtok);
+
+// The built-in model of a university's data that meaningful names (--nevek
+// szavak) come from: each rule a dependency true of that world, by names.
+// Every dependency such an exercise writes follows from these rules, and no
+// attribute of its left side is needed for it there.
+struct modell_szabaly {
+  std::vector<const char*> bal, jobb;
+};
+const std::vector<modell_szabaly>& egyetem();
 
 // The name of a normal form level (1..4), as --elemzes prints it.
 const char* normalforma_nev(int szint);

@@ -132,14 +132,18 @@ const char* const sugo =
     "    --kulcsok N        legalabb N kulcs (1-20)\n"
     "    --normalforma NF   a reszsemak legalacsonyabb normalformaja pontosan ez:\n"
     "                       1NF, 2NF, 3NF vagy BCNF\n"
-    "    --nevek betuk|szavak  A, B, C, ... vagy Neptun, Nev, Szak, ...\n"
+    "    --nevek betuk|szavak  A, B, C, ... vagy egy egyetem adatainak nevei\n"
+    "                       (Neptun, Nev, Targykod, ...); minden fuggoseg igaz\n"
+    "                       abban a vilagban (Neptun->Nev, Targykod->Kredit)\n"
     "    --megoldas FAJL    a megoldokulcs is: a --elemzes kimenete a kezdeti\n"
     "                       tablazattol az elemzes vegeig\n"
     "    --moodle N         N valtozat egy Moodle XML kerdesfajlban (a --mag,\n"
     "                       --mag+1, ... feladatai, ismetles nelkul), a Moodle\n"
-    "                       altal pontozott valaszmezokkel\n"
-    "    --oldal CIM        a valtozatok hivatkozasainak eleje (alapertek index.html;\n"
-    "                       ures: nincs hivatkozas)\n"
+    "                       altal pontozott valaszmezokkel; a kategoria neve az\n"
+    "                       alapertektol eltero beallitasok es a magok\n"
+    "    --oldal CIM        a veszt weblapjanak cime a valtozatok hivatkozasaiban\n"
+    "                       (peldaul https://pelda.hu/veszt/index.html, # nelkul);\n"
+    "                       nelkule nincs hivatkozas\n"
     "  A teljesithetetlen keresest a program elutasitja, es megnevezi az\n"
     "  ellentmondo beallitasokat.\n"
     "\n"
@@ -312,7 +316,10 @@ int feladatmod(const parancs& p) {
     if (ki_hibas_e()) return hibas("a konzolra irt szoveg nem jutott ki teljesen");
   }
   if (!k.megoldas.empty()) fajlok.emplace_back(k.megoldas, fa.megoldas);
-  return fajlokba(fajlok, hiba) ? 0 : hibas(hiba);
+  if (!fajlokba(fajlok, hiba)) return hibas(hiba);
+  // After the file, where a terminal keeps it in sight.
+  if (const std::string m = feladat_megjegyzes(k); !m.empty()) uzen(m);
+  return 0;
 }
 
 // Every option, in one table. A row with a mode starts that mode (at most one

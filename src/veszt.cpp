@@ -29,6 +29,31 @@ void hibas_sor(long sorszam) {
     naplo->hibas_sorok.push_back(sorszam);
 }
 
+std::string szokoz_nelkul(const std::string& s) {
+  const std::size_t eleje = s.find_first_not_of(" \t"), vege = s.find_last_not_of(" \t");
+  return eleje == std::string::npos ? std::string() : s.substr(eleje, vege - eleje + 1);
+}
+
+// Why a name is not found when blanks are the cause ("A, B, C" names " B"),
+// naming the schema line that holds the name with blanks; "" otherwise.
+std::string szokoz_ok(const std::string& nev) {
+  const std::string tiszta = szokoz_nelkul(nev);
+  if (tiszta.empty()) return "";
+  for (int c = 1; c < ymax; ++c) {
+    const std::string& h = fejlec[static_cast<std::size_t>(c)];
+    if (h == nev || szokoz_nelkul(h) != tiszta) continue;
+    if (h != tiszta) {
+      int r = 1;  // the first sub-schema that names it: schema line r is line r of the file
+      while (r < xmax - 1 && cella(r, c) != 0) ++r;
+      hibas_sor(r);
+      return "; a(z) " + std::to_string(r) + ". sorban " + idez(h) +
+             " all, szokozzel: a nevekben nincs szokoz, a vesszok kore ne irjon szokozt";
+    }
+    return "; a semasorokban " + idez(h) + " all, szokoz nelkul: a nevekben nincs szokoz, a fuggosegekben se irjon a nevek kore";
+  }
+  return "";
+}
+
 // Reads the dependency section from f and, with listaval, lists each
 // dependency. An unusable section leaves one message line per fault in hiba.
 void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba, bool listaval = true) {
@@ -50,9 +75,9 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba, bool listaval
       for (const std::string& nev : *oldal) {
         int c = keres(nev);
         if (c < 0) {
-          hiba += fajlsor(sorszam) + "a(z) " + idez(nev) +
-                  " nev nem attributum: egyik semasorban sem szerepel pontosan igy\n";
           hibas_sor(sorszam);
+          hiba += fajlsor(sorszam) + "a(z) " + idez(nev) +
+                  " nev nem attributum: egyik semasorban sem szerepel pontosan igy" + szokoz_ok(nev) + "\n";
         }
         (oldal == &bal ? d.bal : d.jobb).push_back(c);
       }

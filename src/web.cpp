@@ -435,7 +435,9 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_feladat(const char* be, int n) {
 // The student writes uj into row sor, column oszlop (both from 0) of the last
 // state: as the chase does, every cell of the column with the old symbol takes
 // it. The new state is kept when it follows from the last one; the answer is
-// "" then, else why it does not (and the last state stays).
+// "" then, else why it does not (and the last state stays). A change that only
+// renames a symbol (to one the column does not hold, and not "0") equates
+// nothing: it is no step, the state stays, and the answer is "~".
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_csere(int sor, int oszlop, const char* uj_jel) {
   if (!gy_betolt()) return 1;
   gy.valasz.clear();
@@ -451,8 +453,18 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_csere(int sor, int oszlop, const char* uj_je
     return 0;
   }
   csere cs{oszlop, a.jel[static_cast<std::size_t>(sor * a.oszlopok + oszlop)], uj, {}};
-  for (int r = 0; r < a.sorok; ++r)
-    if (a.jel[static_cast<std::size_t>(r * a.oszlopok + oszlop)] == cs.regi) cs.sorok.push_back(r);
+  bool van_mar = false;  // the column holds uj already: the change equates two symbols
+  for (int r = 0; r < a.sorok; ++r) {
+    const std::string& jel = a.jel[static_cast<std::size_t>(r * a.oszlopok + oszlop)];
+    if (jel == cs.regi) cs.sorok.push_back(r);
+    van_mar = van_mar || jel == uj;
+  }
+  // Tableaus are compared up to renaming, so the check would take it for a
+  // step that changes nothing; a "0" replaced is the check's to refuse.
+  if (!van_mar && uj != "0" && cs.regi != "0") {
+    gy.valasz = "~";
+    return 0;
+  }
   oszlopba(gy.proba, oszlop, cs.sorok, uj);
   gy.valasz = lepes_hiba(gy.fe, gy.most, gy.proba, static_cast<int>(gy.cserek.size()) + 2);
   if (gy.valasz.empty()) {
@@ -475,15 +487,18 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_vissza() {
   return 0;
 }
 
-// One change the chase still makes on the last state: "dependency;row;row;column"
-// (dependency and rows from 1, the column's name), or "" when none.
+// One change the chase still makes on the last state, one item a line: the
+// dependency, two rows (from 1), the column's name and its number (from 0,
+// as veszt_gyak_csere counts), the dependency's number (from 0, in input
+// order); "" when none. Names hold no line feed.
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_tipp() {
   if (!gy_betolt()) return 1;
   gy.valasz.clear();
   int d = 0, r = 0, s = 0, j = 0;
   if (tipp(gy.fe, gy.most, d, r, s, j))
-    gy.valasz = fuggoseg_szoveg(gy.fe.fuggosegek[static_cast<std::size_t>(d)]) + ";" + std::to_string(r + 1) + ";" +
-                std::to_string(s + 1) + ";" + fejlec[static_cast<std::size_t>(j)];
+    gy.valasz = fuggoseg_szoveg(gy.fe.fuggosegek[static_cast<std::size_t>(d)]) + "\n" + std::to_string(r + 1) + "\n" +
+                std::to_string(s + 1) + "\n" + fejlec[static_cast<std::size_t>(j)] + "\n" + std::to_string(j - 1) + "\n" +
+                std::to_string(d);
   return 0;
 }
 

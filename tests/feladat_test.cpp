@@ -186,23 +186,70 @@ TEST(Feladat, EveryFactAskedForHolds) {
   }
 }
 
-// Meaningful names: identifiers on the left, what they determine on the right.
-TEST(Feladat, WordsReadAsIdentifiers) {
-  const std::set<std::string> azonositok = {"Neptun", "Targykod", "Oktatokod", "Teremkod", "Szakkod",
-                                            "Tanszekkod", "Karkod", "Kurzuskod", "Vizsgakod", "Felev"};
-  for (std::uint64_t mag = 1; mag <= 20; ++mag) {
-    SCOPED_TRACE(mag);
-    std::string kimenet, hiba;
-    kesz_feladat f;
-    ASSERT_TRUE(feladat_kimenet(keres({{"--nevek", "szavak"}, {"--attributumok", "8"}}, mag), kimenet, f, hiba)) << hiba;
-    const elemzett a = elemez_be(f.szoveg);
-    std::set<std::string> nevek(a.fejlec.begin() + 1, a.fejlec.end());
-    EXPECT_EQ(nevek.size(), 8u) << "names repeat";
-    for (const fuggoseg& d : a.fuggosegek)
-      for (int c : d.bal) EXPECT_TRUE(azonositok.count(a.fejlec[static_cast<std::size_t>(c)])) << f.szoveg;
-    for (const std::string& n : nevek)
-      for (char c : n) EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) << n;
+// Meaningful names: every dependency written is true of the model's world
+// (its right side in the closure of its left side under the model's rules,
+// found here by a plain fixpoint of our own), and needs every attribute of its
+// left side there; the names are the model's, each once, letters only.
+std::set<std::string> modellben_lezart(std::set<std::string> x) {
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (const modell_szabaly& sz : egyetem()) {
+      bool mind = true;
+      for (const char* n : sz.bal) mind = mind && x.count(n);
+      if (!mind) continue;
+      for (const char* n : sz.jobb) valtozott = x.insert(n).second || valtozott;
+    }
   }
+  return x;
+}
+
+TEST(Feladat, WordsAreTrueOfTheUniversityModel) {
+  std::set<std::string> modell_nevei;
+  for (const modell_szabaly& sz : egyetem())
+    for (const auto* oldal : {&sz.bal, &sz.jobb}) modell_nevei.insert(oldal->begin(), oldal->end());
+  const keres_eset esetek[] = {
+      {"defaults", {{"--nevek", "szavak"}}},
+      {"eight attributes", {{"--nevek", "szavak"}, {"--attributumok", "8"}}},
+      {"lossless, three steps", {{"--nevek", "szavak"}, {"--vesztesegmentes", ""}, {"--lepesek", "3"}}},
+      {"1NF", {{"--nevek", "szavak"}, {"--normalforma", "1NF"}, {"--attributumok", "6"}}},
+      {"3NF, preserving", {{"--nevek", "szavak"}, {"--normalforma", "3NF"}, {"--orzo", ""}}},
+      {"five keys", {{"--nevek", "szavak"}, {"--kulcsok", "5"}, {"--attributumok", "8"}, {"--fuggosegek", "8"}}},
+      {"largest size", {{"--nevek", "szavak"}, {"--attributumok", "12"}, {"--reszsemak", "8"}, {"--fuggosegek", "20"}}},
+      {"two attributes", {{"--nevek", "szavak"}, {"--attributumok", "2"}}},
+  };
+  int fuggosegek = 0;
+  for (const auto& e : esetek) {
+    for (std::uint64_t mag = 1; mag <= 40; ++mag) {
+      SCOPED_TRACE(std::string(e.nev) + ", --mag " + std::to_string(mag));
+      std::string kimenet, hiba;
+      kesz_feladat f;
+      ASSERT_TRUE(feladat_kimenet(keres(e.o, mag), kimenet, f, hiba)) << hiba;
+      const elemzett a = elemez_be(f.szoveg);
+      const std::set<std::string> nevek(a.fejlec.begin() + 1, a.fejlec.end());
+      EXPECT_EQ(nevek.size(), a.fejlec.size() - 1) << "names repeat";
+      for (const std::string& n : nevek) {
+        EXPECT_TRUE(modell_nevei.count(n)) << n;
+        for (char c : n) EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) << n;
+      }
+      for (const fuggoseg& d : a.fuggosegek) {
+        ++fuggosegek;
+        std::set<std::string> bal;
+        for (int c : d.bal) bal.insert(a.fejlec[static_cast<std::size_t>(c)]);
+        const std::set<std::string> lez = modellben_lezart(bal);
+        for (int c : d.jobb) {
+          const std::string& y = a.fejlec[static_cast<std::size_t>(c)];
+          EXPECT_TRUE(lez.count(y)) << fuggoseg_szoveg(d) << " is not true of the model\n" << f.szoveg;
+          for (const std::string& x : bal) {
+            std::set<std::string> kevesebb = bal;
+            kevesebb.erase(x);
+            EXPECT_FALSE(modellben_lezart(kevesebb).count(y))
+                << fuggoseg_szoveg(d) << ": " << x << " is not needed for " << y << "\n" << f.szoveg;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(fuggosegek, 1000);
 }
 
 // --- the seed ---
@@ -271,6 +318,12 @@ TEST(Feladat, ImpossibleRequestsAreRefusedNamingTheOptions) {
       {"a seed that is no number", {{"--mag", "-1"}}, {"--mag", "\"-1\""}},
       {"names of neither kind", {{"--nevek", "szamok"}}, {"--nevek", "\"szamok\""}},
       {"a student of blanks", {{"--hallgato", "  "}}, {"--hallgato"}},
+      // page addresses a link cannot carry
+      {"an address with #", {{"--oldal", "https://pelda.hu/veszt/index.html#be="}}, {"--oldal", "\"#\" jelet", "# elotti resz"}},
+      {"an address with a control byte", {{"--oldal", "https://pelda.hu/\x1b[2J"}}, {"--oldal", "\\x1B", "vezerlo bajt"}},
+      {"an address not in UTF-8", {{"--oldal", "https://pelda.hu/f\xe9l"}}, {"--oldal", "\\xE9", "nem UTF-8"}},
+      {"an address cut in a sequence", {{"--oldal", "https://pelda.hu/\xc3"}}, {"nem UTF-8"}},
+      {"an address with a blank", {{"--oldal", "https://pelda.hu/a b"}}, {"--oldal", "szokozt"}},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -455,11 +508,11 @@ TEST(Feladat, MoodleFileIsWellFormedAndItsAnswersAreThoseOfElemzes) {
   kesz_feladat f;
   ASSERT_TRUE(feladat_kimenet(k, xml, f, hiba)) << hiba;
   ASSERT_EQ(jol_formalt(xml), "");
-  // One category named after the options, then the questions, all in <quiz>.
+  // One category named after the options and the seeds, then the questions, all in <quiz>.
   std::size_t hol = 0;
-  EXPECT_EQ(kozott(xml, "<question type=\"category\">\n    <category>\n      <text>", "</text>", hol),
-            "$course$/veszt --attributumok 6 --lepesek 2 --nevek szavak");
+  const std::string kategoria = kozott(xml, "<question type=\"category\">\n    <category>\n      <text>", "</text>", hol);
   std::set<std::string> feladatok;
+  std::string utolso_nev;
   int kerdesek = 0;
   for (;;) {
     const std::size_t q = xml.find("<question type=\"cloze\">", hol);
@@ -468,7 +521,8 @@ TEST(Feladat, MoodleFileIsWellFormedAndItsAnswersAreThoseOfElemzes) {
     ++kerdesek;
     SCOPED_TRACE(kerdesek);
     std::size_t p = hol;
-    EXPECT_NE(kozott(xml, "<name>\n      <text>", "</text>", p), "");
+    utolso_nev = kozott(xml, "<name>\n      <text>", "</text>", p);
+    EXPECT_EQ(utolso_nev.rfind("veszt " + std::to_string(kerdesek) + " (--mag ", 0), 0u) << utolso_nev;
     p = hol;
     const std::string szoveg = kozott(xml, "<questiontext format=\"html\">\n      <text><![CDATA[", "]]></text>", p);
     std::size_t pp = 0;
@@ -495,12 +549,23 @@ TEST(Feladat, MoodleFileIsWellFormedAndItsAnswersAreThoseOfElemzes) {
       EXPECT_EQ(jo_valasz(mezok[3 + i]), nf_nevek[v.normalformak[i]]);
       EXPECT_EQ(mezok[3 + i].rfind("{1:MULTICHOICE:", 0), 0u);
     }
-    // After the attempt the student sees the analysis.
+    // After the attempt the student sees each answer in the question's
+    // order and words, the verdict first, then the analysis.
     p = hol;
-    EXPECT_EQ(html_vissza(kozott(xml, "<generalfeedback format=\"html\">\n      <text><![CDATA[<pre>", "</pre>", p)),
-              a.elemzes);
+    const std::string visszajelzes = kozott(xml, "<generalfeedback format=\"html\">\n      <text><![CDATA[", "]]></text>", p);
+    const std::string itelet = std::string(u8"<p>Veszteségmentes-e a felbontás? <b>") + (r.vesztesegmentes ? "igen" : "nem");
+    EXPECT_EQ(visszajelzes.rfind(itelet, 0), 0u) << visszajelzes;
+    EXPECT_NE(visszajelzes.find(std::string(u8"Függőségőrző-e a felbontás? <b>") + (v.orzo ? "igen" : "nem")),
+              std::string::npos) << visszajelzes;
+    EXPECT_NE(visszajelzes.find(u8"Hány kulcsa van a teljes sémának? <b>" + std::to_string(v.kulcsok) + "</b>"),
+              std::string::npos) << visszajelzes;
+    pp = 0;
+    EXPECT_EQ(html_vissza(kozott(visszajelzes, "<pre>", "</pre>", pp)), a.elemzes);
   }
   EXPECT_EQ(kerdesek, 12);
+  // The category: the options that differ from the defaults, and the seeds from the first to the last.
+  const std::string utolso_mag = utolso_nev.substr(utolso_nev.find("--mag ") + 6, utolso_nev.size() - utolso_nev.find("--mag ") - 7);
+  EXPECT_EQ(kategoria, "$course$/veszt --attributumok 6 --lepesek 2 --nevek szavak (--mag 7-" + utolso_mag + ")");
   EXPECT_EQ(xml.substr(xml.size() - 8), "</quiz>\n");
 
   // The first variant is the exercise of the seed itself; an empty address leaves the link out.
@@ -514,6 +579,83 @@ TEST(Feladat, MoodleFileIsWellFormedAndItsAnswersAreThoseOfElemzes) {
   ASSERT_TRUE(feladat_kimenet(k, xml, f, hiba));
   EXPECT_EQ(xml.find("<a href"), std::string::npos);
   EXPECT_EQ(jol_formalt(xml), "");
+}
+
+// The category a Moodle file imports into: named by the options that change
+// the exercise from the defaults (a default given explicitly names the same
+// category) and by the seeds, so that two files of other seeds never share one.
+TEST(Feladat, MoodleCategoryNamesTheOptionsThatDifferAndTheSeeds) {
+  struct eset {
+    const char* nev;
+    opciok o;
+    std::uint64_t mag;
+    std::string elotag;  // the category up to its seeds
+  };
+  const eset esetek[] = {
+      {"defaults", {}, 1, "veszt"},
+      {"defaults given explicitly",
+       {{"--attributumok", "5"}, {"--reszsemak", "3"}, {"--fuggosegek", "4"}, {"--lepesek", "1"}, {"--kulcsok", "1"},
+        {"--nevek", "betuk"}},
+       1, "veszt"},
+      {"a default of another size", {{"--attributumok", "6"}, {"--fuggosegek", "5"}}, 1, "veszt --attributumok 6"},
+      {"flags and values", {{"--vesztes", ""}, {"--normalforma", "BCNF"}, {"--nevek", "szavak"}}, 1,
+       "veszt --vesztes --normalforma BCNF --nevek szavak"},
+      {"other seeds", {{"--vesztes", ""}}, 40, "veszt --vesztes"},
+  };
+  std::set<std::string> kategoriak;
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    opciok o = e.o;
+    o["--moodle"] = "3";
+    o["--oldal"] = "";
+    std::string xml, hiba;
+    kesz_feladat f;
+    ASSERT_TRUE(feladat_kimenet(keres(o, e.mag), xml, f, hiba)) << hiba;
+    std::size_t hol = 0;
+    const std::string k = kozott(xml, "<category>\n      <text>", "</text>", hol);
+    // The seed of the last question closes the range.
+    const std::size_t q = xml.rfind("(--mag ");
+    const std::string utolso = xml.substr(q + 7, xml.find(')', q) - q - 7);
+    EXPECT_EQ(k, "$course$/" + e.elotag + " (--mag " + std::to_string(e.mag) + "-" + utolso + ")");
+    kategoriak.insert(k);
+  }
+  EXPECT_EQ(kategoriak.size(), 4u) << "the defaults, given or not, share one category; the rest differ";
+}
+
+// The links: only with --oldal, which is refused where a link would not work;
+// without it the teacher is told how to give the questions one.
+TEST(Feladat, MoodleLinksOnlyWithAnAddressThatWorks) {
+  auto moodle = [](const opciok& o, std::string& xml, std::string& megjegyzes) {
+    opciok m = o;
+    m["--moodle"] = "2";
+    std::string hiba;
+    kesz_feladat f;
+    const feladat_keres k = keres(m, 3);
+    EXPECT_TRUE(feladat_kimenet(k, xml, f, hiba)) << hiba;
+    megjegyzes = feladat_megjegyzes(k);
+  };
+  std::string xml, megjegyzes;
+  moodle({}, xml, megjegyzes);
+  EXPECT_EQ(xml.find("<a href"), std::string::npos);
+  EXPECT_NE(megjegyzes.find("--oldal CIM"), std::string::npos) << megjegyzes;
+  EXPECT_NE(megjegyzes.find("Mappa (Folder)"), std::string::npos) << megjegyzes;
+  moodle({{"--oldal", ""}}, xml, megjegyzes);
+  EXPECT_EQ(xml.find("<a href"), std::string::npos);
+  EXPECT_EQ(megjegyzes, "") << "no link asked for: nothing to tell";
+  moodle({{"--oldal", "https://moodle.pelda.hu/pluginfile.php/12/mod_folder/content/0/web/index.html"}}, xml, megjegyzes);
+  EXPECT_NE(xml.find("<a href=\"https://moodle.pelda.hu/pluginfile.php/12/mod_folder/content/0/web/index.html#be="),
+            std::string::npos);
+  EXPECT_EQ(megjegyzes, "");
+  moodle({{"--oldal", u8"https://pelda.hu/tárgyak/veszt/index.html"}}, xml, megjegyzes);
+  EXPECT_NE(xml.find(u8"<a href=\"https://pelda.hu/tárgyak/veszt/index.html#be="), std::string::npos);
+  EXPECT_EQ(xml.find(u8"résztséma"), std::string::npos);
+  EXPECT_NE(xml.find(u8"részséma"), std::string::npos);
+  // One exercise is no Moodle file: nothing to tell.
+  std::string egy, hiba;
+  kesz_feladat f;
+  const feladat_keres k = keres({}, 3);
+  ASSERT_TRUE(feladat_kimenet(k, egy, f, hiba));
+  EXPECT_EQ(feladat_megjegyzes(k), "");
 }
 
 // The checker itself finds what it is there to find.

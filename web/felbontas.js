@@ -7,46 +7,54 @@
 
   const $ = (id) => document.getElementById(id);
   const oldal = self.VesztOldal;
-  let kert = null;     // what was asked for: { fajta, nev, bajtok } until the answer comes
+  let kert = null;     // what was asked for: { fajta, nev, bajtok, modositott } until the answer comes
   let eredeti = null;  // the input that was decomposed, to go back to
 
+  // The texts of this panel, in one place.
+  const SZ = {
+    cim: (fajta) => `${fajta} felbontás`,
+    nem_keszult: 'A szerkesztő bemenetéből nem készült felbontás:',
+    szerkesztoben: (uj, fajta) => `A felbontás (${uj}) most a szerkesztőben van; alatta a vizsgálata és az elemzése, ` +
+      `ahogy a konzolon a --felbont ${fajta} után.`,
+  };
+
   function felbont(fajta) {
-    kert = { fajta, nev: oldal.bemenetNev(), bajtok: oldal.bemenetBajtok() };
+    // The decomposition replaces the input: practice work on it is asked about first.
+    const bajtok = oldal.bemenetBajtok();
+    if (!bajtok || !oldal.elengedheto()) return;
+    kert = { fajta, nev: oldal.bemenetNev(), bajtok, modositott: oldal.modositott() };
     $('felbont-3nf').disabled = $('felbont-bcnf').disabled = true;
     oldal.kuld({ tipus: 'felbont', bajtok: kert.bajtok, nev: kert.nev, fajta });
   }
 
   // The engine's answer: the steps, and on success the decomposition run at once.
   function kesz(d) {
-    const { fajta, nev, bajtok } = kert || { fajta: '', nev: '', bajtok: null };
+    const { fajta, nev, bajtok, modositott } = kert || { fajta: '', nev: '', bajtok: null, modositott: false };
     kert = null;
     $('felbont-3nf').disabled = $('felbont-bcnf').disabled = false;
     $('felbontas-resz').hidden = false;
-    $('felbontas-cim').textContent = `${fajta} felbontás`;
+    $('felbontas-cim').textContent = SZ.cim(fajta);
     const pre = $('felbontas');
     $('felbontas-vissza').hidden = d.kod !== 1;
     if (d.kod !== 1) {
-      $('felbontas-honnan').textContent = 'A szerkesztő bemenetéből nem készült felbontás:';
+      $('felbontas-honnan').textContent = SZ.nem_keszult;
       pre.textContent = d.uzenet;
       pre.classList.add('hibas');
       return;
     }
     pre.classList.remove('hibas');
-    pre.textContent = d.lepesek;
+    self.VesztMagyarazat.tordelve(pre, d.lepesek);
     const uj = `felbontas-${fajta.toLowerCase()}.txt`;
-    $('felbontas-honnan').textContent =
-      `A felbontás (${uj}) most a szerkesztőben van; alatta a vizsgálata és az elemzése, ahogy a konzolon a --felbont ${fajta} után.`;
-    eredeti = { bajtok, nev };
-    oldal.betolt(d.bemenet, uj);
-    oldal.futtat();
+    $('felbontas-honnan').textContent = SZ.szerkesztoben(uj, fajta);
+    eredeti = { bajtok, nev, modositott };
+    oldal.betolt(d.bemenet, uj);  // which runs it: once
   }
 
-  // Back to the input that was decomposed, run again.
+  // Back to the input that was decomposed (its name marked as edited when it
+  // was), run again: once.
   $('felbontas-vissza').addEventListener('click', () => {
-    if (!eredeti) return;
-    oldal.betolt(eredeti.bajtok, eredeti.nev);
+    if (!eredeti || !oldal.betolt(eredeti.bajtok, eredeti.nev, { modositott: eredeti.modositott })) return;
     $('felbontas-resz').hidden = true;
-    oldal.futtat();
   });
 
   $('felbont-3nf').addEventListener('click', () => felbont('3NF'));

@@ -103,10 +103,16 @@
     return jeloles;
   }
 
-  // The student's choice: used from now on and kept for the next visit.
+  // Who shows symbols besides the viewer (the practice grid): each told of a new choice.
+  const figyelok = [];
+
+  // The student's choice: used from now on and kept for the next visit; the
+  // viewer on the page and every other view of the symbols follow it.
   function jeloles_beallit(j) {
     jeloles = j === 'tankonyv' ? j : 'program';
     try { gyoker.localStorage.setItem(TAROLT, jeloles); } catch (_) { /* kept for this visit only */ }
+    if (Nezo.aktiv && Nezo.aktiv.doboz.isConnected) Nezo.aktiv.jelolesre(jeloles);  // not one a newer run replaced
+    for (const f of figyelok) f(jeloles);
   }
 
   // What the exercise link adds to keep the notation: nothing for the program's.
@@ -410,10 +416,7 @@
         if (u) this.nezetre(u.dataset.nezet);
       });
       for (const r of hely.querySelectorAll('input[name="jeloles"]')) {
-        r.addEventListener('change', () => {
-          jeloles_beallit(r.value);
-          this.jelolesre();
-        });
+        r.addEventListener('change', () => jeloles_beallit(r.value));
       }
       const rejt = $('.csendesek-rejtve');
       rejt.checked = Nezo.csendesekRejtve;
@@ -640,7 +643,12 @@
     });
   }
 
-  const api = { Allapot, Nezo, fuggoseg_szoveg, toredek_jelolese, hivatkozas_toldalek, jelolo, sorlista };
+  // The notation in use (a link's choice counted once), and a view that follows a change of it.
+  const jelolese = () => jeloles_most();
+  const jelolest_figyel = (f) => figyelok.push(f);
+
+  const api = { Allapot, Nezo, fuggoseg_szoveg, toredek_jelolese, hivatkozas_toldalek, jelolo, sorlista,
+                jelolese, jeloles_beallit, jelolest_figyel };
   if (typeof module === 'object' && module.exports) module.exports = api;
   else gyoker.VesztLepesek = api;
 })(typeof self !== 'undefined' ? self : globalThis);

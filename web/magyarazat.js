@@ -206,10 +206,36 @@
     d.querySelector('summary').focus();
   }
 
+  // Text whose lines wrap at blanks but never inside an arrow: each "->" in a
+  // span of its own that does not break (a browser breaks after a hyphen).
+  // Past NYILAK arrows, plain text: a tall analysis would be many thousand nodes.
+  const NYILAK = 5000;
+  let nyilak = 0;  // arrows wrapped in the text being drawn
+  function nyilakkal(szoveg) {
+    const f = document.createDocumentFragment();
+    const darabok = szoveg.split('->');
+    if (nyilak + darabok.length > NYILAK) {
+      f.append(szoveg);
+      return f;
+    }
+    nyilak += darabok.length - 1;
+    darabok.forEach((d, i) => {
+      if (i) f.append(elem('span', 'nyil', '->'));
+      if (d) f.append(d);
+    });
+    return f;
+  }
+  // Sets an element's text so (the decomposition's steps use it too).
+  function tordelve(hol, szoveg) {
+    nyilak = 0;
+    hol.replaceChildren(nyilakkal(szoveg));
+  }
+
   // A fact in the analysis as a button that opens its panel; its text is the
   // fact's own, so the analysis reads (and copies) as before.
   function teny(szoveg, id) {
-    const b = elem('button', 'teny', szoveg);
+    const b = elem('button', 'teny');
+    b.append(nyilakkal(szoveg));
     b.type = 'button';
     b.dataset.panel = id;
     b.title = 'Miért? A magyarázat megnyitása';
@@ -225,6 +251,7 @@
     gomb.hidden = true;
     if (!e || !e.magyarazat) {
       resz.hidden = true;
+      if (e) tordelve(pre, pre.textContent);
       return;
     }
     const m = bont(e.magyarazat);
@@ -246,9 +273,10 @@
     // between them in as few nodes as it takes (the analysis of a tall
     // decomposition has thousands of lines).
     pre.textContent = '';
+    nyilak = 0;
     let szoveg = '';
     const gomb_ = (t, id) => {
-      pre.append(szoveg, teny(t, id));
+      pre.append(nyilakkal(szoveg), teny(t, id));
       szoveg = '';
     };
     const sorok = e.elemzes.split('\n');
@@ -274,10 +302,10 @@
       }
       szoveg += veg;
     });
-    pre.append(szoveg);
+    pre.append(nyilakkal(szoveg));
   }
 
-  const api = { bont, mutat };
+  const api = { bont, mutat, tordelve };
   if (typeof module === 'object' && module.exports) module.exports = api;
   else gyoker.VesztMagyarazat = api;
 })(typeof self !== 'undefined' ? self : globalThis);

@@ -195,11 +195,14 @@
       },
       // Writes jel into a cell of the last state (row and column from 0): the
       // whole column's cells with its old symbol change with it. Empty when the
-      // new state follows and is kept, else why not.
+      // new state follows and is kept, "~" for a change that only renames a
+      // symbol (no step: nothing is kept), else why not.
       csere: (sor, oszlop, jel) => hiv(m, m._veszt_gyak_csere, sor, oszlop, jel),
       // Takes the last accepted change back.
       vissza: () => hiv(m, m._veszt_gyak_vissza),
-      // "dependency;row;row;column" of one change still to make, or empty.
+      // One change still to make, a line each: the dependency, two rows (from
+      // 1), the column's name and its number (from 0), the dependency's number
+      // (from 0); or empty.
       tipp: () => hiv(m, m._veszt_gyak_tipp),
       // Every accepted state, as an answer file writes tableaus.
       tablak: () => hiv(m, m._veszt_gyak_tablak),

@@ -17,6 +17,36 @@
   const MUNKAS_KUPAC = 256 * 1024 * 1024;
   const ALAP_BEMENET = 'bemenet.txt', ALAP_JELENTES = 'jelentes.txt';
 
+  // The texts of this module, in one place.
+  const SZ = {
+    kodolasi_hiba: (sor, karakter, nev) => `A(z) ${sor}. sor „${karakter}” karakterét a(z) ${nev} kódolás nem tudja leírni, ` +
+      'így a bemenet nem futtatható. Írja át a karaktert, vagy válasszon másik kódolást a fájlnév mellett.',
+    kodolasi_itelet: 'A bemenet nem írható le a választott kódolásban',
+    fut: 'Fut…',
+    szamol: 'Számol…',
+    tart: (n) => `${n}. lépésnél tart…`,
+    kimenet_tart: (n) => `A kimenet készül (${n}. lépésnél tart)…`,
+    kimenet_keszul: 'A kimenet készül…',
+    kimenet_nem: (baj) => 'A kimenet nem készült el: ' + baj,
+    leallt: 'a számítás váratlanul leállt',
+    lepesek_keszulnek: 'A lépések a kimenettel együtt készülnek…',
+    nincs_lepes: 'Nincs megjeleníthető lépés.',
+    kihagyott: (n, elso) => `A kihagyott sorok a sorszámok között jelölve (${n} sor, az első a(z) ${elso}.).`,
+    nagy_kimenet: (mb) => `A kimenet ${mb} MB; itt csak az eleje látszik, a teljeset töltse le.`,
+    masolva: 'Vágólapra másolva.',
+    nincs_vagolap: 'A vágólap nem érhető el; jelölje ki és másolja kézzel.',
+    tul_hosszu_link: (mb) => `A hivatkozás ${mb} MB lenne; a böngészők kb. 2 MB-nál hosszabb címet nem kezelnek, ` +
+      'ezért nem másoltuk. Ezt a bemenetet fájlként adja tovább.',
+    helyi_link: 'Figyelem: a lap a gépéről (file://) nyílt meg, ezért ez a hivatkozás csak ezen a gépen működik. ' +
+      'Másnak a közzétett lap címével küldje (lásd a tanári panelt).',
+    serult_link: 'A hivatkozásban lévő bemenet sérült (nem base64url).',
+    papiron_reszben: '\n… (a bemenet többi része a fájlban)',
+    gyak_indit: 'Csinálja meg maga: a kezdeti táblázattól',
+    gyak_folytat: (n) => `Vissza a gyakorláshoz (${n} elfogadott csere)`,
+    elvesz: (munka) => `Az eddigi gyakorlás elvész (${munka}), mert egy másik bemenet fut. Folytatja?\n\n` +
+      'Mégse: a gyakorlás megmarad; a szerkesztő szövegét visszaírva folytathatja.',
+  };
+
   const be = $('be');
   let munkas = null, kimenetMunkas = null;
   let fut = false, ujra = false;
@@ -52,18 +82,20 @@
     kimaradtSorok = [];
     sorszamok();
     const nev = kodlap.NEVEK[kodolas];
-    $('hibak').innerHTML = `<pre class="uzenet">${esc(`A(z) ${sor}. sor „${karakter}” karakterét a(z) ${nev} kódolás nem tudja leírni, `
-      + `így a bemenet nem futtatható. Írja át a karaktert, vagy válasszon másik kódolást a fájlnév mellett.`)}</pre>`;
+    $('hibak').innerHTML = `<pre class="uzenet">${esc(SZ.kodolasi_hiba(sor, karakter, nev))}</pre>`;
     $('hibak').hidden = false;
     $('hibak').classList.remove('elavult');
     $('itelet').className = 'itelet hibas';
-    $('itelet').textContent = 'A bemenet nem írható le a választott kódolásban';
+    $('itelet').textContent = SZ.kodolasi_itelet;
   }
 
   // Opens bytes as the input and runs them. The run starts first: a text of
   // many thousand lines takes the editor seconds to lay out, the worker
-  // meanwhile computes.
-  function betolt(bajtok, nev) {
+  // meanwhile computes. modositott: the name is shown marked as edited (the
+  // bytes are an edit of the file it names). False, with nothing changed,
+  // when the student keeps their practice work instead.
+  function betolt(bajtok, nev, { modositott = false } = {}) {
+    if (!gyakorlasElengedheto(bajtok)) return false;
     forrasBajtok = bajtok;
     bemenetNev = nev;
     kodolas = kodlap.felismer(bajtok);
@@ -71,7 +103,8 @@
     futtat();
     be.value = kodlap.dekodol(bajtok, kodolas);
     $('fajlnev').textContent = nev;
-    $('fajlnev').classList.remove('elavult');
+    $('fajlnev').title = nev;
+    $('fajlnev').classList.toggle('elavult', modositott);
     $('kodolas').value = kodolas;
     // Bytes that are not UTF-8 would not survive being read as UTF-8.
     $('kodolas').querySelector('[value="utf-8"]').disabled = kodolas !== 'utf-8';
@@ -80,6 +113,7 @@
     sorszamok();
     // What described the input before belongs to it, not to this one.
     for (const id of ['hibak', 'figyelmeztetes', 'itelet-megjegyzes']) $(id).hidden = true;
+    return true;
   }
 
   // The encoding switch: the same bytes read in another encoding.
@@ -131,7 +165,8 @@
 
   const esc = (s) => s.replace(/[&<>]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[c]);
 
-  // An edit leaves what described the old input marked as out of date.
+  // An edit leaves what described the old input marked as out of date, the
+  // practice grid too while the text is not its exercise's.
   be.addEventListener('input', () => {
     forrasBajtok = null;
     hibasSorok = [];
@@ -139,6 +174,10 @@
     sorszamok();
     if ($('fajlnev').textContent) $('fajlnev').classList.add('elavult');
     for (const id of ['hibak', 'figyelmeztetes']) $(id).classList.add('elavult');
+    if (gyak) {
+      const k = kodlap.kodol(be.value, kodolas, bom);
+      gyak.v.elavult(!(k.bajtok && azonos(k.bajtok, gyak.bajtok)));
+    }
   });
   be.addEventListener('scroll', rajzol);
 
@@ -195,8 +234,8 @@
       const u = ev.data;
       if (u.tipus === 'halad') {
         if (u.azon !== futasAzon) return;
-        if (kimenet) $('atirat-allapot').textContent = `A kimenet készül (${u.lepes}. lépésnél tart)…`;
-        else $('halad-szoveg').textContent = `${u.lepes}. lépésnél tart…`;
+        if (kimenet) $('atirat-allapot').textContent = SZ.kimenet_tart(u.lepes);
+        else $('halad-szoveg').textContent = SZ.tart(u.lepes);
       } else if (u.tipus === 'gyak') gyakValasz(u);
       else if (u.tipus === 'kesz') {
         // A newer run is queued in this worker, and gives its own (with this
@@ -233,7 +272,7 @@
     };
     w.onerror = (ev) => {
       ev.preventDefault();
-      baj(ev.message || 'a számítás váratlanul leállt');
+      baj(ev.message || SZ.leallt);
     };
     return w;
   }
@@ -244,14 +283,14 @@
       return;
     }
     const bajtok = bemenetBajtok();
-    if (!bajtok) return;
+    if (!bajtok || !gyakorlasElengedheto(bajtok)) return;
     fut = true;
     $('futtat').disabled = true;
     $('jelentes-le').disabled = true;
     $('halad').hidden = false;
-    $('halad-szoveg').textContent = 'Fut…';
+    $('halad-szoveg').textContent = SZ.fut;
     $('itelet').className = 'itelet fut';
-    $('itelet').textContent = 'Számol…';
+    $('itelet').textContent = SZ.szamol;
     keszul(true);
     if (!munkas) munkas = ujMunkas();
     // Its engine compiles meanwhile.
@@ -260,7 +299,7 @@
       kimenetMunkas.postMessage({ elokeszit: true });
     }
     const elemzes = $('magyarazattal').checked ? 'magyarazattal' : $('elemzessel').checked ? 'kimenetben' : 'lapon';
-    futo = { kodolas, jelentesNev: jelentesNev() };
+    futo = { kodolas, jelentesNev: jelentesNev(), bajtok, nev: bemenetNev };
     futoKerdes = { azon: ++futasAzon, bajtok, nev: bemenetNev, jelentes: futo.jelentesNev, elemzes };
     // The analysis shown on the page alone ('lapon') comes with the
     // transcript; one the report holds, with the verdict.
@@ -283,14 +322,53 @@
     varakozo.delete(u.azon);
     if (f) f(u.valasz);
   }
+  // The practice session: its exercise's bytes and its panel's controls
+  // (gyakorlas.js). It outlives leaving it and the runs of the same bytes; a
+  // run of other bytes ends it, after asking when there is work to lose.
+  let gyak = null;
+  const azonos = (a, b) => a.length === b.length && a.every((x, i) => x === b[i]);
+
+  // Whether a run of bajtok (null: other bytes than any practice's) may go
+  // ahead: yes with no practice or one on the same bytes; else the practice
+  // ends, after the student agreed when it holds work.
+  function gyakorlasElengedheto(bajtok) {
+    if (!gyak || (bajtok && azonos(bajtok, gyak.bajtok))) return true;
+    const munka = gyak.v.munka();
+    if (munka && !window.confirm(SZ.elvesz(munka))) return false;
+    gyakVege();
+    return true;
+  }
+  function gyakVege() {
+    gyak = null;
+    $('gyakorlas').hidden = true;
+    $('gyakorlas').replaceChildren();
+    document.body.classList.remove('gyakorlo');
+    gyakGomb();
+  }
+  function gyakGomb() {
+    const vissza = gyak && $('gyakorlas').hidden;
+    $('gyakorlas-indit').textContent = vissza ? SZ.gyak_folytat(gyak.v.csereszam()) : SZ.gyak_indit;
+  }
   function gyakorlas() {
     if (!eredmeny || (eredmeny.kod !== 0 && eredmeny.kod !== 1)) return;
     // The student works it out: the answers the run gave stay out of sight
-    // until the next run.
-    const bajtok = bemenetBajtok();
-    if (!bajtok) return;
+    // until they leave it or ask for them.
+    const bajtok = eredmeny.bajtok;
     document.body.classList.add('gyakorlo');
-    self.VesztGyakorlas.indit($('gyakorlas'), eredmeny, bajtok, kuld);
+    if (gyak && azonos(bajtok, gyak.bajtok)) {
+      gyak.v.folytat();
+    } else {
+      gyak = { bajtok };
+      gyak.v = self.VesztGyakorlas.indit($('gyakorlas'), eredmeny, bajtok, kuld, {
+        kilep() {
+          document.body.classList.remove('gyakorlo');
+          gyakGomb();
+          $('gyakorlas-indit').focus();
+        },
+        megoldas(mutat) { document.body.classList.toggle('gyakorlo', !mutat); },
+      });
+    }
+    gyakGomb();
   }
   $('gyakorlas-indit').addEventListener('click', gyakorlas);
 
@@ -304,10 +382,11 @@
     if (e) Object.assign(e, futo);
     eredmeny = e;
     mutat(e, baj);
+    papirra(e);
     if (!e || e.kod >= 3 || e.atirat !== null) atiratKesz(e);
     $('gyakorlas-indit').disabled = !(e && (e.kod === 0 || e.kod === 1));
-    $('gyakorlas').hidden = true;
-    document.body.classList.remove('gyakorlo');
+    // A run of the practice's own bytes leaves it as it is.
+    if (gyak && !(futo && azonos(futo.bajtok, gyak.bajtok))) gyakVege();
     if (gyakorlasKell) {
       gyakorlasKell = false;
       gyakorlas();
@@ -319,6 +398,16 @@
   }
 
   // --- the results ---
+
+  // On paper the exercise stands above its answers: the bytes that ran, in
+  // their encoding, by their name; a long one only in part (the file has it).
+  const PAPIRON = 1 << 20;
+  function papirra(e) {
+    const b = e ? e.bajtok : new Uint8Array(0);
+    $('nyomtatott-nev').textContent = e ? e.nev : '';
+    $('nyomtatott-bemenet').textContent = kodlap.dekodol(b.subarray(0, PAPIRON), e ? e.kodolas : 'utf-8') +
+      (b.length > PAPIRON ? SZ.papiron_reszben : '');
+  }
 
   const ITELET = {
     0: ['nem', 'NEM VESZTESÉGMENTES'],
@@ -352,13 +441,13 @@
     }
     if (!igen) return;
     $('atirat').textContent = '';
-    $('atirat-allapot').textContent = 'A kimenet készül…';
+    $('atirat-allapot').textContent = SZ.kimenet_keszul;
     $('atirat-masol').disabled = $('atirat-le').disabled = true;
     $('elemzes').textContent = '';
     $('elemzes-resz').hidden = true;
     self.VesztMagyarazat.mutat($('elemzes'), $('magyarazat-resz'), $('ellenpelda-nyit'), null);
     $('lepesek').nezo = null;
-    $('lepesek').innerHTML = '<p class="halvany">A lépések a kimenettel együtt készülnek…</p>';
+    $('lepesek').innerHTML = `<p class="halvany">${SZ.lepesek_keszulnek}</p>`;
   }
 
   // The second part of a run (e: its whole result, after its verdict; null:
@@ -371,7 +460,7 @@
     }
     keszul(false);
     atirat(e);
-    if (baj) $('atirat-allapot').textContent = 'A kimenet nem készült el: ' + baj;
+    if (baj) $('atirat-allapot').textContent = SZ.kimenet_nem(baj);
     $('elemzes').textContent = e ? kodlap.dekodol(e.elemzesBajtok, e.kodolas) : '';
     $('elemzes-resz').hidden = !(e && e.elemzes);
     // The explanations' panels show the names in the input's encoding too.
@@ -385,7 +474,7 @@
       $('lepesek').nezo = n;
     } else {
       $('lepesek').nezo = null;
-      $('lepesek').innerHTML = '<p class="halvany">Nincs megjeleníthető lépés.</p>';
+      $('lepesek').innerHTML = `<p class="halvany">${SZ.nincs_lepes}</p>`;
     }
   }
 
@@ -426,7 +515,7 @@
     if (doboz.hidden) return;
     let s = `<pre class="uzenet">${esc(e.figyelmeztetes)}</pre>`;
     if (kimaradtSorok.length)
-      s += `<p>A kihagyott sorok a sorszámok között jelölve (${kimaradtSorok.length} sor, az első a(z) ${kimaradtSorok[0]}.).</p>`;
+      s += `<p>${SZ.kihagyott(kimaradtSorok.length, kimaradtSorok[0])}</p>`;
     doboz.innerHTML = s;
   }
 
@@ -435,7 +524,7 @@
     const resz = a.length > LATHATO_ATIRAT ? a.subarray(0, LATHATO_ATIRAT) : a;
     $('atirat').textContent = kodlap.dekodol(resz, e ? e.kodolas : 'utf-8');
     $('atirat-allapot').textContent = a.length > LATHATO_ATIRAT
-      ? `A kimenet ${(a.length / 1048576).toFixed(1)} MB; itt csak az eleje látszik, a teljeset töltse le.`
+      ? SZ.nagy_kimenet((a.length / 1048576).toFixed(1))
       : '';
     $('atirat-masol').disabled = $('atirat-le').disabled = a.length === 0;
   }
@@ -459,9 +548,9 @@
   async function masol(szoveg, allapot) {
     try {
       await navigator.clipboard.writeText(szoveg);
-      allapot.textContent = 'Vágólapra másolva.';
+      allapot.textContent = SZ.masolva;
     } catch (_) {
-      allapot.textContent = 'A vágólap nem érhető el; jelölje ki és másolja kézzel.';
+      allapot.textContent = SZ.nincs_vagolap;
     }
   }
 
@@ -478,7 +567,7 @@
   // --- the exercise link ---
 
   // The link of the input after elotag ("#be=" or "#gyakorlas="), shown and copied.
-  function hivatkozas(elotag) {
+  async function hivatkozas(elotag) {
     const bajtok = bemenetBajtok();
     if (!bajtok) return;
     // The step viewer's notation rides on an exercise link.
@@ -488,14 +577,14 @@
     if (link.length > LINK_KORLAT) {
       $('link').value = '';
       $('link').hidden = true;
-      $('link-allapot').textContent = `A hivatkozás ${(link.length / 1e6).toFixed(1)} MB lenne; a böngészők kb. 2 MB-nál `
-        + 'hosszabb címet nem kezelnek, ezért nem másoltuk. Ezt a bemenetet fájlként adja tovább.';
+      $('link-allapot').textContent = SZ.tul_hosszu_link((link.length / 1e6).toFixed(1));
       return;
     }
     $('link').hidden = false;
     $('link').value = link;
     $('link').select();
-    masol(link, $('link-allapot'));
+    await masol(link, $('link-allapot'));
+    if (location.protocol === 'file:') $('link-allapot').textContent += ' ' + SZ.helyi_link;
   }
   $('hivatkozas').addEventListener('click', () => hivatkozas('#be='));
   $('gyakorlas-hivatkozas').addEventListener('click', () => hivatkozas('#gyakorlas='));
@@ -503,16 +592,17 @@
   // "#be=" runs the exercise; "#gyakorlas=" (the same base64url bytes) opens
   // it straight in the practice mode.
   function toredekbolBetolt() {
-    const gyak = location.hash.startsWith('#gyakorlas=');
-    const bajtok = toredekbol(gyak ? '#be=' + location.hash.slice('#gyakorlas='.length) : location.hash);
-    gyakorlasKell = gyak && bajtok;
+    const gyakorlasra = location.hash.startsWith('#gyakorlas=');
+    const bajtok = toredekbol(gyakorlasra ? '#be=' + location.hash.slice('#gyakorlas='.length) : location.hash);
+    gyakorlasKell = gyakorlasra && bajtok;
     if (bajtok === null) return false;
     if (bajtok === undefined) {
       $('itelet').className = 'itelet hibas';
-      $('itelet').textContent = 'A hivatkozásban lévő bemenet sérült (nem base64url).';
+      $('itelet').textContent = SZ.serult_link;
       return true;
     }
-    betolt(bajtok, ALAP_BEMENET);
+    // Kept practice work stays: the link's exercise neither runs nor opens.
+    if (!betolt(bajtok, ALAP_BEMENET)) gyakorlasKell = false;
     return true;
   }
   window.addEventListener('hashchange', toredekbolBetolt);
@@ -543,9 +633,13 @@
     },
     bemenetBajtok,
     bemenetNev: () => bemenetNev,
+    // Whether the input's name is marked as edited.
+    modositott: () => $('fajlnev').classList.contains('elavult'),
     betolt,
     futtat,
     letolt,
+    // Whether another input may replace the practice's (asked when it holds work).
+    elengedheto: () => gyakorlasElengedheto(null),
   };
 
   // --- start: a link's exercise, or the bundled example ---

@@ -9,6 +9,38 @@
   const { kodol } = self.VesztKodolas;
   const NF = ['', '1NF', '2NF', '3NF', 'BCNF'];
 
+  // The texts of this panel, in one place.
+  const SZ = {
+    elozo_fut: 'Az előző kérés még fut; várja meg.',
+    leallt: 'a számítás váratlanul leállt',
+    vesztesegmentes: (igen, n) => `Veszteségmentes: <b>${igen}</b> (${n} lépés változtatta a táblázatot)`,
+    orzo: (igen) => `Függőségőrző: <b>${igen}</b>`,
+    kulcsok: (n) => `Kulcsok száma: <b>${n}</b>`,
+    normalformak: (nf, legalacsonyabb) => `Részsémák normálformája: <b>${nf}</b> (a legalacsonyabb: ${legalacsonyabb})`,
+    keres: 'Keres…',
+    nincs_valasz: 'nincs válasz',
+    egy_azonosito: 'Írjon be legalább egy azonosítót (soronként egyet).',
+    keszul: (n) => `${n} változat készül…`,
+    osztaly_kesz: (n, parancs) => `${n} hallgató, mindegyiknek saját változat (${parancs} --hallgato AZONOSITO).`,
+    ugyanaz: (parok) => ` Figyelem: ${parok} ugyanaz az azonosító (a kis- és nagybetű és a szélső szóköz nem számít), ` +
+      'ugyanazt a változatot kapják.',
+    moodle_keszul: (n) => `${n} változat készül a Moodle-fájlba…`,
+    moodle_kesz: (parancs) => `Letöltve: veszt-feladatok.xml (${parancs}).`,
+    masolva: 'Vágólapra másolva.',
+    nincs_vagolap: 'A vágólap nem érhető el; jelölje ki és másolja kézzel.',
+    // The page's address: what it needs, and why it is asked for.
+    cim_sajat: 'A lap saját címe, ahogy most elérte: ha a hallgatók is ezen érik el, így hagyhatja.',
+    cim_kell: 'Kötelező: a lap most a gépéről (file://) nyílt meg, és egy ilyen hivatkozás másnak nem működik. ' +
+      'Adja meg a közzétett lap címét (a web mappa bármely webszerveren, vagy Moodle-ben Mappa erőforrásként; ' +
+      'ott nyissa meg az index.html-t, és másolja ki a címét).',
+    cim_ures: 'Adja meg fent a lap címét: enélkül a hivatkozás nem működne másnak.',
+    cim_nem_http: 'A cím http:// vagy https:// kezdetű legyen (a közzétett lapé), különben a hivatkozás nem működik másnak.',
+    cim_kettoskereszt: 'A címben nem lehet # jel: a hivatkozás a # után viszi a feladatot. Adja meg a # előtti részt.',
+    cim_karakter: 'A címben nem lehet szóköz, idézőjel, < vagy > jel, sem vezérlőkarakter (a szóköz helyett %20).',
+    moodle_cim: 'Adja meg fent a lap címét, vagy jelölje be a „hivatkozás nélkül” mezőt (zárthelyihez).',
+    link_nincs: 'a hivatkozáshoz adja meg fent a lap címét',
+  };
+
   let munkas = null;
   let varakozo = null;  // the resolve of the request in flight
   let utolso = null;    // the last exercise made
@@ -27,14 +59,14 @@
       munkas = null;
       const v = varakozo;
       varakozo = null;
-      if (v) v({ hiba: ev.message || 'a számítás váratlanul leállt' });
+      if (v) v({ hiba: ev.message || SZ.leallt });
     };
     return w;
   }
 
   // The engine's answers for a list of option sets, in one message.
   function keszit(lista) {
-    if (varakozo) return Promise.resolve({ hiba: 'Az előző kérés még fut; várja meg.' });
+    if (varakozo) return Promise.resolve({ hiba: SZ.elozo_fut });
     if (!munkas) munkas = ujMunkas();
     return new Promise((vege) => {
       varakozo = vege;
@@ -65,9 +97,43 @@
     return 'veszt --feladat ' + Object.entries(o).map(([n, e]) => (e === '' ? n : `${n} ${e}`)).join(' ');
   }
 
-  function alapcim() {
-    return $('t-oldal').value.trim() || location.href.split('#')[0];
+  // Why an address would not work in a link given to others, or ''.
+  function cimHiba(cim) {
+    if (cim === '') return SZ.cim_ures;
+    if (cim.includes('#')) return SZ.cim_kettoskereszt;
+    if (/[\s"<>\u0000-\u001f\u007f]/.test(cim)) return SZ.cim_karakter;
+    if (!/^https?:\/\/./i.test(cim)) return SZ.cim_nem_http;
+    return '';
   }
+
+  // The page's address for links, or null with the reason shown at the field.
+  function alapcim() {
+    const cim = $('t-oldal').value.trim();
+    const h = cimHiba(cim);
+    $('t-oldal').setAttribute('aria-invalid', String(h !== ''));
+    if (h === '') {
+      cimAllapot();
+      return cim;
+    }
+    $('t-oldal-allapot').textContent = h;
+    $('t-oldal-allapot').className = 'kicsi hiba-szoveg';
+    return null;
+  }
+
+  // The field's note: the page's own address over http(s), required from disk.
+  const helyi = !/^https?:$/.test(location.protocol);
+  function cimAllapot() {
+    $('t-oldal-allapot').textContent = helyi ? SZ.cim_kell : SZ.cim_sajat;
+    $('t-oldal-allapot').className = 'kicsi ' + (helyi && $('t-oldal').value.trim() === '' ? 'figyel-szoveg' : 'halvany');
+  }
+  if (!helyi) $('t-oldal').value = location.href.split('#')[0];
+  $('t-oldal').required = helyi;
+  cimAllapot();
+  $('t-oldal').addEventListener('input', () => {
+    $('t-oldal').removeAttribute('aria-invalid');
+    cimAllapot();
+    if (utolso) mutatLink();
+  });
 
   const esc = (s) => s.replace(/[&<>]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[c]);
 
@@ -78,19 +144,25 @@
 
   function tenyek(t) {
     const igen = (b) => (b ? 'igen' : 'nem');
-    let s = `<li>Veszteségmentes: <b>${igen(t.vesztesegmentes)}</b> (${t.lepesek} lépés változtatta a táblázatot)</li>`;
-    s += `<li>Függőségőrző: <b>${igen(t.orzo)}</b></li>`;
-    s += `<li>Kulcsok száma: <b>${t.kulcsok}</b></li>`;
-    s += `<li>Résztsémák normálformája: <b>${t.normalformak.map((n) => NF[n]).join(', ')}</b>` +
-         ` (a legalacsonyabb: ${NF[t.legalacsonyabb]})</li>`;
+    let s = `<li>${SZ.vesztesegmentes(igen(t.vesztesegmentes), t.lepesek)}</li>`;
+    s += `<li>${SZ.orzo(igen(t.orzo))}</li>`;
+    s += `<li>${SZ.kulcsok(t.kulcsok)}</li>`;
+    s += `<li>${SZ.normalformak(t.normalformak.map((n) => NF[n]).join(', '), NF[t.legalacsonyabb])}</li>`;
     return s;
+  }
+
+  // The last exercise's link, when the address is one that works.
+  function mutatLink() {
+    const cim = cimHiba($('t-oldal').value.trim()) === '' ? $('t-oldal').value.trim() : null;
+    $('t-link').value = cim ? cim + '#be=' + kodol(utolso.szoveg) : '';
+    $('t-link').placeholder = cim ? '' : SZ.link_nincs;
   }
 
   async function egyFeladat() {
     const o = opciok();
     const mag = $('t-mag').value.trim();
     if (mag !== '') o['--mag'] = mag;
-    allapot('Keres…');
+    allapot(SZ.keres);
     $('t-keszit').disabled = true;
     const v = await keszit([o]);
     $('t-keszit').disabled = false;
@@ -98,25 +170,37 @@
     if (!e || e.hiba || e.kod !== 0) {
       utolso = null;
       $('t-eredmeny').hidden = true;
-      allapot(e ? (e.hiba || e.uzenet.trim()) : 'nincs válasz', true);
+      allapot(e ? (e.hiba || e.uzenet.trim()) : SZ.nincs_valasz, true);
       return;
     }
     utolso = e;
     allapot(parancs(o));
     $('t-feladat').textContent = new TextDecoder().decode(e.szoveg);
     $('t-tenyek').innerHTML = tenyek(e.tenyek);
-    $('t-link').value = alapcim() + '#be=' + kodol(e.szoveg);
+    mutatLink();
     $('t-eredmeny').hidden = false;
+  }
+
+  // The next seed's exercise with the same settings.
+  function kovetkezo() {
+    const mag = $('t-mag').value.trim();
+    $('t-mag').value = String((/^\d+$/.test(mag) ? BigInt(mag) : 1n) + 1n);
+    egyFeladat();
   }
 
   // One line per identifier: the identifier, a tab and the link of its variant.
   async function osztaly() {
     const azonositok = $('t-hallgatok').value.split('\n').map((s) => s.trim()).filter((s) => s !== '');
     if (azonositok.length === 0) {
-      allapot('Írjon be legalább egy azonosítót (soronként egyet).', true);
+      allapot(SZ.egy_azonosito, true);
       return;
     }
-    allapot(`${azonositok.length} változat készül…`);
+    const cim = alapcim();
+    if (cim === null) {
+      $('t-oldal').focus();
+      return;
+    }
+    allapot(SZ.keszul(azonositok.length));
     $('t-linkek-gomb').disabled = true;
     const alap = opciok();
     const eredmenyek = await keszit(azonositok.map((a) => ({ ...alap, '--hallgato': a })));
@@ -130,10 +214,17 @@
       allapot(`${azonositok[rossz]}: ${eredmenyek[rossz].uzenet.trim()}`, true);
       return;
     }
-    const cim = alapcim();
     $('t-linkek').value = azonositok.map((a, i) => `${a}\t${cim}#be=${kodol(eredmenyek[i].szoveg)}`).join('\n') + '\n';
     $('t-linkek-sav').hidden = false;
-    allapot(`${azonositok.length} hallgató, mindegyiknek saját változat (${parancs(alap)} --hallgato AZONOSITO).`);
+    // The seed is the identifier's without blanks around it and with capitals,
+    // as the console's --hallgato: two lines that differ only so share a variant.
+    const elso = new Map(), parok = [];
+    for (const a of azonositok) {
+      const k = a.replace(/[a-z]/g, (c) => c.toUpperCase());
+      if (elso.has(k) && elso.get(k) !== a) parok.push(`${elso.get(k)} és ${a}`);
+      else if (!elso.has(k)) elso.set(k, a);
+    }
+    allapot(SZ.osztaly_kesz(azonositok.length, parancs(alap)) + (parok.length ? SZ.ugyanaz(parok.join(', ')) : ''));
   }
 
   const letolt = (bajtok, nev, tipus) => self.VesztOldal.letolt(bajtok, nev, tipus);
@@ -143,34 +234,57 @@
     const mag = $('t-mag').value.trim();
     if (mag !== '') o['--mag'] = mag;
     o['--moodle'] = $('t-valtozatok').value.trim() || '20';
-    o['--oldal'] = alapcim();
-    allapot(`${o['--moodle']} változat készül a Moodle-fájlba…`);
+    if ($('t-link-nelkul').checked) {
+      o['--oldal'] = '';
+    } else {
+      const cim = alapcim();
+      if (cim === null) {
+        allapot(SZ.moodle_cim, true);
+        $('t-oldal').focus();
+        return;
+      }
+      o['--oldal'] = cim;
+    }
+    allapot(SZ.moodle_keszul(o['--moodle']));
     const v = await keszit([o]);
     const e = Array.isArray(v) ? v[0] : v;
     if (!e || e.hiba || e.kod !== 0) {
-      allapot(e ? (e.hiba || e.uzenet.trim()) : 'nincs válasz', true);
+      allapot(e ? (e.hiba || e.uzenet.trim()) : SZ.nincs_valasz, true);
       return;
     }
     letolt(e.szoveg, 'veszt-feladatok.xml', 'application/xml');
-    allapot(`Letöltve: veszt-feladatok.xml (${parancs(o)}).`);
+    allapot(SZ.moodle_kesz(parancs(o)));
   }
 
   async function masol(szoveg) {
     try {
       await navigator.clipboard.writeText(szoveg);
-      allapot('Vágólapra másolva.');
+      allapot(SZ.masolva);
     } catch (_) {
-      allapot('A vágólap nem érhető el; jelölje ki és másolja kézzel.', true);
+      allapot(SZ.nincs_vagolap, true);
     }
+  }
+
+  // The panel alone on paper: the teacher prints it on purpose (the page's
+  // own printout leaves it out). A text field prints only what it shows: the
+  // class's links go on paper whole.
+  function nyomtat() {
+    $('t-linkek-papiron').textContent = $('t-linkek-sav').hidden ? '' : $('t-linkek').value;
+    document.body.classList.add('tanar-nyomtat');
+    const vege = () => {
+      document.body.classList.remove('tanar-nyomtat');
+      window.removeEventListener('afterprint', vege);
+    };
+    window.addEventListener('afterprint', vege);
+    window.print();
   }
 
   $('t-keszit').addEventListener('click', egyFeladat);
   $('t-betolt').addEventListener('click', () => {
-    if (utolso) {
-      self.VesztOldal.betolt(utolso.szoveg, 'feladat.txt');
-      self.VesztOldal.futtat();
-    }
+    if (utolso) self.VesztOldal.betolt(utolso.szoveg, 'feladat.txt');  // which runs it
   });
+  $('t-kovetkezo').addEventListener('click', kovetkezo);
+  $('t-nyomtat').addEventListener('click', nyomtat);
   $('t-megoldas').addEventListener('click', () => {
     if (utolso) letolt(new TextEncoder().encode(utolso.megoldas), 'megoldas.txt', 'text/plain');
   });

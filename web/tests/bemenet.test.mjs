@@ -227,3 +227,24 @@ test('links: standard base64 is read too; a link over 2 MB is not offered as cop
   assert.equal(await l.p.$eval('#link', (e) => e.value), `${lapUrl}#be=${kodolas.kodol(be)}`);
   await vege(l);
 });
+
+test('a long file name is cut short and the encoding menu keeps its place; a name with blanks marks the line that has them', async () => {
+  for (const meret of [{ width: 1400, height: 900 }, { width: 390, height: 844 }]) {
+    const l = await ujLap(b, meret);
+    await l.p.goto(lapUrl);
+    await itelet(l.p);
+    const hely = () => l.p.$eval('#kodolas', (e) => { const r = e.getBoundingClientRect(); return [Math.round(r.left), Math.round(r.top)]; });
+    const elotte = await hely();
+    await megnyit(l, 'egy_nagyon_hosszu_nevu_feladat_a_masodik_zarthelyi_dolgozat_potlasara_2024_osz.txt',
+                  Buffer.from('A, B, C\nA,D\n\nA->B\n'));
+    await l.p.waitForFunction(() => /^egy_nagyon/.test(document.getElementById('fajlnev').textContent));
+    assert.deepEqual(await hely(), elotte, JSON.stringify(meret));
+    const nev = await l.p.$eval('#fajlnev', (e) => ({ jobb: e.getBoundingClientRect().right, vagva: e.scrollWidth > e.clientWidth }));
+    assert.ok(nev.vagva && nev.jobb <= elotte[0], JSON.stringify(nev));
+    // "A, B, C" names " B": the refusal names line 4's "B" and the blanks of line 1, and marks both lines.
+    assert.match(await itelet(l.p), /^Hibás bemenet/);
+    assert.match(await l.p.$eval('#hibak', (e) => e.textContent), /4\. soraban a\(z\) "B" nev nem attributum: .*; a\(z\) 1\. sorban " B" all, szokozzel/);
+    assert.deepEqual((await jelolt(l.p, '')).sort(), [1, 4]);
+    await vege(l);
+  }
+});

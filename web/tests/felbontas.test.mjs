@@ -121,3 +121,41 @@ test('the 3NF button adds the key, and a refusal is shown without touching the e
   assert.deepEqual(l.gondok, []);
   await l.p.close();
 });
+
+test('each decomposition button and "Vissza" run the engine once; an edited input comes back marked as edited', async () => {
+  const l = await ujLap(b);
+  // Every run the page asks its verdicts' worker for, counted as the page sends it.
+  await l.p.evaluateOnNewDocument(() => {
+    window.futasok = 0;
+    const kuld = Worker.prototype.postMessage;
+    Worker.prototype.postMessage = function (u, ...tobbi) {
+      if (u && u.bajtok && u.atirattal === false) ++window.futasok;
+      return kuld.call(this, u, ...tobbi);
+    };
+  });
+  await l.p.goto(lapUrl);
+  await itelet(l.p);
+  const futasok = () => l.p.evaluate(() => window.futasok);
+  await beir(l.p, olvas('felbont_bcnf_fuggoseg_elveszett', 'be.txt').toString());
+  assert.equal(await l.p.$eval('#fajlnev', (e) => e.classList.contains('elavult')), true);
+  for (const [gomb, eleje] of [['#felbont-bcnf', 'i_ID,dept_name\n'], ['#felbont-3nf', 's_ID,i_ID,dept_name\n']]) {
+    const elotte = await futasok();
+    await l.p.click(gomb);
+    await l.p.waitForFunction((s) => document.getElementById('be').value.startsWith(s) &&
+      !document.getElementById('felbontas-resz').hidden, {}, eleje);
+    await itelet(l.p);
+    await new Promise((r) => setTimeout(r, 300));  // a second run would have been asked for by now
+    assert.equal(await futasok() - elotte, 1, gomb);
+    const elotte2 = await futasok();
+    await l.p.click('#felbontas-vissza');
+    await l.p.waitForFunction(() => document.getElementById('felbontas-resz').hidden);
+    await itelet(l.p);
+    await new Promise((r) => setTimeout(r, 300));
+    assert.equal(await futasok() - elotte2, 1, 'Vissza');
+    // The input the student had edited is back: its name says so.
+    assert.equal(await l.p.$eval('#fajlnev', (e) => e.textContent), 'hallgato.txt');
+    assert.equal(await l.p.$eval('#fajlnev', (e) => e.classList.contains('elavult')), true);
+  }
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});

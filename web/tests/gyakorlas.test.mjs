@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { bongeszo, ujLap, letolt, lapUrl, gyoker, epites } from './kozos.mjs';
+import { bongeszo, ujLap, letolt, itelet, lapUrl, gyoker, epites } from './kozos.mjs';
 
 let b;
 before(async () => { b = await bongeszo(); });
@@ -56,11 +56,13 @@ test('practice: a wrong change marked, a hint, a right change, the verdict, the 
   await l.p.type('input[name="ELSODLEGES ATTRIBUTUMOK"]', 'A');
   await l.p.type('input[name="RESZSEMA 1"]', 'BCNF');
   await l.p.click('#gyak-urlap button[type="submit"]');
-  await l.p.waitForFunction(() => /Pontszám/.test(document.querySelector('.gyak-pont').textContent));
+  await l.p.waitForFunction(() => document.querySelector('.gyak-pont').dataset.pontszam);
   const okok = await l.p.$$eval('.gyak-ok', (o) => o.map((e) => e.textContent));
   assert.ok(okok.includes('✓ helyes'));
   assert.ok(okok.some((o) => /meg 1 elsodleges attributum hianyzik/.test(o)), okok.join('|'));
-  const pont = (await l.p.$eval('.gyak-pont', (e) => e.textContent)).replace('Pontszám: ', '');
+  const pont = await l.p.$eval('.gyak-pont', (e) => e.dataset.pontszam);
+  // The form's own score counts its fields (the verdict and the steps are not among them); the whole answer's beside it.
+  assert.match(await l.p.$eval('.gyak-pont', (e) => e.textContent), /^Az elemzés mezői: 2\/6 helyes\. .*: 4\/8\.$/);
 
   fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
   await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas.png'), fullPage: true });
@@ -107,7 +109,7 @@ test('practice on a Windows-1250 exercise: names shown and answered in its encod
   await l.p.keyboard.press('Tab');
   await l.p.waitForFunction(() => document.querySelectorAll('.gyak-ok')[3].textContent !== '');
   assert.match(await l.p.$$eval('.gyak-ok', (o) => o[3].textContent), /✗ "Nev" nem attributum/);
-  const pont = (await l.p.$eval('.gyak-pont', (e) => e.textContent)).replace('Pontszám: ', '');
+  const pont = await l.p.$eval('.gyak-pont', (e) => e.dataset.pontszam);
 
   const valasz = await letolt(l, '#gyak-letolt', 'valasz.txt');
   assert.ok(valasz.includes(Buffer.from('{N\xe9v,A,N\xf5v}', 'latin1')), valasz.toString('latin1'));
@@ -156,6 +158,132 @@ test('practice on a long exercise: the grid is drawn where it is scrolled to, an
   await l.p.waitForFunction((s) => document.querySelector('.gyak-uzenet').textContent !== s, {}, elozo);
   assert.match(await uzenet(l.p), /Helyes csere: C oszlopában/);
   assert.equal(await l.p.$eval(cella(2, 2), (e) => e.textContent), '0');
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
+
+// The grid's notation as a student sees it, row by row.
+const racs = (p) => p.$$eval('.gyak-racs tbody tr', (t) => t.map((r) => [...r.querySelectorAll('td')].map((c) => c.textContent)));
+
+test('practice: a renaming is no step, in either notation; the textbook\'s symbols read and shown; the hint outlines its cells', async () => {
+  const l = await ujLap(b);
+  await l.p.goto(`${lapUrl}#gyakorlas=${Buffer.from(feladat).toString('base64url')}`);
+  await l.p.waitForSelector('td.gyak-cella');
+  // The keyboard starts in the grid; the dependencies stand beside it.
+  assert.equal(await l.p.evaluate(() => document.activeElement.matches('td.gyak-cella[data-sor="0"][data-oszlop="0"]')), true);
+  assert.deepEqual(await l.p.$$eval('.gyak-fuggosegek li', (t) => t.map((e) => e.textContent)), ['A->B']);
+  assert.equal(await l.p.$eval('.gyak-allas', (e) => e.textContent), 'Kezdeti táblázat');
+  // No placeholder is an answer: examples over names the exercise does not use.
+  const mintak = await l.p.$$eval('#gyak-urlap input, #gyak-urlap textarea', (t) => t.map((e) => e.placeholder));
+  for (const m of mintak) assert.match(m, /^(IGEN vagy NEM|BCNF, 3NF, 2NF vagy 1NF|például [^ABC]*)$/, m);
+
+  // 2 -> 9: a new symbol equates nothing. Answered as a renaming; the grid and the count stay.
+  assert.match(await cellat(l.p, 1, 1, '9'), /^Ez csak átnevezés, nem lépés: B oszlopában 2 helyett egy új jel, 9/);
+  assert.deepEqual(await racs(l.p), [['0', '0', '1'], ['0', '2', '0']]);
+  assert.equal(await l.p.$eval('.gyak-allas', (e) => e.textContent), 'Kezdeti táblázat');
+  fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
+  await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas-atnevezes.png'), fullPage: true });
+
+  // The hint: its two cells outlined, in the column it names.
+  await l.p.click('#gyak-tipp');
+  await l.p.waitForFunction(() => /Tipp/.test(document.querySelector('.gyak-uzenet').textContent));
+  assert.deepEqual(await l.p.$$eval('td.gyak-tipp', (t) => t.map((c) => `${c.dataset.sor}:${c.dataset.oszlop}`)), ['0:1', '1:1']);
+  assert.deepEqual(await l.p.$$eval('td.gyak-tipp-bal', (t) => t.map((c) => `${c.dataset.sor}:${c.dataset.oszlop}`)), ['0:0', '1:0']);
+
+  // The textbook's notation: a<j> for "0", b<i><j> for row i's symbol in column j.
+  await l.p.click('input[name="gyak-jeloles"][value="tankonyv"]');
+  assert.deepEqual(await racs(l.p), [['a1', 'a2', 'b13'], ['a1', 'b22', 'a3']]);
+  // Another column's symbol is refused with a word, before the engine is asked.
+  assert.match(await cellat(l.p, 1, 1, 'a3'), /A\(z\) a3 a\(z\) 3\. oszlop jele; B oszlopában \(a\(z\) 2\.\) a megkülönböztetett jel a2/);
+  // b23 in column 3 would be row 2's symbol, which the column does not hold: a renaming.
+  assert.match(await cellat(l.p, 0, 2, 'b23'), /^Ez csak átnevezés, nem lépés: C oszlopában b13 helyett egy új jel, b23/);
+  // a2 is the distinguished symbol of column 2: the step A->B makes.
+  assert.match(await cellat(l.p, 1, 1, 'a2'), /^Helyes csere: B oszlopában b22 → a2\./);
+  assert.deepEqual(await racs(l.p), [['a1', 'a2', 'b13'], ['a1', 'a2', 'a3']]);
+  assert.equal(await l.p.$eval('.gyak-allas', (e) => e.textContent), '1. csere után');
+  await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas-tankonyvi.png'), fullPage: true });
+  await l.p.click('#gyak-igen');
+  await l.p.waitForFunction(() => /Ítélet/.test(document.querySelector('.gyak-uzenet').textContent));
+  assert.match(await uzenet(l.p), /Ítélet: helyes\. Lépések: helyesek/);
+  // The answer holds the program's symbols, whatever the notation on screen.
+  const valasz = (await letolt(l, '#gyak-letolt', 'valasz.txt')).toString();
+  assert.match(valasz, /1\. LEPES UTAN : \n\*, A, B, C, \nr, 0, 0, 1, \nr, 0, 0, 0, \n/);
+  // The notation is kept for the next visit: the next test starts from the program's.
+  await l.p.click('input[name="gyak-jeloles"][value="program"]');
+  assert.deepEqual(await racs(l.p), [['0', '0', '1'], ['0', '0', '0']]);
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
+
+test('practice work is kept: left and resumed, the solution shown beside it, and discarded only after the student agrees', async () => {
+  const l = await ujLap(b);
+  const kerdesek = [];
+  let valasz = false;
+  l.p.on('dialog', async (d) => {
+    kerdesek.push(d.message());
+    if (valasz) await d.accept();
+    else await d.dismiss();
+  });
+  await l.p.goto(`${lapUrl}#gyakorlas=${Buffer.from(feladat).toString('base64url')}`);
+  await l.p.waitForSelector('td.gyak-cella');
+  assert.match(await cellat(l.p, 1, 1, '0'), /Helyes csere/);
+  await l.p.type('input[name="KULCSOK"]', '{A,C}');
+  const lathato = (sz) => l.p.$eval(sz, (e) => e.offsetParent !== null);
+
+  // The solution beside the work: the verdict shows, the grid stays.
+  await l.p.click('#gyak-megoldas');
+  assert.equal(await lathato('#itelet'), true);
+  assert.equal(await lathato('.gyak-racs'), true);
+  await l.p.click('#gyak-megoldas');
+  assert.equal(await lathato('#itelet'), false);
+
+  // Left: the page as before practice, the button offers the way back.
+  await l.p.click('#gyak-kilep');
+  assert.equal(await lathato('#itelet'), true);
+  assert.equal(await l.p.$eval('#gyakorlas', (e) => e.hidden), true);
+  assert.equal(await l.p.$eval('#gyakorlas-indit', (e) => e.textContent), 'Vissza a gyakorláshoz (1 elfogadott csere)');
+  fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
+  await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas-elhagyva.png'), fullPage: true });
+  // A run of the same input loses nothing and asks nothing.
+  await l.p.keyboard.down('Control');
+  await l.p.keyboard.press('Enter');
+  await l.p.keyboard.up('Control');
+  await itelet(l.p);
+  await l.p.click('#gyakorlas-indit');
+  assert.deepEqual(await racs(l.p), [['0', '0', '1'], ['0', '0', '0']]);
+  assert.equal(await l.p.$eval('input[name="KULCSOK"]', (e) => e.value), '{A,C}');
+  assert.equal(await lathato('#itelet'), false);
+  assert.equal(await l.p.evaluate(() => document.activeElement.matches('td.gyak-cella')), true);
+  await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas-folytatva.png'), fullPage: true });
+
+  // An edit marks the grid as the old input's; running it asks first. Cancelled: nothing is lost or run.
+  await l.p.$eval('#be', (e) => { e.value = 'A,B\nB,C\n\nA->C\n'; e.dispatchEvent(new Event('input')); });
+  assert.equal(await l.p.$eval('#gyakorlas', (e) => e.classList.contains('elavult')), true);
+  assert.equal(await lathato('.gyak-elavult'), true);
+  await l.p.click('#futtat');
+  assert.equal(kerdesek.length, 1);
+  assert.match(kerdesek[0], /Az eddigi gyakorlás elvész \(1 elfogadott csere, 1 kitöltött mező\)/);
+  assert.equal(await l.p.$eval('#futtat', (e) => e.disabled), false);
+  assert.deepEqual(await racs(l.p), [['0', '0', '1'], ['0', '0', '0']]);
+  assert.equal(await l.p.evaluate(() => document.body.classList.contains('gyakorlo')), true);
+  // The same with a decomposition button.
+  await l.p.click('#felbont-bcnf');
+  assert.equal(kerdesek.length, 2);
+  assert.equal(await l.p.$eval('#felbontas-resz', (e) => e.hidden), true);
+  // Agreed: the new input runs, the practice is gone.
+  valasz = true;
+  await l.p.click('#futtat');
+  assert.equal(kerdesek.length, 3);
+  assert.equal(await itelet(l.p), 'NEM VESZTESÉGMENTES');
+  assert.equal(await l.p.$eval('#gyakorlas', (e) => e.hidden), true);
+  assert.equal(await l.p.$eval('#gyakorlas-indit', (e) => e.textContent), 'Csinálja meg maga: a kezdeti táblázattól');
+  // Nothing to lose: no question.
+  await l.p.click('#gyakorlas-indit');
+  await l.p.waitForSelector('td.gyak-cella');
+  await l.p.$eval('#be', (e) => { e.value = 'A,B\nA,C\n\nA->B\n'; e.dispatchEvent(new Event('input')); });
+  await l.p.click('#futtat');
+  assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+  assert.equal(kerdesek.length, 3);
   assert.deepEqual(l.gondok, []);
   await l.p.close();
 });

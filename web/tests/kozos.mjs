@@ -57,3 +57,19 @@ export async function itelet(p, idokorlat = 60000) {
   }, { timeout: idokorlat });
   return p.$eval('#itelet', (e) => e.textContent);
 }
+
+// The page served by a plain static web server on a free port of this
+// machine, as a teacher publishes it: { cim, close() }, cim the folder's address.
+export async function szerver() {
+  const http = await import('node:http');
+  const tipus = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
+  const sz = http.createServer((kerdes, valasz) => {
+    const nev = path.normalize(decodeURIComponent(new URL(kerdes.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    const fajl = path.join(lap, nev === '/' ? 'index.html' : nev);
+    if (!fajl.startsWith(lap) || !fs.existsSync(fajl)) { valasz.writeHead(404).end(); return; }
+    valasz.writeHead(200, { 'content-type': tipus[path.extname(fajl)] || 'application/octet-stream' });
+    valasz.end(fs.readFileSync(fajl));
+  });
+  await new Promise((r) => sz.listen(0, '127.0.0.1', r));
+  return { cim: `http://127.0.0.1:${sz.address().port}/`, close: () => sz.close() };
+}

@@ -4,7 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { bongeszo, ujLap, letolt, itelet, lapUrl, gyoker, epites } from './kozos.mjs';
+import { bongeszo, ujLap, letolt, itelet, lapUrl, gyoker, epites, szerver } from './kozos.mjs';
 import kodolas from '../kodolas.js';
 
 let b;
@@ -140,6 +140,15 @@ test('the analysis panel answers the rest of the exercise; the option puts it in
   assert.match(elemzes, /  1\. \{Neptun,Nev,Szak\}: BCNF\n/);
   assert.equal(await l.p.$eval('#elemzes-resz', (e) => e.hidden), false);
   assert.doesNotMatch(await l.p.$eval('#atirat', (e) => e.textContent), /FUGGOSEGORZES/);
+  // On a phone the lines wrap at blanks, never inside an arrow.
+  const magassag = () => l.p.$eval('#elemzes', (e) => e.scrollHeight);
+  const szeles = await magassag();
+  await l.p.setViewport({ width: 390, height: 844 });
+  const nyilak = await l.p.$$eval('#elemzes .nyil', (t) => t.map((x) => x.getClientRects().length));
+  assert.equal(nyilak.length, elemzes.split('->').length - 1);
+  assert.ok(nyilak.every((n) => n === 1), JSON.stringify(nyilak));
+  assert.ok(await magassag() > szeles, 'the lines did not wrap');
+  await l.p.setViewport({ width: 1400, height: 1000 });
   await l.p.click('#elemzessel');  // a change runs again
   await l.p.waitForFunction(() => /FUGGOSEGORZES/.test(document.getElementById('atirat').textContent));
   const jelentes = await letolt(l, '#jelentes-le', 'jelentes.txt');
@@ -283,18 +292,8 @@ test('the page opened from file:// makes no request beyond its own files', async
 });
 
 test('the same page served by a plain static web server works the same', async () => {
-  const http = await import('node:http');
-  const { lap } = await import('./kozos.mjs');
-  const tipus = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
-  const szerver = http.createServer((kerdes, valasz) => {
-    const nev = path.normalize(decodeURIComponent(new URL(kerdes.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
-    const fajl = path.join(lap, nev === '/' ? 'index.html' : nev);
-    if (!fajl.startsWith(lap) || !fs.existsSync(fajl)) { valasz.writeHead(404).end(); return; }
-    valasz.writeHead(200, { 'content-type': tipus[path.extname(fajl)] || 'application/octet-stream' });
-    valasz.end(fs.readFileSync(fajl));
-  });
-  await new Promise((r) => szerver.listen(0, '127.0.0.1', r));
-  const cim = `http://127.0.0.1:${szerver.address().port}/`;
+  const sz = await szerver();
+  const { cim } = sz;
   try {
     const l = await ujLap(b);
     l.p.removeAllListeners('request');  // here the page's own files come over http
@@ -306,6 +305,6 @@ test('the same page served by a plain static web server works the same', async (
     assert.deepEqual(l.gondok, []);
     await l.p.close();
   } finally {
-    szerver.close();
+    sz.close();
   }
 });

@@ -4,9 +4,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
-import { bongeszo, ujLap, itelet, lapUrl, lap } from './kozos.mjs';
+import { bongeszo, ujLap, itelet, lapUrl, lap, szerver } from './kozos.mjs';
 import kodolas from '../kodolas.js';
 
 let b;
@@ -274,19 +273,11 @@ test('the changed cells come into view, and those out of view are counted', asyn
 });
 
 test('over http: the link\'s notation and the viewer work the same as from file://', async () => {
-  const tipus = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
-  const szerver = http.createServer((kerdes, valasz) => {
-    const nev = path.basename(new URL(kerdes.url, 'http://x').pathname) || 'index.html';
-    const fajl = path.join(lap, nev);
-    if (!fs.existsSync(fajl)) { valasz.writeHead(404).end(); return; }
-    valasz.writeHead(200, { 'content-type': tipus[path.extname(fajl)] || 'application/octet-stream' });
-    valasz.end(fs.readFileSync(fajl));
-  });
-  await new Promise((r) => szerver.listen(0, '127.0.0.1', r));
+  const sz = await szerver();
   try {
     const l = await ujLap(b);
     l.p.removeAllListeners('request');
-    await l.p.goto(`http://127.0.0.1:${szerver.address().port}/${link(ATNEVEZES, '&jeloles=tankonyv')}`);
+    await l.p.goto(`${sz.cim}${link(ATNEVEZES, '&jeloles=tankonyv')}`);
     assert.equal(await itelet(l.p), 'NEM VESZTESÉGMENTES');
     await ugrik(l.p, 1);
     assert.deepEqual(await sor(l.p, 1), ['a1', 'a2', 'b13', 'b14 a4']);
@@ -296,6 +287,6 @@ test('over http: the link\'s notation and the viewer work the same as from file:
     await l.p.click('[data-nezet="egy"]');
     await vege(l);
   } finally {
-    szerver.close();
+    sz.close();
   }
 });

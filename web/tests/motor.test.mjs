@@ -321,11 +321,15 @@ test('practice: the engine keeps the accepted states; a refused change, a symbol
   // Rows 1 and 2 agree on A: A->B makes row 2's B "0".
   assert.equal(s(gy.csere(1, 1, '0')), '');
   assert.equal(s(gy.vissza()), '');
-  assert.equal(s(gy.tipp()), 'A->B;1;2;B');
+  assert.equal(s(gy.tipp()), 'A->B\n1\n2\nB\n1\n0');
+  // A renaming equates nothing: no step, and the state stays as it was.
+  assert.equal(s(gy.csere(2, 0, '9')), '~');
+  assert.equal(s(gy.csere(0, 2, '7')), '~');
+  assert.match(s(gy.csere(0, 0, 'x')), /egy "0" soha nem cserelodik/);
   assert.equal(s(gy.csere(1, 1, '0')), '');
   // Now every row agrees on B: B->C makes row 1's C "0".
   assert.equal(s(gy.csere(0, 2, '0')), '');
-  // Numbered after the two states kept: the refused change did not count.
+  // Numbered after the two states kept: the refused changes and the renamings did not count.
   assert.match(s(gy.csere(2, 0, '0')), /^a 4\. tablazat 3\. soranak A oszlopa/);
   assert.equal(s(gy.tipp()), '');
   const tablak = s(gy.tablak());
