@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
       ki_urit();
       ki_gyujto = nullptr;
       const auto t2 = std::chrono::steady_clock::now();
-      const felbontas fb = harmadik(ymax, fuggosegek);
+      felbontas fb;
+      harmadik(ymax, fuggosegek, fb, hiba);
       const auto t3 = std::chrono::steady_clock::now();
       szintezis.push_back(std::chrono::duration<double>(t3 - t2).count());
       semak = fb.semak.size();

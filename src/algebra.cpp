@@ -179,12 +179,25 @@ kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, 
   std::vector<int> hely(static_cast<std::size_t>(oszlopok), -1);
   for (std::size_t i = 0; i < r.size(); ++i) hely[static_cast<std::size_t>(r[i])] = static_cast<int>(i);
   const int rn = static_cast<int>(r.size());
-  // A superkey made minimal: a column goes when the rest still determines all.
+  // The dependencies that give each column: a column that one of them gives
+  // straight from the rest of a superkey goes without a closure, which costs
+  // a look at every dependency (2,000 of them, one per column, over 60,000
+  // dependencies took seconds).
+  std::vector<std::vector<std::size_t>> adja(static_cast<std::size_t>(oszlopok));
+  for (std::size_t i = 0; i < egyszer.size(); ++i)
+    for (int c : kulonbozo(egyszer[i].jobb)) adja[static_cast<std::size_t>(c)].push_back(i);
+  auto adott = [&](const halmaz& s, int c) {
+    for (std::size_t i : adja[static_cast<std::size_t>(c)])
+      if (std::all_of(egyszer[i].bal.begin(), egyszer[i].bal.end(), [&](int b) { return van(s, b); })) return true;
+    return false;
+  };
+  // A superkey made minimal: a column goes when the rest still determines all
+  // (the rest with the column was a superkey: it is one when it gives the column).
   auto minimalis = [&](halmaz s) {
     for (auto it = r.rbegin(); it != r.rend(); ++it) {
       if (!van(s, *it)) continue;
       vesz(s, *it);
-      if (!resze(u, lez(s))) tesz(s, *it);
+      if (!adott(s, *it) && !van(lez(s), *it)) tesz(s, *it);
     }
     return s;
   };
@@ -264,12 +277,42 @@ halmaz vetuleteken_at(int oszlopok, lezaro& lez, const std::vector<std::vector<i
 std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
                             const std::vector<std::vector<int>>& reszsemak) {
   lezaro lez(oszlopok, fuggosegek);
+  return megorzott(oszlopok, lez, fuggosegek, reszsemak);
+}
+
+std::vector<bool> megorzott(int oszlopok, lezaro& lez, const std::vector<fuggoseg>& fuggosegek,
+                            const std::vector<std::vector<int>>& reszsemak) {
   // A sub-schema named twice projects the same dependencies: looked at once.
   std::vector<std::vector<int>> semak = reszsemak;
+  for (auto& r : semak) r = kulonbozo(r);
   std::sort(semak.begin(), semak.end());
   semak.erase(std::unique(semak.begin(), semak.end()), semak.end());
+  // The sub-schemas that hold each column: a dependency inside one of them is
+  // in its projection, and needs no closure (each closure looks at every
+  // dependency: one each for 60,000 dependencies took minutes).
+  std::vector<std::vector<int>> semai(static_cast<std::size_t>(oszlopok));
+  for (std::size_t i = 0; i < semak.size(); ++i)
+    for (int c : semak[i]) semai[static_cast<std::size_t>(c)].push_back(static_cast<int>(i));
+  auto benne = [&](const fuggoseg& d) {
+    std::vector<int> x = d.bal;
+    x.insert(x.end(), d.jobb.begin(), d.jobb.end());
+    if (x.empty()) return true;
+    const int ritka = *std::min_element(x.begin(), x.end(), [&](int a, int b) {
+      return semai[static_cast<std::size_t>(a)].size() < semai[static_cast<std::size_t>(b)].size();
+    });
+    for (int i : semai[static_cast<std::size_t>(ritka)]) {
+      const std::vector<int>& r = semak[static_cast<std::size_t>(i)];
+      if (std::all_of(x.begin(), x.end(), [&](int c) { return std::binary_search(r.begin(), r.end(), c); }))
+        return true;
+    }
+    return false;
+  };
   std::vector<bool> v;
   for (const fuggoseg& d : fuggosegek) {
+    if (benne(d)) {
+      v.push_back(true);
+      continue;
+    }
     const halmaz y = halmazzal(oszlopok, d.jobb);
     v.push_back(resze(y, vetuleteken_at(oszlopok, lez, semak, halmazzal(oszlopok, d.bal), &y)));
   }
@@ -497,22 +540,24 @@ normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& res
 }
 
 int bcnf_sertes(int oszlopok, lezaro& lez, const std::vector<int>& reszsema, std::vector<int>& x,
-                std::vector<int>& y) {
+                std::vector<int>& y, std::uint64_t keret) {
   const std::vector<int> s = kulonbozo(reszsema);
   const int k = static_cast<int>(s.size());
   if (k > szeles_hatar) return -1;
   const std::uint32_t teljes = (1u << k) - 1;
   halmaz h = ures(oszlopok);
   std::uint32_t talalt = 0, plusz = 0;
-  bool van_sertes = false;
+  bool van_sertes = false, kifogyott = false;
   // The closures one at a time, stopping at the first violation: a sub-schema
   // that is not in BCNF usually shows it on a small left side.
   sorban(k, [&](std::uint32_t m) {
     const std::uint32_t l = belul(lez, s, m, h);
+    if (lez.munka() > keret) return kifogyott = true;
     if ((l & ~m) == 0 || l == teljes) return false;
     talalt = m, plusz = l & ~m, van_sertes = true;
     return true;
   });
+  if (kifogyott) return -2;
   if (!van_sertes) return 0;
   x = oszlopai(talalt, s);
   y = oszlopai(plusz, s);

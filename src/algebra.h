@@ -75,6 +75,10 @@ kulcsok_eredmeny kulcsok(int oszlopok, const std::vector<fuggoseg>& fuggosegek, 
 // sub-schemas implies it (grows a closure through the sub-schemas to a fixpoint).
 std::vector<bool> megorzott(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
                             const std::vector<std::vector<int>>& reszsemak);
+// The same with the closures of lez, made for these dependencies or for an
+// equivalent set (a minimal cover of them).
+std::vector<bool> megorzott(int oszlopok, lezaro& lez, const std::vector<fuggoseg>& fuggosegek,
+                            const std::vector<std::vector<int>>& reszsemak);
 // That closure of x grown through the sub-schemas: each round adds
 // (Z ∩ Ri)+ ∩ Ri, until nothing grows or cel (if given) is inside. When lepesek
 // is given, it receives each sub-schema (its index) that added columns, with
@@ -124,9 +128,9 @@ normalforma normalformaja(int oszlopok, lezaro& lez, const std::vector<int>& res
 // The projection's first violation of BCNF, picked as normalformaja picks it
 // (fewest columns on the left, then by header order): x gets X, y all that X
 // determines inside the sub-schema besides X. 1 found, 0 in BCNF, -1 wider than
-// szeles_hatar (not decided).
+// szeles_hatar (not decided), -2 lez's work passed keret first (not decided).
 int bcnf_sertes(int oszlopok, lezaro& lez, const std::vector<int>& reszsema, std::vector<int>& x,
-                std::vector<int>& y);
+                std::vector<int>& y, std::uint64_t keret = UINT64_MAX);
 
 // The sub-schemas of the schema section, each column once, in header order.
 std::vector<std::vector<int>> reszsemak();

@@ -39,6 +39,14 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek) {
   return elemzes(fuggosegek, adatok);
 }
 
+bool keretes_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::vector<fuggoseg>& fedes,
+                   std::string& ok) {
+  if (minimalis_fedes(oszlopok, fuggosegek, fedes_keret, fedes)) return true;
+  ok = "nem keszult el: " + std::to_string(fuggosegek.size()) + " fuggoseg, a kiszamitas kerete (2^" +
+       std::to_string(fedes_keret_kitevo) + " lepes) ehhez nem eleg";
+  return false;
+}
+
 std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& adatok) {
   const int n = ymax;
   std::vector<fuggoseg> tar;
@@ -49,7 +57,16 @@ std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& 
   const std::vector<std::vector<int>>& semak = adatok.reszsemak;
   std::string s;
 
-  adatok.megorzott = megorzott(n, fuggosegek, semak);
+  // The cover first: its closures are the dependencies' own, over fewer left sides.
+  std::vector<fuggoseg> fedes;
+  std::string nincs_fedes;
+  const bool van_fedes = keretes_fedes(n, fuggosegek, fedes, nincs_fedes);
+  const std::vector<fuggoseg>& lezaro_fuggosegei = van_fedes ? fedes : fuggosegek;
+
+  {
+    lezaro lez(n, lezaro_fuggosegei);
+    adatok.megorzott = megorzott(n, lez, fuggosegek, semak);
+  }
   const std::vector<bool>& m = adatok.megorzott;
   const bool mind_megorzott = std::all_of(m.begin(), m.end(), [](bool b) { return b; });
   s += std::string("FUGGOSEGORZES: ") + (mind_megorzott ? "IGEN" : "NEM") + "\n";
@@ -73,12 +90,9 @@ std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& 
   s += "ELSODLEGES ATTRIBUTUMOK: " + (elsodleges.empty() ? std::string("-") : nevsor(elsodleges, ", ")) +
        (k.teljes ? "" : " (legalabb ezek)") + "\n";
 
-  std::vector<fuggoseg> fedes;
-  const bool van_fedes = minimalis_fedes(n, fuggosegek, fedes_keret, fedes);
   s += "MINIMALIS FEDES: ";
   if (!van_fedes) {
-    s += "nem keszult el: " + std::to_string(fuggosegek.size()) + " fuggoseg, a kiszamitas kerete (2^" +
-         std::to_string(fedes_keret_kitevo) + " lepes) ehhez nem eleg\n";
+    s += nincs_fedes + "\n";
   } else {
     for (std::size_t i = 0; i < fedes.size(); ++i) s += (i ? "; " : "") + fuggoseg_szoveg(fedes[i]);
     s += (fedes.empty() ? "-\n" : "\n");
@@ -92,7 +106,7 @@ std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& 
   // The closures of the minimal cover are those of the dependencies, with
   // every repeat and redundant dependency gone; a sub-schema named again is
   // decided once.
-  lezaro lez(n, van_fedes ? fedes : fuggosegek);
+  lezaro lez(n, lezaro_fuggosegei);
   std::map<std::vector<int>, normalforma> dontott;
   std::uint64_t munka = 0;
   for (std::size_t i = 0; i < semak.size(); ++i) {
@@ -105,9 +119,12 @@ std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& 
               ? 0
               : (std::uint64_t{1} << szeles) * (lez.csoportok() + ures(n).size() + 1);
       if (munka + ara > nf_keret) {
-        s += "nem dontott: " + std::to_string(szeles) + " attributum, a pontos vizsgalatok kozos kerete (2^" +
-             std::to_string(nf_keret_kitevo) + " lepes) ehhez mar nem eleg\n";
+        const std::string ok = "nem dontott: " + std::to_string(szeles) +
+                               " attributum, a pontos vizsgalatok kozos kerete (2^" +
+                               std::to_string(nf_keret_kitevo) + " lepes) ehhez mar nem eleg";
+        s += ok + "\n";
         adatok.normalformak.emplace_back();  // not decided: nothing to explain
+        adatok.nem_dontott.push_back(ok);
         continue;
       }
       munka += ara;
@@ -124,10 +141,13 @@ std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& 
     }
     adatok.normalformak.push_back(nf);
     if (nf.szint == 0) {
-      s += "nem dontott: " + std::to_string(semak[i].size()) + " attributum, a pontos vizsgalat " +
-           std::to_string(szeles_hatar) + " attributumig keszul\n";
+      const std::string ok = "nem dontott: " + std::to_string(semak[i].size()) + " attributum, a pontos vizsgalat " +
+                             std::to_string(szeles_hatar) + " attributumig keszul";
+      s += ok + "\n";
+      adatok.nem_dontott.push_back(ok);
       continue;
     }
+    adatok.nem_dontott.emplace_back();
     if (nf.negyes == 1) {
       s += uzenet(szk::negyes_nf) + "\n";
       continue;

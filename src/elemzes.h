@@ -11,12 +11,19 @@
 // The analysis as printed, one fact per line, each ended by a line feed.
 std::string elemzes(const std::vector<fuggoseg>& fuggosegek);
 
-// The facts the analysis printed, for a mode that explains them without
-// finding them again.
+// The facts the analysis printed, for a mode that explains or grades them
+// without finding them again.
 struct elemzes_adatok {
   std::vector<std::vector<int>> reszsemak;  // as reszsemak() gives them
   std::vector<bool> megorzott;              // per dependency
   kulcsok_eredmeny kulcsok;
-  std::vector<normalforma> normalformak;    // per sub-schema
+  std::vector<normalforma> normalformak;    // per sub-schema; szint 0: not decided
+  std::vector<std::string> nem_dontott;     // per sub-schema: its line's text when not decided, else ""
 };
 std::string elemzes(const std::vector<fuggoseg>& fuggosegek, elemzes_adatok& adatok);
+
+// The minimal cover within the analysis's budget of closure work, as
+// MINIMALIS FEDES has it: false when the budget does not suffice, with why in
+// ok ("nem keszult el: ...", no part of a cover in fedes).
+bool keretes_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::vector<fuggoseg>& fedes,
+                   std::string& ok);

@@ -605,24 +605,60 @@ teny fedes_teny(const feladat& fe, const valasz& v, fedes_alak alak) {
                               " is kovetkezik");
     }
   }
+  // Redundancy is decided over the distinct dependencies: a closure without
+  // one of 200,000 copies of A->B looked at every copy, once per copy. A
+  // dependency written twice is implied by its twin; one written once, by
+  // the others when they give it without it.
+  std::vector<fuggoseg> egyszer;           // each dependency once, where it first stands
+  std::vector<std::size_t> hanyadik(g.size());  // g[i] is egyszer[hanyadik[i]]
+  std::vector<std::size_t> db;             // how often each is written
+  {
+    std::map<std::pair<std::vector<int>, int>, std::size_t> hol;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+      const auto [it, uj] = hol.emplace(std::make_pair(g[i].bal, g[i].jobb[0]), egyszer.size());
+      if (uj) {
+        egyszer.push_back(g[i]);
+        db.push_back(0);
+      }
+      hanyadik[i] = it->second;
+      ++db[it->second];
+    }
+  }
+  lezaro le(n, egyszer);
+  std::vector<char> ki(egyszer.size(), 0);
   for (std::size_t i = 0; i < g.size(); ++i) {
     const fuggoseg& d = g[i];
     const std::string hol =
         osszevont(i) ? fuggoseg_szoveg(irt[honnan[i]]) + " jobb oldalan " + nev_szoveg(d.jobb[0]) + " felesleges: " : "";
     if (std::binary_search(d.bal.begin(), d.bal.end(), d.jobb[0]))
       return hibas(nev, osszevont(i) ? hol + "trivialis" : fuggoseg_szoveg(d) + " felesleges: trivialis");
-    std::vector<char> ki(g.size(), 0);
-    ki[i] = 1;
-    if (!van(lg(halmazzal(n, d.bal), &ki), d.jobb[0])) continue;
-    // The witness: the fewest others that still imply it, found by leaving out one at a time.
-    for (std::size_t h = 0; h < g.size(); ++h) {
-      if (ki[h]) continue;
-      ki[h] = 1;
-      if (!van(lg(halmazzal(n, d.bal), &ki), d.jobb[0])) ki[h] = 0;
+    const std::size_t e = hanyadik[i];
+    if (db[e] == 1) {
+      ki[e] = 1;
+      const bool kovetkezik = van(le(halmazzal(n, d.bal), &ki), d.jobb[0]);
+      ki[e] = 0;
+      if (!kovetkezik) continue;
+    }
+    // The witness: the fewest others that still imply it, found by leaving
+    // out one at a time in the order written. Of copies of one dependency the
+    // earlier ones go while a later one stays: each is looked at where its
+    // last copy (besides g[i]) stands.
+    std::vector<std::size_t> utolso(egyszer.size(), g.size());
+    for (std::size_t h = 0; h < g.size(); ++h)
+      if (h != i) utolso[hanyadik[h]] = h;
+    std::vector<std::size_t> sorrend;
+    for (std::size_t f = 0; f < egyszer.size(); ++f)
+      if (utolso[f] < g.size()) sorrend.push_back(f);
+    std::sort(sorrend.begin(), sorrend.end(), [&](std::size_t a, std::size_t b) { return utolso[a] < utolso[b]; });
+    std::fill(ki.begin(), ki.end(), 0);
+    if (db[e] == 1) ki[e] = 1;
+    for (std::size_t f : sorrend) {
+      ki[f] = 1;
+      if (!van(le(halmazzal(n, d.bal), &ki), d.jobb[0])) ki[f] = 0;
     }
     std::string tanu;
-    for (std::size_t h = 0; h < g.size(); ++h)
-      if (!ki[h]) tanu += (tanu.empty() ? "" : ", ") + fuggoseg_szoveg(g[h]);
+    for (std::size_t f : sorrend)
+      if (!ki[f]) tanu += (tanu.empty() ? "" : ", ") + fuggoseg_szoveg(egyszer[f]);
     return hibas(nev, osszevont(i) ? hol + fuggoseg_szoveg(d) + " kovetkezik a tobbibol (" + tanu + ")"
                                    : fuggoseg_szoveg(d) + " felesleges: kovetkezik a tobbibol (" + tanu + ")");
   }
@@ -644,10 +680,7 @@ teny reszsema_teny(const feladat& fe, const valasz& v, std::size_t i) {
     if (x != s) return hibas(nev, az(static_cast<long>(i + 1)) + ". reszsema " + halmaz_szoveg(s) + ", nem " + halmaz_szoveg(x));
   }
   const normalforma& nf = fe.formak[i];
-  if (nf.szint == 0)
-    return r.forma == 0 ? helyes(nev)
-                        : hibas(nev, "nem dontott: " + std::to_string(s.size()) + " attributum, a pontos vizsgalat " +
-                                         std::to_string(szeles_hatar) + " attributumig keszul");
+  if (nf.szint == 0) return r.forma == 0 ? helyes(nev) : hibas(nev, fe.nem_dontott[i]);
   if (r.forma == 0) return hibas(nev, "eldontheto: " + std::to_string(s.size()) + " attributuma van");
   if (r.forma == nf.szint) return helyes(nev);
   if (r.forma > nf.szint) {
@@ -728,13 +761,17 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
     }
   std::vector<char> volt(static_cast<std::size_t>(ymax), 0);
   for (const fuggoseg& d : fe.fuggosegek) fe.egyedi.push_back({kulonbozo(d.bal), kulonbozo(d.jobb)});
-  fe.semak = reszsemak();
-  fe.megorzott = megorzott(ymax, fe.fuggosegek, fe.semak);
-  fe.kulcs = kulcsok(ymax, fe.fuggosegek, kulcs_korlat);
+  // The facts as the analysis finds them, with its budgets: an answer that
+  // pastes its lines is right, and no fact costs more than it does there.
+  elemzes_adatok adatok;
+  elemzes(fe.fuggosegek, adatok);
+  fe.semak = std::move(adatok.reszsemak);
+  fe.megorzott = std::move(adatok.megorzott);
+  fe.kulcs = std::move(adatok.kulcsok);
   for (const auto& k : fe.kulcs.kulcsok) fe.elsodleges.insert(fe.elsodleges.end(), k.begin(), k.end());
   fe.elsodleges = kulonbozo(fe.elsodleges);
-  lezaro lez(ymax, fe.fuggosegek);
-  for (const auto& s : fe.semak) fe.formak.push_back(normalformaja(ymax, lez, s));
+  fe.formak = std::move(adatok.normalformak);
+  fe.nem_dontott = std::move(adatok.nem_dontott);
   fe.nevek = nevtar_ebbol(std::vector<std::string>(fejlec.begin() + 1, fejlec.end()));
   return true;
 }
@@ -850,6 +887,9 @@ void cimkez(allas& a, int j) {
 }
 
 std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, int hanyadik) {
+  // No change is always justified: a transcript's steps mostly change nothing,
+  // and each would cost a look at every dependency.
+  if (uj.c == elozo.c) return "";
   const int m = uj.sorok, k = uj.oszlopok;
   auto p = [&](int r, int j) { return static_cast<std::size_t>(r * k + j); };
   // A "0" stays, and equal symbols stay equal.

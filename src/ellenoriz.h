@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "algebra.h"
+#include "elemzes.h"
 #include "valasz.h"
 
 // A tableau up to renaming: symbols count only by which cells of a column hold
@@ -42,13 +43,15 @@ struct feladat {
   std::vector<bool> megorzott;
   kulcsok_eredmeny kulcs;
   std::vector<int> elsodleges;
-  std::vector<normalforma> formak;
+  std::vector<normalforma> formak;  // szint 0: the analysis did not decide it
+  std::vector<std::string> nem_dontott;  // then its line's reason, else ""
   nevtar nevek;  // the attribute names, for the answer's reader
 };
 
 // Reads the exercise's bytes as the plain run does (its transcript goes
-// nowhere) and runs the chase and the analysis once. False with the message
-// in hiba for an exercise the plain run would refuse.
+// nowhere) and runs the chase and the analysis once, within the analysis's
+// budgets: the facts are those --elemzes prints. False with the message in
+// hiba for an exercise the plain run would refuse.
 bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba);
 
 // How an answer writes its tableaus, as far as read: the column order of its

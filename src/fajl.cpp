@@ -69,31 +69,6 @@ std::string idez(const std::string& s, bool idezojellel) {
   return idezojellel ? q + "\"" : q;
 }
 
-bool ugyanaz_e(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  std::error_code ec;
-  return fs::equivalent(fs::path(a), fs::path(b), ec);
-}
-
-bool fajlba_ir(const std::string& nev, const std::string& bajtok, std::string& hiba) {
-  std::error_code ec;
-  if (fs::is_directory(fs::path(nev), ec)) {
-    hiba = "a(z) " + idez(nev, false) + " fajl nem irhato: " + ok_szoveg(EISDIR);
-    return false;
-  }
-  errno = 0;
-  std::ofstream ki_fajl(fs::path(nev), std::ios::binary | std::ios::trunc);
-  // Through << and flush: on Windows this file renames write and close to
-  // the C library's _write and _close.
-  if (ki_fajl) ki_fajl << bajtok;
-  if (ki_fajl) ki_fajl.flush();
-  if (!ki_fajl) {
-    hiba = "a(z) " + idez(nev, false) + " fajl nem irhato: " + ok_szoveg(errno != 0 ? errno : EIO);
-    return false;
-  }
-  return true;
-}
-
 void cr_elhagy(std::string& s) {
   std::size_t ide = 0;
   for (std::size_t i = 0; i < s.size(); ++i)
@@ -249,10 +224,11 @@ fs::path link_celja(fs::path p) {
 // hard links, or in a folder where no new file can be made) is truncated and
 // synced; a device, a pipe or a terminal is written where it is, and what it
 // holds already stays. Returns 0 or the error code.
-int helyben(const fs::path& cel, const reszek& r, bool fajl) {
+int helyben(const fs::path& cel, const reszek& r, bool fajl, bool nyers) {
 #ifdef _WIN32
-  const int fd = _wopen(cel.c_str(), _O_WRONLY | (fajl ? _O_TRUNC : 0) | _O_TEXT);
+  const int fd = _wopen(cel.c_str(), _O_WRONLY | (fajl ? _O_TRUNC : 0) | (nyers ? _O_BINARY : _O_TEXT));
 #else
+  (void)nyers;
   const int fd = open(cel.c_str(), O_WRONLY | (fajl ? O_TRUNC : 0) | O_CLOEXEC);
 #endif
   if (fd < 0) return errno;
@@ -266,13 +242,15 @@ int helyben(const fs::path& cel, const reszek& r, bool fajl) {
 }
 
 #ifndef _WIN32
-// The temporary report's name, for a signal handler: an interrupted run
-// leaves nothing behind.
-char ideiglenes[4096];
+// The temporary files' names, for a signal handler: an interrupted run leaves
+// nothing behind. Two at most are made at once (an exercise and its key).
+constexpr int ideiglenes_db = 2;
+char ideiglenes[ideiglenes_db][4096];
 const int jelek[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 extern "C" void takarit(int jel) {
-  unlink(ideiglenes);
+  for (auto& nev : ideiglenes)
+    if (nev[0] != '\0') unlink(nev);
   std::signal(jel, SIG_DFL);
   std::raise(jel);
 }
@@ -280,7 +258,7 @@ extern "C" void takarit(int jel) {
 #ifdef __EMSCRIPTEN__
 // Under node no signal handler can run while the report is written (the
 // program holds node's only thread): a watcher process, started before the
-// temporary file is made and told its name at once, removes it when this
+// temporary files are made and told each name at once, removes them when this
 // process ends before saying it is done (web/node_elo.js). The page's engine
 // writes no file and has no watcher.
 EM_JS(void, orzo_indit, (), {
@@ -293,6 +271,7 @@ EM_JS(void, orzo_el, (), {
   if (Module['vesztOrzoEl']) Module['vesztOrzoEl']();
 });
 #else
+void orzo_indit() {}
 void orzo_el() {}
 #endif
 
@@ -341,142 +320,236 @@ int konzolja(const struct stat& st) {
   }
   return -1;
 }
+#else
+void orzo_indit() {}
+void orzo_el() {}
 #endif
 
-// How far the new file got: not made, made (and perhaps partly written), or
-// complete with only the move into place refused.
-enum meddig { semeddig, letrejott, megirva };
-
-// Writes the report to a new file of a unique short name beside the target,
-// then puts it in the target's place, so that the report appears only complete
-// and an older one survives a failed write. The new report keeps the old one's
-// permission bits, owner and group (as far as the user may set them).
-// Returns 0 or the error code, and in m how far it got.
-int uj_fajlba(const fs::path& cel, const struct stat* regi, const reszek& r,
-              meddig& m) {
-  const fs::path mappa = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
-#ifdef _WIN32
-  // No mkstemp here: a random name, made exclusively; leftovers never block.
-  std::random_device veletlen;
-  int fd = -1;
+// One file of those written together, and how it is written: decided, and a
+// new file made complete beside it, before any of them is touched.
+struct iras {
+  fs::path cel;
+  reszek r;
+  enum { ujra, csonkitva, eszkoz, konzolra } mod = ujra;
+  // ujra: a new file (ut) moved into cel's place; csonkitva: cel truncated and
+  // written (other hard links, a folder where no file can be made, another
+  // user's file in a sticky folder); eszkoz: a device, a pipe or a terminal
+  // written where it is; konzolra: the console's own file, after its text.
   fs::path ut;
-  for (int i = 0; fd < 0 && i < 100; ++i) {
-    ut = mappa / (".veszt-" + std::to_string(veletlen()));
-    fd = _wopen(ut.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_TEXT, _S_IREAD | _S_IWRITE);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  m = fd >= 0 ? letrejott : semeddig;
-  if (fd < 0) return errno;
-  bool jo = ir_reszek(fd, r);
-  const int kod = errno;
-  if (close(fd) != 0) jo = false;
+  bool nyers = false;  // the bytes as they are: no CR before each LF on Windows
+  int konzol = -1;
+  bool van = false;
+#ifndef _WIN32
+  struct stat st {};
+#endif
+};
+
+// Decides how i is written. Returns 0 or the error code; nothing is touched.
+int tervez(iras& i) {
+#ifdef _WIN32
   std::error_code ec;
-  if (jo) {
-    m = megirva;
-    fs::rename(ut, cel, ec);
+  const auto allapot = fs::status(i.cel, ec);
+  if (fs::is_directory(allapot)) return EISDIR;
+  i.van = fs::exists(allapot);
+  if (i.van && !fs::is_regular_file(allapot)) {
+    i.mod = iras::eszkoz;
+    return 0;
   }
-  if (!jo || ec) {
-    fs::remove(ut, ec);
-    return jo ? EACCES : kod;
-  }
-  (void)regi;
+  if (i.van && _waccess(i.cel.c_str(), 2) != 0) return errno;
   return 0;
 #else
+  i.van = stat(i.cel.c_str(), &i.st) == 0;
+  if (!i.van && errno != ENOENT) return errno;
+  if (i.van && S_ISDIR(i.st.st_mode)) return EISDIR;
+  // The console's own file: the report follows the transcript, as a shell's
+  // redirection would write it; a new file would cut the transcript off.
+  i.konzol = i.van ? konzolja(i.st) : -1;
+  if (i.konzol >= 0) {
+    i.mod = iras::konzolra;
+    return 0;
+  }
+  if (i.van && !S_ISREG(i.st.st_mode)) {  // /dev/full, a pipe, a terminal
+    i.mod = iras::eszkoz;
+    return 0;
+  }
+  // A file the user may not write is refused, not replaced behind their back.
+  if (i.van && irhato(i.cel.c_str()) != 0) return errno;
+  if (i.van && i.st.st_nlink > 1) i.mod = iras::csonkitva;
+  return 0;
+#endif
+}
+
+// Makes i's new file (the k-th of the group) beside its target, complete and
+// synced, with the old file's permission bits, owner and group (as far as the
+// user may set them). Returns 0 or the error code; a file of ours made and not
+// completed is removed. A folder where no file can be made (as /proc) may still
+// let an existing file be written: i is then written in place. A full disk is
+// no such folder: the old file stays and the run fails.
+int ideiglenesbe(iras& i, int k) {
+  const fs::path mappa = i.cel.has_parent_path() ? i.cel.parent_path() : fs::path(".");
+#ifdef _WIN32
+  // No mkstemp here: a random name, made exclusively; leftovers never block.
+  (void)k;
+  std::random_device veletlen;
+  int fd = -1;
+  for (int n = 0; fd < 0 && n < 100; ++n) {
+    i.ut = mappa / (".veszt-" + std::to_string(veletlen()));
+    fd = _wopen(i.ut.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | (i.nyers ? _O_BINARY : _O_TEXT),
+                _S_IREAD | _S_IWRITE);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return errno;
+  bool jo = ir_reszek(fd, i.r);
+  int kod = jo ? 0 : errno;
+  if (close(fd) != 0 && jo) kod = errno;
+  if (kod != 0) {
+    std::error_code ec;
+    fs::remove(i.ut, ec);
+  }
+  return kod;
+#else
+  char* const nev = ideiglenes[k];
   const std::string minta = (mappa / ".veszt-XXXXXX").string();
-  if (minta.size() >= sizeof ideiglenes) return ENAMETOOLONG;
-  std::memcpy(ideiglenes, minta.c_str(), minta.size() + 1);
-  for (int j : jelek) std::signal(j, takarit);
+  if (minta.size() >= sizeof ideiglenes[k]) return ENAMETOOLONG;
+  std::memcpy(nev, minta.c_str(), minta.size() + 1);
 #ifdef __EMSCRIPTEN__
   // The watcher learns each name before the file is made: killed in between,
   // no file of ours is left unnamed to it.
-  orzo_indit();
   int fd = -1;
   {
     std::random_device veletlen;
     static const char betuk[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int i = 0; fd < 0 && i < 100; ++i) {
-      for (std::size_t k = minta.size() - 6; k < minta.size(); ++k) ideiglenes[k] = betuk[veletlen() % 62];
-      orzo_nev(ideiglenes);
-      fd = open(ideiglenes, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    for (int n = 0; fd < 0 && n < 100; ++n) {
+      for (std::size_t j = minta.size() - 6; j < minta.size(); ++j) nev[j] = betuk[veletlen() % 62];
+      orzo_nev(nev);
+      fd = open(nev, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
       if (fd < 0 && errno != EEXIST) break;
     }
   }
 #else
-  const int fd = mkstemp(ideiglenes);
+  const int fd = mkstemp(nev);
 #endif
-  m = fd >= 0 ? letrejott : semeddig;
-  int kod = fd < 0 ? errno : 0;
-  if (fd >= 0) {
-    if (regi != nullptr) {
-      if (fchown(fd, regi->st_uid, regi->st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), regi->st_gid) != 0) {
-        // Not ours to give away: the report is the user's, as a new file would be.
-      }
-      fchmod(fd, regi->st_mode & 07777);
-    } else {
-      fchmod(fd, 0666 & ~maszkja());
+  if (fd < 0) {
+    const int kod = errno;
+    nev[0] = '\0';
+    if (i.van && (kod == EACCES || kod == EPERM || kod == EROFS || kod == ENOENT)) {
+      i.mod = iras::csonkitva;
+      return 0;
     }
-    const bool jo = ir_reszek(fd, r) && fsync(fd) == 0;
-    if (!jo) kod = errno;
-    if (close(fd) != 0 && jo) kod = errno;
-    if (kod == 0) {
-      m = megirva;
-      if (rename(ideiglenes, cel.c_str()) != 0) kod = errno;
-    }
-    if (kod != 0) unlink(ideiglenes);
+    return kod;
   }
-  orzo_el();
-  for (int j : jelek) std::signal(j, SIG_DFL);
+  i.ut = nev;
+  if (i.van) {
+    if (fchown(fd, i.st.st_uid, i.st.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), i.st.st_gid) != 0) {
+      // Not ours to give away: the file is the user's, as a new file would be.
+    }
+    fchmod(fd, i.st.st_mode & 07777);
+  } else {
+    fchmod(fd, 0666 & ~maszkja());
+  }
+  const bool jo = ir_reszek(fd, i.r) && fsync(fd) == 0;
+  int kod = jo ? 0 : errno;
+  if (close(fd) != 0 && jo) kod = errno;
+  if (kod != 0) {
+    unlink(nev);
+    nev[0] = '\0';
+  }
   return kod;
 #endif
 }
 
-// Returns 0 or the error code.
-// Writes r as the file cel, whole or not at all where it can.
-int fajl_ir(const fs::path& cel, const reszek& r) {
-  meddig m = semeddig;
+// Removes i's new file, if it has one.
+void eldob(iras& i, int k) {
+  if (i.ut.empty()) return;
+  std::error_code ec;
+  fs::remove(i.ut, ec);
+  i.ut.clear();
+#ifndef _WIN32
+  ideiglenes[k][0] = '\0';
+#else
+  (void)k;
+#endif
+}
+
+// Writes i where it is (every mode but ujra). Returns 0 or the error code.
+int helyben_ir(const iras& i) {
+#ifndef _WIN32
+  if (i.mod == iras::konzolra) {
+    ki_urit();
+    return ir_reszek(i.konzol, i.r) ? 0 : errno;
+  }
+#endif
+  return helyben(i.cel, i.r, i.mod == iras::csonkitva, i.nyers);
+}
+
+// Puts i's new file in its place. Returns 0 or the error code.
+int helyere(iras& i, int k) {
 #ifdef _WIN32
   std::error_code ec;
-  const auto allapot = fs::status(cel, ec);
-  if (fs::is_directory(allapot)) return EISDIR;
-  const bool van = fs::exists(allapot);
-  if (van && !fs::is_regular_file(allapot)) return helyben(cel, r, false);
-  if (van && _waccess(cel.c_str(), 2) != 0) return errno;
-  return uj_fajlba(cel, nullptr, r, m);
+  fs::rename(i.ut, i.cel, ec);
+  const int kod = ec ? EACCES : 0;
 #else
-  struct stat st;
-  const bool van = stat(cel.c_str(), &st) == 0;
-  if (!van && errno != ENOENT) return errno;
-  if (van && S_ISDIR(st.st_mode)) return EISDIR;
-  // The console's own file: the report follows the transcript, as a shell's
-  // redirection would write it; a new file would cut the transcript off.
-  const int konzol = van ? konzolja(st) : -1;
-  if (konzol >= 0) {
-    ki_urit();
-    return ir_reszek(konzol, r) ? 0 : errno;
-  }
-  if (van && !S_ISREG(st.st_mode)) return helyben(cel, r, false);  // /dev/full, a pipe, a terminal
-  // A report the user may not write is refused, not replaced behind its back.
-  if (van && irhato(cel.c_str()) != 0) return errno;
-  if (van && st.st_nlink > 1) return helyben(cel, r, true);
-  const int kod = uj_fajlba(cel, van ? &st : nullptr, r, m);
-  if (kod == 0 || !van) return kod;
-  // A folder where no file can be made (as /proc) may still let the file itself
-  // be written; its message is then the true one. A full disk is no such
-  // folder: the old report stays and the run fails.
-  if (m == semeddig && (kod == EACCES || kod == EPERM || kod == EROFS || kod == ENOENT))
-    return helyben(cel, r, true);
+  const int kod = rename(i.ut.c_str(), i.cel.c_str()) != 0 ? errno : 0;
   // A folder with the sticky bit (/tmp) lets only a file's owner replace it;
   // a file the user may write is written in place, as a shell's redirection would.
-  if (m == megirva && (kod == EPERM || kod == EACCES)) return helyben(cel, r, true);
-  return kod;
+  if (kod != 0 && i.van && (kod == EPERM || kod == EACCES)) {
+    eldob(i, k);
+    return helyben(i.cel, i.r, true, i.nyers);
+  }
 #endif
+  if (kod != 0) eldob(i, k);
+  else {
+    i.ut.clear();
+#ifndef _WIN32
+    ideiglenes[k][0] = '\0';
+#endif
+  }
+  return kod;
+}
+
+// Writes every file of v, all of them or, where it can, none: each new file is
+// made complete beside its target before any target is touched; the files
+// written in place (which can fail midway) go first, the moves into place
+// (which cannot, but for a sticky folder's) last. Returns 0, or the error
+// code with hol the index of the file at fault.
+int irasok(std::vector<iras>& v, std::size_t& hol) {
+  for (hol = 0; hol < v.size(); ++hol)
+    if (const int kod = tervez(v[hol]); kod != 0) return kod;
+#ifndef _WIN32
+  for (int j : jelek) std::signal(j, takarit);
+#endif
+  int kod = 0;
+  bool orzott = false;  // the node edition's watcher started (one for all files)
+  for (hol = 0; hol < v.size() && kod == 0; ++hol) {
+    if (v[hol].mod != iras::ujra) continue;
+    if (!orzott) orzo_indit();
+    orzott = true;
+    kod = ideiglenesbe(v[hol], static_cast<int>(hol));
+  }
+  if (kod == 0) {
+    for (hol = 0; hol < v.size() && kod == 0; ++hol)
+      if (v[hol].mod != iras::ujra) kod = helyben_ir(v[hol]);
+    for (hol = 0; hol < v.size() && kod == 0; ++hol)
+      if (v[hol].mod == iras::ujra) kod = helyere(v[hol], static_cast<int>(hol));
+  }
+  if (kod != 0) --hol;
+  for (std::size_t k = 0; k < v.size(); ++k) eldob(v[k], static_cast<int>(k));
+  if (orzott) orzo_el();
+#ifndef _WIN32
+  for (int j : jelek) std::signal(j, SIG_DFL);
+#endif
+  return kod;
 }
 
 }  // namespace
 
 namespace {
 bool reszekbe(const std::string& nev, const reszek& r, std::string& hiba) {
-  const int kod = fajl_ir(link_celja(fs::path(nev)), r);
+  std::vector<iras> v(1);
+  v[0].cel = link_celja(fs::path(nev));
+  v[0].r = r;
+  std::size_t hol = 0;
+  const int kod = irasok(v, hol);
   if (kod == 0) return true;
   hiba = "a(z) " + idez(nev, false) + " outputfajl nem irhato: " + ok_szoveg(kod);
   return false;
@@ -490,6 +563,49 @@ bool jelentes(bool vesztesegmentes, std::string_view elemzes, std::string& hiba)
 
 bool fajlba(const std::string& nev, std::string_view eleje, std::string_view farok, std::string& hiba) {
   return reszekbe(nev, {eleje, farok, {}}, hiba);
+}
+
+int irhatatlan(const std::string& nev) {
+  iras i;
+  i.cel = link_celja(fs::path(nev));
+  return tervez(i);
+}
+
+bool ugyanaz_e(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code ec;
+  if (fs::equivalent(fs::path(a), fs::path(b), ec)) return true;
+  // A file not made yet is where its name leads once written: through its
+  // links, from the folder it would be in.
+  auto hova = [](const std::string& nev) {
+    std::error_code hiba;
+    fs::path p = fs::absolute(link_celja(fs::path(nev)), hiba);
+    // Relative, a name whose first folder does not exist would stay relative.
+    const fs::path q = fs::weakly_canonical(p, hiba);
+    p = hiba ? p.lexically_normal() : q;
+#ifdef _WIN32
+    // Windows names a file the same in any letter case.
+    std::wstring w = p.native();
+    for (wchar_t& c : w) c = static_cast<wchar_t>(c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c);
+    p = w;
+#endif
+    return p;
+  };
+  return hova(a) == hova(b);
+}
+
+bool fajlokba(const std::vector<std::pair<std::string, std::string_view>>& fajlok, std::string& hiba) {
+  std::vector<iras> v(fajlok.size());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    v[i].cel = link_celja(fs::path(fajlok[i].first));
+    v[i].r = {fajlok[i].second, {}, {}};
+    v[i].nyers = true;
+  }
+  std::size_t hol = 0;
+  const int kod = irasok(v, hol);
+  if (kod == 0) return true;
+  hiba = "a(z) " + idez(fajlok[hol].first, false) + " fajl nem irhato: " + ok_szoveg(kod);
+  return false;
 }
 
 std::string itelet_sor(bool vesztesegmentes) {

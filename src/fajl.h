@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Reads the file named by input into tartalom (dropping each CR before an LF)
 // and starts f on it. Refuses an unreadable input and a report name that names
@@ -25,17 +27,26 @@ void cr_elhagy(std::string& s);
 // report survives a failed write. Returns false with a message in hiba.
 bool jelentes(bool vesztesegmentes, std::string_view elemzes, std::string& hiba);
 
-// Writes bajtok to the file named nev as they are (no CR added on Windows:
-// the same bytes on every system). False with a message naming the file.
-bool fajlba_ir(const std::string& nev, const std::string& bajtok, std::string& hiba);
-
 // Writes eleje and then farok as the file named nev, as the report is written
 // (whole or not at all, links and permissions kept; every case above).
 // Returns false with "a(z) <nev> outputfajl nem irhato: ..." in hiba.
 bool fajlba(const std::string& nev, std::string_view eleje, std::string_view farok, std::string& hiba);
 
+// Writes several files together, each as the report is written: none is put
+// in place before every one is complete, so that a failure leaves them all as
+// they were (but a file written where it is, a device or one with other hard
+// links, which goes first and may fail midway). The bytes go as they are, with
+// no CR added on Windows. False with "a(z) <nev> fajl nem irhato: ..." in hiba.
+bool fajlokba(const std::vector<std::pair<std::string, std::string_view>>& fajlok, std::string& hiba);
+
+// Why the file named nev could not be written as the report is, as far as
+// can be told before writing it (a folder, a file the user may not write):
+// the error code, or 0.
+int irhatatlan(const std::string& nev);
+
 // Do a and b name the same file (the same name, another path, a hard or
-// symbolic link)? False when either does not exist.
+// symbolic link), or would they once written (names of files not made yet,
+// compared after links and "." and ".." are resolved)?
 bool ugyanaz_e(const std::string& a, const std::string& b);
 
 // The report's bytes for the input bytes in tartalom.

@@ -5,7 +5,9 @@
 #include "felbontas.h"
 
 #include <algorithm>
+#include <map>
 
+#include "elemzes.h"
 #include "fajl.h"
 #include "szoveg.h"
 #include "tabla.h"
@@ -27,14 +29,21 @@ std::string felsorolas(const std::vector<std::vector<int>>& semak) {
 
 }  // namespace
 
-felbontas harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek) {
-  felbontas fb;
+bool harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, std::string& hiba) {
+  // The cover --elemzes prints, within the same budget: beyond it no
+  // synthesis is made (one from anything but a minimal cover is not in 3NF).
+  std::vector<fuggoseg> fedes;
+  std::string ok;
+  if (!keretes_fedes(oszlopok, fuggosegek, fedes, ok)) {
+    hiba = "a 3NF felbontas a minimalis fedesbol keszulne, de a fedes " + ok;
+    return false;
+  }
+  fb = felbontas();
   const halmaz u = mind(oszlopok);
   std::string& s = fb.lepesek;
   s += "3NF FELBONTAS (szintezis a minimalis fedesbol)\n";
   s += "SEMA: " + halmaz_szoveg(elemei(u)) + "\n";
 
-  const std::vector<fuggoseg> fedes = minimalis_fedes(oszlopok, fuggosegek);
   s += "MINIMALIS FEDES: ";
   for (std::size_t i = 0; i < fedes.size(); ++i) s += (i ? "; " : "") + fuggoseg_szoveg(fedes[i]);
   s += fedes.empty() ? "-\n" : "\n";
@@ -42,13 +51,14 @@ felbontas harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek) {
   // One sub-schema per left side, in the order the left sides first appear in
   // the cover; the cover keeps each left side in header order, so equal ones compare equal.
   std::vector<std::vector<int>> balok, jobbak;
+  std::map<std::vector<int>, std::size_t> hol;
   for (const fuggoseg& d : fedes) {
-    const auto it = std::find(balok.begin(), balok.end(), d.bal);
-    if (it == balok.end()) {
+    const auto [it, uj] = hol.emplace(d.bal, balok.size());
+    if (uj) {
       balok.push_back(d.bal);
       jobbak.push_back(d.jobb);
     } else {
-      auto& j = jobbak[static_cast<std::size_t>(it - balok.begin())];
+      auto& j = jobbak[it->second];
       j.insert(j.end(), d.jobb.begin(), d.jobb.end());
     }
   }
@@ -62,7 +72,7 @@ felbontas harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek) {
   }
 
   // A sub-schema holds a key exactly when it is a superkey of the whole schema.
-  lezaro lez(oszlopok, fuggosegek);
+  lezaro lez(oszlopok, fedes);
   std::size_t kulcsos = semak.size();
   for (std::size_t i = 0; i < semak.size() && kulcsos == semak.size(); ++i)
     if (resze(u, lez(halmazzal(oszlopok, semak[i])))) kulcsos = i;
@@ -79,15 +89,38 @@ felbontas harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek) {
   const std::size_t n = semak.size();
   std::vector<halmaz> h;
   for (const auto& r : semak) h.push_back(halmazzal(oszlopok, r));
+  // Only the sub-schemas that hold a sub-schema's rarest column can hold it:
+  // thousands of sub-schemas are not each set against each.
+  std::vector<std::vector<std::size_t>> tartok(static_cast<std::size_t>(oszlopok));
+  for (std::size_t i = 0; i < n; ++i)
+    for (int c : semak[i]) tartok[static_cast<std::size_t>(c)].push_back(i);
+  std::vector<std::size_t> minden;
+  auto jeloltek = [&](std::size_t i) -> const std::vector<std::size_t>& {
+    if (semak[i].empty()) {  // the key of a schema that nothing needs to determine
+      for (std::size_t j = minden.size(); j < n; ++j) minden.push_back(j);
+      return minden;
+    }
+    const int ritka = *std::min_element(semak[i].begin(), semak[i].end(), [&](int a, int b) {
+      return tartok[static_cast<std::size_t>(a)].size() < tartok[static_cast<std::size_t>(b)].size();
+    });
+    return tartok[static_cast<std::size_t>(ritka)];
+  };
   std::vector<char> elhagy(n, 0);
   for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < n && !elhagy[i]; ++j)
-      if (j != i && resze(h[i], h[j]) && (j < i || h[i] != h[j])) elhagy[i] = 1;
+    for (std::size_t j : jeloltek(i))
+      if (j != i && resze(h[i], h[j]) && (j < i || h[i] != h[j])) {
+        elhagy[i] = 1;
+        break;
+      }
   bool volt = false;
   for (std::size_t i = 0; i < n; ++i) {
     if (!elhagy[i]) continue;
     std::size_t j = 0;
-    while (elhagy[j] || j == i || !resze(h[i], h[j])) ++j;
+    for (std::size_t k : jeloltek(i))
+      if (!elhagy[k] && k != i && resze(h[i], h[k])) {
+        j = k;
+        break;
+      }
     s += "ELHAGYVA: " + sorszamozva(i, semak[i]) + ", resze ennek: " + sorszamozva(j, semak[j]) + "\n";
     volt = true;
   }
@@ -95,23 +128,36 @@ felbontas harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek) {
   for (std::size_t i = 0; i < n; ++i)
     if (!elhagy[i]) fb.semak.push_back(semak[i]);
   s += "FELBONTAS: " + felsorolas(fb.semak) + "\n";
-  return fb;
+  return true;
 }
 
 namespace {
+
+// The tests of all parts together take at most this many steps of closure
+// work (as lezaro::munka counts them): a part of k columns in BCNF costs 2^k
+// closures (20 columns under 100,000 dependencies took a minute and a half).
+constexpr int bcnf_keret_kitevo = 30;
+constexpr std::uint64_t bcnf_keret = std::uint64_t{1} << bcnf_keret_kitevo;
 
 struct bonto {
   int oszlopok;
   lezaro lez;
   felbontas& fb;
+  bool kifogyott = false;  // the budget ran out: no decomposition
 
   // Tests sub-schema r, labelled by its place in the tree of splits ("1.2"),
   // and splits it when it is not in BCNF; its BCNF parts go to fb.semak in order.
   void bont(const std::vector<int>& r, const std::string& cimke) {
+    if (kifogyott) return;
     std::vector<int> x, y;
     std::string& s = fb.lepesek;
     s += cimke + ". " + halmaz_szoveg(r) + ": ";
-    if (bcnf_sertes(oszlopok, lez, r, x, y) == 0) {
+    const int sertes = bcnf_sertes(oszlopok, lez, r, x, y, bcnf_keret);
+    if (sertes == -2) {
+      kifogyott = true;
+      return;
+    }
+    if (sertes == 0) {
       s += "BCNF\n";
       fb.semak.push_back(r);
       return;
@@ -148,10 +194,23 @@ bool bcnf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, 
   fb = felbontas();
   fb.lepesek += "BCNF FELBONTAS (bontas az elso serto fuggoseg menten)\n";
   fb.lepesek += "SEMA: " + halmaz_szoveg(r) + "\n";
-  bonto b{oszlopok, lezaro(oszlopok, fuggosegek), fb};
+  // The closures of the minimal cover (when it is made within its budget)
+  // are those of the dependencies, over fewer left sides.
+  std::vector<fuggoseg> fedes;
+  std::string ok;
+  const bool van_fedes = keretes_fedes(oszlopok, fuggosegek, fedes, ok);
+  const std::vector<fuggoseg>& zaro = van_fedes ? fedes : fuggosegek;
+  bonto b{oszlopok, lezaro(oszlopok, zaro), fb};
   b.bont(r, "1");
+  if (b.kifogyott) {
+    hiba = "a BCNF felbontas nem keszult el: a reszsemak vetitett fuggosegeinek pontos vizsgalatahoz a kerete (2^" +
+           std::to_string(bcnf_keret_kitevo) + " lepes) nem eleg, a munka az attributumok szamaval exponencialis.\n"
+           "A 3NF felbontast (--felbont 3NF) ez nem korlatozza.";
+    return false;
+  }
   fb.lepesek += "FELBONTAS: " + felsorolas(fb.semak) + "\n";
-  const std::vector<bool> m = megorzott(oszlopok, fuggosegek, fb.semak);
+  lezaro lez(oszlopok, zaro);
+  const std::vector<bool> m = megorzott(oszlopok, lez, fuggosegek, fb.semak);
   std::string elveszett;
   for (std::size_t i = 0; i < m.size(); ++i)
     if (!m[i]) elveszett += (elveszett.empty() ? "" : "; ") + fuggoseg_szoveg(fuggosegek[i]);
@@ -247,7 +306,7 @@ bool felbont(int fajta, std::string& lepesek, std::string& uj, std::string& hiba
   if (!fuggosegek_be(fuggosegek, hiba)) return false;
   olvasatlan_jelez();  // as every mode does: lines of the input not read are named
   if (ymax < 2) {
-    hiba = "a(z) " + input + " fajlban nincs egy attributum sem: nincs mit felbontani. Az elso sorba irja a " +
+    hiba = "a(z) " + idez(input, false) + " fajlban nincs egy attributum sem: nincs mit felbontani. Az elso sorba irja a " +
            "sema attributumait, vesszovel elvalasztva!";
     return false;
   }
@@ -255,14 +314,19 @@ bool felbont(int fajta, std::string& lepesek, std::string& uj, std::string& hiba
   // 3NF and BCNF are of the functional dependencies; 4NF of them all.
   std::vector<fuggoseg> tar;
   const std::vector<fuggoseg>& fd = funkcionalis(fuggosegek, tar);
-  if (fajta == 3)
-    fb = harmadik(ymax, fd);
-  else if (fajta == 5 ? !negyedik(ymax, fuggosegek, fb, hiba) : !bcnf(ymax, fd, fb, hiba))
+  if (!(fajta == 3 ? harmadik(ymax, fd, fb, hiba) : fajta == 5 ? negyedik(ymax, fuggosegek, fb, hiba) : bcnf(ymax, fd, fb, hiba)))
     return false;
   lepesek = std::move(fb.lepesek);
 
   uj.clear();
-  for (const auto& r : fb.semak) uj += nevsor(r, ",") + "\n";
+  // The names as the input has them, so that the file reads back as the same
+  // schema: the empty name is nothing between two commas (a line of it alone
+  // is ",": an empty line would end the schema lines).
+  for (const auto& r : fb.semak) {
+    std::string sor;
+    for (std::size_t i = 0; i < r.size(); ++i) sor += (i ? "," : "") + fejlec[static_cast<std::size_t>(r[i])];
+    uj += (sor.empty() ? "," : sor) + "\n";
+  }
   uj += "\n";
   // The dependency lines as written: each line the reader took, after the
   // schema lines and the empty line that ends them.
@@ -297,13 +361,20 @@ bool felbontas_fut(int fajta, std::string& hiba) {
     return false;
   }
   if (ugyanaz_e(input, fajl)) {
-    hiba = "a(z) " + fajl + " outputfajl maga az inputfajl; a felbontas felulirna. " +
+    hiba = "a(z) " + idez(fajl, false) + " outputfajl maga az inputfajl; a felbontas felulirna. " +
            "Adjon meg mas nevet az outputfajlnak!";
     return false;
   }
   if (ugyanaz_e(input, jelentes) || ugyanaz_e(fajl, jelentes)) {
-    hiba = "a(z) " + jelentes + " fajl, ahova a felbontas jelentese kerulne, maga az " +
+    hiba = "a(z) " + idez(jelentes, false) + " fajl, ahova a felbontas jelentese kerulne, maga az " +
            (ugyanaz_e(input, jelentes) ? "inputfajl" : "outputfajl") + "; adjon meg mas nevet az outputfajlnak!";
+    return false;
+  }
+  // The report is written last, after the decomposition file and the test:
+  // one that cannot be is named before anything is written.
+  if (const int kod = irhatatlan(jelentes); kod != 0) {
+    hiba = "a(z) " + idez(jelentes, false) + " fajl, ahova a felbontas jelentese kerulne, nem irhato: " +
+           ok_szoveg(kod) + "; adjon meg mas nevet az outputfajlnak!";
     return false;
   }
   output = jelentes;  // betolt refuses a report that names the input
@@ -312,7 +383,7 @@ bool felbontas_fut(int fajta, std::string& hiba) {
   if (!felbont(fajta, lepesek, uj, hiba)) return false;
   ki(lepesek);
   if (!fajlba(fajl, uj, "", hiba)) return false;
-  ki("\nA felbontas a(z) " + fajl + " fajlba kerult; a vizsgalata:\n\n");
+  ki("\nA felbontas a(z) " + idez(fajl, false) + " fajlba kerult; a vizsgalata:\n\n");
   alaphelyzet();
   input = fajl;
   output = jelentes;

@@ -17,7 +17,9 @@ struct felbontas {
 // Bernstein's 3NF synthesis with the key added: one sub-schema per left side
 // of the minimal cover, a key when no sub-schema holds one, and every
 // sub-schema that lies inside another dropped. Lossless and dependency-preserving.
-felbontas harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek);
+// Refused (false, with the reason in hiba) when the minimal cover is beyond
+// the analysis's budget for it.
+bool harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, std::string& hiba);
 
 // The BCNF decomposition: the first sub-schema (in order) not in BCNF is split
 // on its first violation X->Y (as bcnf_sertes picks it) into X+ and X with the

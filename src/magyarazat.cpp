@@ -41,6 +41,8 @@ class sorhalmaz {
     hasznalt.push_back(h);
     return true;
   }
+  // The rows it has room for.
+  std::size_t helye() const { return helyek.size() / 2; }
   // Whether a row with the values t[c] on the columns is in.
   bool benne(const std::vector<int>& t) const {
     return helyek[keres([&](int c) { return t[static_cast<std::size_t>(c)]; })] != 0;
@@ -159,27 +161,53 @@ void sor(iro& s, const char* behuz, const std::vector<int>& oszlopok, const F& e
   s.p = p;
 }
 
-// Each sub-schema's distinct rows of the instance, one after the other: the
-// projections of a tall tableau hold hundreds of thousands of rows.
+// Each sub-schema's distinct rows of the instance (a row of the tableau
+// each, in the instance's order), found only as far as they are asked for:
+// 9,000 sub-schemas of a 9,000-row instance hold 81 million rows, and the
+// join's search stops long before it would read them all.
 struct vetuletek_t {
-  nagy_tomb<int> sorok;
-  std::vector<std::size_t> vegek;  // sub-schema i's rows end at vegek[i]
-  struct resz {
-    const int *eleje, *vege;
-    const int* begin() const { return eleje; }
-    const int* end() const { return vege; }
+  const std::vector<std::vector<int>>& semak;
+  const std::vector<int>& peldany;
+  struct vetulet {
+    std::vector<int> sorok;  // found so far
+    std::size_t hol = 0;     // the instance's rows looked at so far
+    sorhalmaz h;             // the rows found
   };
-  resz operator[](std::size_t i) const {
-    return {sorok.data() + (i ? vegek[i - 1] : 0), sorok.data() + vegek[i]};
+  std::vector<vetulet> v;
+  vetuletek_t(const std::vector<std::vector<int>>& s, const std::vector<int>& p)
+      : semak(s), peldany(p), v(s.size()) {}
+  // Row j of projection i, or 0 when it has no more rows; each row of the
+  // instance looked at to find it adds one to lepes.
+  int sor(std::size_t i, std::size_t j, long long& lepes) {
+    vetulet& x = v[i];
+    while (x.sorok.size() <= j && x.hol < peldany.size()) {
+      // The table grows as the rows are found, twice as large each time.
+      if (x.sorok.size() + 1 > x.h.helye()) {
+        x.h.kezd(2 * (x.sorok.size() + 1), semak[i]);
+        for (int r : x.sorok) x.h.betesz(r);
+      }
+      ++lepes;
+      const int r = peldany[x.hol++];
+      if (x.h.betesz(r)) x.sorok.push_back(r);
+    }
+    return j < x.sorok.size() ? x.sorok[j] : 0;
+  }
+  // Every row of projection i.
+  const std::vector<int>& mind(std::size_t i) {
+    long long lepes = 0;
+    sor(i, peldany.size(), lepes);
+    return v[i].sorok;
   }
 };
 
 // The join of the projections, searched sub-schema by sub-schema for rows
 // that are not in the instance: at most uj_sor_korlat of them with the row
-// of "a"s (which is always in the join), at most illesztes_korlat comparisons.
+// of "a"s (which is always in the join), at most illesztes_korlat comparisons
+// (a row of a projection set against the row being built, or a row of the
+// instance read to find the next row of a projection).
 struct illeszto {
   const std::vector<std::vector<int>>& semak;
-  const struct vetuletek_t& vetuletek;
+  struct vetuletek_t& vetuletek;
   const sorhalmaz& peldany;
   std::vector<int> t;  // the row being built: a symbol per column, -1 unknown
   std::vector<std::vector<int>> talalt;
@@ -199,7 +227,9 @@ struct illeszto {
     }
     const std::vector<int>& r = semak[i];
     std::vector<int>& kotott = kotottak[i];
-    for (int p : vetuletek[i]) {
+    for (std::size_t j = 0;; ++j) {
+      const int p = vetuletek.sor(i, j, lepes);
+      if (p == 0) break;
       if (++lepes > illesztes_korlat) {
         megallt = true;
         return;
@@ -226,23 +256,33 @@ struct illeszto {
   }
 };
 
+// The line that counts the projections not shown.
+std::string elmaradt_vetuletek(std::size_t semak) {
+  return "  a tobbi " + std::to_string(semak - vetulet_korlat) + " reszsema vetulete elmarad (csak az elso " +
+         std::to_string(vetulet_korlat) + ")\n";
+}
+
 // What the counterexample shows: the instance, its projections, the search of their join.
 struct ellenpelda_adatai {
   std::vector<int> oszlopok;               // every attribute
   std::vector<int> sorok;                  // the instance: the tableau's distinct rows
-  vetuletek_t vetuletek;
 };
 
 template <class K>
-void ellenpelda_ir(K& s, const ellenpelda_adatai& e, const std::vector<std::vector<int>>& semak, const illeszto& il) {
+void ellenpelda_ir(K& s, const ellenpelda_adatai& e, const std::vector<std::vector<int>>& semak,
+                   vetuletek_t& vetuletek, const illeszto& il) {
   s += "ELLENPELDA:\n";
   fejsor(s, "  ", e.oszlopok);
   for (int r : e.sorok) sor(s, "  ", e.oszlopok, [&](int c) { return cella(r, c); });
-  for (std::size_t i = 0; i < semak.size(); ++i) {
+  for (std::size_t i = 0; i < semak.size() && i < vetulet_korlat; ++i) {
     s += "VETULET " + std::to_string(i + 1) + ":\n";
     fejsor(s, "  ", semak[i]);
-    for (int r : e.vetuletek[i]) sor(s, "  ", semak[i], [&](int c) { return cella(r, c); });
+    const std::vector<int>& v = vetuletek.mind(i);
+    for (std::size_t k = 0; k < v.size() && k < vetulet_sor_korlat; ++k)
+      sor(s, "  ", semak[i], [&](int c) { return cella(v[k], c); });
+    if (v.size() > vetulet_sor_korlat) s += "  es meg " + std::to_string(v.size() - vetulet_sor_korlat) + " sor\n";
   }
+  if (semak.size() > vetulet_korlat) s += elmaradt_vetuletek(semak.size());
   s += "AZ ILLESZTES UJ SORAI:\n";
   fejsor(s, "  ", e.oszlopok);
   // Each sub-schema's row holds "0" on its own columns, and a "0" never
@@ -265,27 +305,19 @@ void ellenpelda(hosszu_szoveg& s, const std::vector<std::vector<int>>& semak, st
   h.kezd(static_cast<std::size_t>(xmax), e.oszlopok);
   for (int r = 1; r < xmax; ++r)
     if (h.betesz(r)) e.sorok.push_back(r);
-  e.vetuletek.sorok.resize(semak.size() * e.sorok.size());
-  std::size_t db = 0;
-  sorhalmaz v;
-  for (std::size_t i = 0; i < semak.size(); ++i) {
-    v.kezd(e.sorok.size(), semak[i]);
-    for (int r : e.sorok)
-      if (v.betesz(r)) e.vetuletek.sorok[db++] = r;
-    e.vetuletek.vegek.push_back(db);
-  }
-  illeszto il{semak, e.vetuletek, h, std::vector<int>(static_cast<std::size_t>(ymax), -1), {},
+  vetuletek_t vetuletek(semak, e.sorok);
+  illeszto il{semak, vetuletek, h, std::vector<int>(static_cast<std::size_t>(ymax), -1), {},
               std::vector<std::vector<int>>(semak.size()), 0, false, false};
   il.t[0] = 0;
   il.keres(0);
 
   szamlalo n;
-  ellenpelda_ir(n, e, semak, il);
+  ellenpelda_ir(n, e, semak, vetuletek, il);
   const std::size_t eleje = s.size();
   s.reserve(eleje + n.n + hely + utana);
   s.resize(eleje + n.n + hely);
   iro w{&s[eleje]};
-  ellenpelda_ir(w, e, semak, il);
+  ellenpelda_ir(w, e, semak, vetuletek, il);
   s.resize(eleje + n.n);
 }
 
@@ -320,7 +352,7 @@ void elveszo(hosszu_szoveg& s, const fuggoseg& d, lezaro& lez, const std::vector
   fejsor(s, "    ", oszlopok);
   sor(s, "    ", oszlopok, ertek(1));
   sor(s, "    ", oszlopok, ertek(2));
-  for (std::size_t i = 0; i < semak.size(); ++i) {
+  for (std::size_t i = 0; i < semak.size() && i < vetulet_korlat; ++i) {
     s += "  VETULET " + std::to_string(i + 1) + ":\n";
     fejsor(s, "    ", semak[i]);
     sor(s, "    ", semak[i], ertek(1));
@@ -328,6 +360,7 @@ void elveszo(hosszu_szoveg& s, const fuggoseg& d, lezaro& lez, const std::vector
     if (!std::all_of(semak[i].begin(), semak[i].end(), [&](int c) { return van(z, c); }))
       sor(s, "    ", semak[i], ertek(2));
   }
+  if (semak.size() > vetulet_korlat) s += elmaradt_vetuletek(semak.size());
   std::vector<int> elter;
   for (int c : y)
     if (!van(z, c)) elter.push_back(c);
@@ -427,10 +460,11 @@ void magyarazat(hosszu_szoveg& s, const std::vector<fuggoseg>& mind_fuggoseg, bo
   // reckoned at most this long.
   std::size_t sor_hossz = 8, reszek = 0;
   for (int c = 1; c < ymax; ++c) sor_hossz += std::max<std::size_t>(fejlec[static_cast<std::size_t>(c)].size(), 2) + 2;
-  for (const auto& r : adatok.reszsemak) {
+  for (std::size_t i = 0; i < adatok.reszsemak.size() && i < vetulet_korlat; ++i) {
     reszek += 40;
-    for (int c : r) reszek += 3 * (std::max<std::size_t>(fejlec[static_cast<std::size_t>(c)].size(), 2) + 2);
+    for (int c : adatok.reszsemak[i]) reszek += 3 * (std::max<std::size_t>(fejlec[static_cast<std::size_t>(c)].size(), 2) + 2);
   }
+  reszek += 80;  // the line that counts the rest
   std::size_t becsles = 0;
   for (std::size_t i = 0; i < fuggosegek.size(); ++i)
     if (!adatok.megorzott[i])

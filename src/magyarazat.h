@@ -24,5 +24,10 @@ void magyarazat(hosszu_szoveg& s, const std::vector<fuggoseg>& fuggosegek, bool 
 // them at most this many row comparisons long: it can be exponential.
 constexpr std::size_t uj_sor_korlat = 10;
 constexpr long long illesztes_korlat = 200000;
+// The projections shown (of the counterexample, and of each lost dependency's
+// two rows), and the rows shown of each: 9,000 sub-schemas of a 9,000-row
+// instance made gigabytes of projections. The rest are counted.
+constexpr std::size_t vetulet_korlat = 20;
+constexpr std::size_t vetulet_sor_korlat = 100;
 // The keys whose closures are shown.
 constexpr std::size_t levezetett_kulcsok = 10;

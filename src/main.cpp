@@ -287,7 +287,7 @@ int felbontva(const parancs& p) {
   const std::string& ertek = p.ertekek.at("--felbont");
   const int fajta = felbontas_fajta(ertek);
   std::string hiba;
-  if (fajta == 0) return leall("a(z) --felbont opcio erteke 3NF, BCNF vagy 4NF lehet, nem \"" + ertek + "\"");
+  if (fajta == 0) return leall("a(z) --felbont opcio erteke 3NF, BCNF vagy 4NF lehet, nem " + idez(ertek));
   if (!nevek(p, hiba) || !felbontas_fut(fajta, hiba)) return leall(hiba);
   return vizsgalat(tobb::elemzes);
 }
@@ -325,8 +325,8 @@ int feladatmod(const parancs& p) {
     // The options end at the first file name: one written after it is taken for a name.
     const bool opcio_utana = std::any_of(p.nevek.begin() + 2, p.nevek.end(),
                                          [](const char* n) { return opcioja(n) != nullptr; });
-    return hibas(std::string("a(z) --feladat utan legfeljebb egy fajlnev allhat (a feladat fajlja); a(z) ") +
-                 p.nevek[2] + " mar a masodik. " +
+    return hibas("a(z) --feladat utan legfeljebb egy fajlnev allhat (a feladat fajlja); a(z) " +
+                 idez(p.nevek[2], false) + " mar a masodik. " +
                  (opcio_utana ? "Az opciok a fajlnev ele kerulnek: veszt --feladat --megoldas kulcs.txt feladat.txt"
                               : "A megoldas fajlja a --megoldas FAJL opcioval adhato meg."));
   }
@@ -334,18 +334,22 @@ int feladatmod(const parancs& p) {
   if (!feladat_beallitas(p.ertekek, k, hiba)) return hibas(hiba);
   const std::string fajl = p.nevek.size() == 2 ? p.nevek[1] : "";
   if (!fajl.empty() && !k.megoldas.empty() && ugyanaz_e(fajl, k.megoldas))
-    return hibas("a(z) " + fajl + " fajlba kerulne a feladat es a megoldasa is; adjon meg mas nevet a --megoldas utan!");
+    return hibas("a(z) " + idez(fajl, false) + " fajlba kerulne a feladat es a megoldasa is; adjon meg mas nevet a --megoldas utan!");
   std::string kimenet;
   kesz_feladat fa;
   if (!feladat_kimenet(k, kimenet, fa, hiba)) return hibas(hiba);
-  if (!k.megoldas.empty() && !fajlba_ir(k.megoldas, fa.megoldas, hiba)) return hibas(hiba);
+  // The exercise and its key are kept together or not at all: a new key
+  // beside an old exercise would grade the students against another exercise.
+  std::vector<std::pair<std::string, std::string_view>> fajlok;
   if (!fajl.empty()) {
-    if (!fajlba_ir(fajl, kimenet, hiba)) return hibas(hiba);
+    fajlok.emplace_back(fajl, kimenet);
   } else {
     ki(kimenet);
     ki_urit();
     if (ki_hibas_e()) return hibas("a konzolra irt szoveg nem jutott ki teljesen");
   }
+  if (!k.megoldas.empty()) fajlok.emplace_back(k.megoldas, fa.megoldas);
+  if (!fajlokba(fajlok, hiba)) return hibas(hiba);
   // After the file, where a terminal keeps it in sight.
   if (const std::string m = feladat_megjegyzes(k); !m.empty()) uzen(m);
   return 0;

@@ -722,7 +722,7 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
 std::string olvasatlan(std::vector<long>* sorok) {
   std::string s;
   if (xmax <= 1)
-    s += "figyelem: a(z) " + input + " fajlban nincs egyetlen reszsema sem, nincs mit vizsgalni. " +
+    s += "figyelem: a(z) " + idez(input, false) + " fajlban nincs egyetlen reszsema sem, nincs mit vizsgalni. " +
          "Az elso sortol soronkent egy reszsema alljon, utana egy ures sor, majd a fuggosegek.\n";
   const std::string_view maradt = f_maradek();
   // The line after the empty line that ended the reading: the lines read
@@ -741,7 +741,7 @@ std::string olvasatlan(std::vector<long>* sorok) {
     i = vege + 1;
   }
   if (db > 0)
-    s += "figyelem: a(z) " + input + " fajl " + std::to_string(elso) + ". soratol a program nem olvasott tovabb, " +
+    s += "figyelem: a(z) " + idez(input, false) + " fajl " + std::to_string(elso) + ". soratol a program nem olvasott tovabb, " +
          std::to_string(db) + " nem ures sor kimaradt a vizsgalatbol: a fuggosegek a(z) " +
          std::to_string(elso - 1) + ". sor ures soranal veget ertek. Ha a kimaradt sorok is a feladathoz " +
          "tartoznak, torolje a(z) " + std::to_string(elso - 1) + ". sort!\n";

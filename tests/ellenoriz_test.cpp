@@ -131,6 +131,13 @@ TEST(Ellenoriz, StudentMistakesAreGradedWrongWithTheReason) {
       // --- the cover ---
       {"a cover with a redundant dependency", haromszog, "MINIMALIS FEDES: A->B; B->C; A->C\n",
        "MINIMALIS FEDES: HIBAS: A->C felesleges: kovetkezik a tobbibol (A->B, B->C)"},
+      // The others that imply it are found in the order written; a dependency
+      // written twice stands where its last copy does.
+      {"a cover with a redundant dependency and a repeated one", "A,B,C,D\n\nA->B\nB->D\nD->B\nB->C\n",
+       "MINIMALIS FEDES: A->C; A->B; A->D; A->B; B->D; D->B; B->C\n",
+       "MINIMALIS FEDES: HIBAS: A->C felesleges: kovetkezik a tobbibol (A->B, B->C)"},
+      {"a cover with a dependency written twice", haromszog, "MINIMALIS FEDES: A->B; B->C; A->B\n",
+       "MINIMALIS FEDES: HIBAS: A->B felesleges: kovetkezik a tobbibol (A->B)"},
       {"a cover with an extraneous left attribute", "A,B,C\n\nA->B\nA,B->C\n", "MINIMALIS FEDES: A->B; A,B->C\n",
        "MINIMALIS FEDES: HIBAS: A,B->C bal oldalan B felesleges: mar A->C is kovetkezik"},
       {"a cover that is not equivalent", haromszog, "MINIMALIS FEDES: A->B\n",
@@ -197,6 +204,88 @@ TEST(Ellenoriz, RightAnswersInManyFormsGetFullMarks) {
   const std::string s = ertekelve(silberschatz, "MINIMALIS FEDES: nem keszult el: 5 fuggoseg, a kiszamitas kerete "
                                                 "(2^30 lepes) ehhez nem eleg\n");
   EXPECT_NE(s.find("MINIMALIS FEDES: HIANYZIK"), std::string::npos) << s;
+}
+
+// A cover written with repeats (a minimal cover, implied dependencies beside
+// it, and some of them more than once) is graded as written: the first
+// redundant one, with the others that imply it found by leaving out one at a
+// time in the order written, as a brute-force reading of the definition has it.
+TEST(Ellenoriz, CoverWithRepeatsIsGradedAsWritten) {
+  using fd = std::pair<std::set<std::string>, std::string>;
+  auto nevek = [](const std::string& s) {
+    std::set<std::string> v;
+    std::stringstream be(s);
+    for (std::string n; std::getline(be, n, ',');) v.insert(n);
+    return v;
+  };
+  auto kovetkezik = [](std::set<std::string> x, const std::vector<fd>& f, const std::vector<char>& ki,
+                       const std::string& a) {
+    for (bool tovabb = true; tovabb;) {
+      tovabb = false;
+      for (std::size_t i = 0; i < f.size(); ++i)
+        if (!ki[i] && std::includes(x.begin(), x.end(), f[i].first.begin(), f[i].first.end()))
+          tovabb |= x.insert(f[i].second).second;
+    }
+    return x.count(a) > 0;
+  };
+  std::mt19937 g(28);
+  int hibas = 0;
+  for (int eset = 0; eset < 1000; ++eset) {
+    const int attr = 3 + static_cast<int>(g() % 3);
+    auto nev = [](int i) { return std::string(1, static_cast<char>('A' + i)); };
+    std::string be;
+    for (int i = 0; i < attr; ++i) be += (i ? "," : "") + nev(i);
+    be += "\n\n";
+    for (int d = 1 + static_cast<int>(g() % 4); d > 0; --d)
+      be += nev(static_cast<int>(g() % attr)) + (g() % 2 ? "," + nev(static_cast<int>(g() % attr)) : "") + "->" +
+            nev(static_cast<int>(g() % attr)) + "\n";
+    const std::string t = atirata(be);
+    const std::size_t eleje = t.find("MINIMALIS FEDES: ") + 17;
+    const std::string fedes = t.substr(eleje, t.find('\n', eleje) - eleje);
+    if (fedes == "-") continue;
+    std::vector<std::string> irt;
+    std::stringstream s(fedes);
+    for (std::string d; std::getline(s, d, ';');) irt.push_back(d.substr(d.find_first_not_of(' ')));
+    // Implied dependencies of one attribute on the left (left-reduced, so that
+    // redundancy is the first fault), then copies of any of them.
+    std::vector<fd> fedesbol;
+    for (const std::string& d : irt) fedesbol.push_back({nevek(d.substr(0, d.find("->"))), d.substr(d.find("->") + 2)});
+    for (int db = static_cast<int>(g() % 3); db > 0; --db) {
+      const std::string x = nev(static_cast<int>(g() % attr)), a = nev(static_cast<int>(g() % attr));
+      if (x != a && kovetkezik({x}, fedesbol, std::vector<char>(fedesbol.size(), 0), a))
+        irt.insert(irt.begin() + static_cast<std::ptrdiff_t>(g() % (irt.size() + 1)), x + "->" + a);
+    }
+    for (int db = 1 + static_cast<int>(g() % 4); db > 0; --db)
+      irt.insert(irt.begin() + static_cast<std::ptrdiff_t>(g() % (irt.size() + 1)), irt[g() % irt.size()]);
+    std::string valasz = "MINIMALIS FEDES: ";
+    std::vector<fd> f;
+    for (std::size_t i = 0; i < irt.size(); ++i) {
+      valasz += (i ? "; " : "") + irt[i];
+      const std::size_t nyil = irt[i].find("->");
+      f.push_back({nevek(irt[i].substr(0, nyil)), irt[i].substr(nyil + 2)});
+    }
+    SCOPED_TRACE(be + valasz);
+    std::string vart = "MINIMALIS FEDES: HELYES";
+    for (std::size_t i = 0; i < f.size(); ++i) {
+      std::vector<char> ki(f.size(), 0);
+      ki[i] = 1;
+      if (!kovetkezik(f[i].first, f, ki, f[i].second)) continue;
+      for (std::size_t h = 0; h < f.size(); ++h) {
+        if (ki[h]) continue;
+        ki[h] = 1;
+        if (!kovetkezik(f[i].first, f, ki, f[i].second)) ki[h] = 0;
+      }
+      std::string tanu;
+      for (std::size_t h = 0; h < f.size(); ++h)
+        if (!ki[h]) tanu += (tanu.empty() ? "" : ", ") + irt[h];
+      vart = "MINIMALIS FEDES: HIBAS: " + irt[i] + " felesleges: kovetkezik a tobbibol (" + tanu + ")";
+      ++hibas;
+      break;
+    }
+    const std::string kapott = ertekelve(be, valasz + "\n");
+    EXPECT_NE(kapott.find("\n" + vart + "\n"), std::string::npos) << kapott;
+  }
+  EXPECT_GT(hibas, 600);
 }
 
 std::string fajlbol(const std::filesystem::path& p) {

@@ -161,6 +161,102 @@ TEST_F(Ellenseges, LargeTableauThroughFileAndPipeIsTheReferenceTranscript) {
 #endif
 }
 
+// --- the modes on inputs that once took minutes or wrote gigabytes ---
+
+// Dependencies X->Y over the attributes A1..An of one schema line, X of 1 to 3
+// names, Y of 1 or 2 (so that many repeat), as bench/elemzes_tabla.sh makes them.
+std::string veletlen_fuggosegek(int n, int m, unsigned mag) {
+  std::mt19937 g(mag);
+  auto nev = [&] { return "A" + std::to_string(1 + g() % static_cast<unsigned>(n)); };
+  std::string be;
+  for (int i = 1; i <= n; ++i) be += (i > 1 ? ",A" : "A") + std::to_string(i);
+  be += "\n\n";
+  for (int j = 0; j < m; ++j) {
+    for (int i = 1 + static_cast<int>(g() % 3); i > 0; --i) be += nev() + (i > 1 ? "," : "");
+    be += "->" + nev();
+    if (g() % 2) be += "," + nev();
+    be += "\n";
+  }
+  return be;
+}
+
+// Each mode ends with its own outcome; where the run once took minutes, within
+// a loose bound too (the analysis on the same input takes a second or two).
+TEST_F(Ellenseges, ModesOnInputsThatOnceTookMinutes) {
+  std::mt19937 g(60000);
+  auto a = [&] { return "A" + std::to_string(1 + g() % 2000); };
+  // 60,000 dependencies of three names that none implies, over 2,000 attributes
+  // that K determines.
+  std::string fuggetlenek = "K";
+  for (int i = 1; i <= 2000; ++i) fuggetlenek += ",A" + std::to_string(i);
+  fuggetlenek += "\nA1,A2,A3\n\nA1->A3\nK->A1";
+  for (int i = 2; i <= 2000; ++i) fuggetlenek += ",A" + std::to_string(i);
+  fuggetlenek += "\n";
+  for (int j = 0; j < 60000; ++j) fuggetlenek += a() + "," + a() + "," + a() + "->" + a() + "\n";
+  // Every set of four of A1..A19 gives C: a BCNF part of 19 attributes under
+  // 3,876 left sides is past the budget of its exact test.
+  std::string negyesek;
+  for (int i = 1; i <= 19; ++i) negyesek += "A" + std::to_string(i) + ",";
+  negyesek += "C\n\n";
+  for (int p = 1; p <= 19; ++p)
+    for (int q = p + 1; q <= 19; ++q)
+      for (int r = q + 1; r <= 19; ++r)
+        for (int s = r + 1; s <= 19; ++s)
+          negyesek += "A" + std::to_string(p) + ",A" + std::to_string(q) + ",A" + std::to_string(r) + ",A" +
+                      std::to_string(s) + "->C\n";
+  // 2,000 sub-schemas of two of 100 attributes: lossy, with 2,000 projections.
+  std::string parok;
+  for (int i = 0; i < 2000; ++i) {
+    const unsigned x = 1 + g() % 100, y = 1 + (x + g() % 99) % 100;
+    parok += "A" + std::to_string(x) + ",A" + std::to_string(y) + "\n";
+  }
+  parok += "\nA1->A51\nA2->A52\n";
+  std::string ismetelt = "MINIMALIS FEDES: A->B; B->C";
+  for (int i = 0; i < 300000; ++i) ismetelt += "; A->B";
+
+  const struct {
+    const char* nev;
+    std::string be, valasz;  // the input, and an answer to grade
+    const char* argumentumok;
+    int kod;
+    std::vector<std::string> vart;  // in the transcript or the messages
+    double korlat;                  // seconds, or 0: no bound
+  } esetek[] = {
+      {"a cover of 300,000 copies of one dependency graded", "A,B,C\nA,D\n\nA->B\nB->C\n", ismetelt + "\n",
+       "--ellenoriz be.txt valasz.txt", 0, {"MINIMALIS FEDES: HIBAS: A->B felesleges: kovetkezik a tobbibol (A->B)\n"},
+       60},
+      {"BCNF of 20 attributes under 100,000 dependencies", veletlen_fuggosegek(20, 100000, 2), "",
+       "--felbont BCNF be.txt f.txt", 0, {"\nFELBONTAS: {", "\nVESZTESEGMENTES\n"}, 60},
+      {"BCNF past the budget of its exact tests", negyesek, "", "--felbont BCNF be.txt f.txt", 1,
+       {"veszt: a BCNF felbontas nem keszult el: a reszsemak vetitett fuggosegeinek pontos vizsgalatahoz a kerete "
+        "(2^30 lepes) nem eleg"},
+       0},
+      {"3NF of 60,000 dependencies that none implies", fuggetlenek, "", "--felbont 3NF be.txt f.txt", 1,
+       {"veszt: a 3NF felbontas a minimalis fedesbol keszulne, de a fedes nem keszult el: 60002 fuggoseg, a "
+        "kiszamitas kerete (2^30 lepes) ehhez nem eleg\n"},
+       0},
+      {"explanations of 2,000 sub-schemas", parok, "", "-m be.txt jelentes.txt", 0,
+       {"\nVETULET 20:\n", "\n  a tobbi 1980 reszsema vetulete elmarad (csak az elso 20)\n"}, 0},
+  };
+  for (const auto& x : esetek) {
+    SCOPED_TRACE(x.nev);
+    kiir_fajl(mappa + "/be.txt", x.be);
+    if (!x.valasz.empty()) kiir_fajl(mappa + "/valasz.txt", x.valasz);
+    const auto kezd = std::chrono::steady_clock::now();
+    futas_eredmeny e = futtat(mappa, x.argumentumok);
+    const double mp = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count();
+    std::printf("    %s: exit %d, %.2f s\n", x.nev, e.kod, mp);
+    EXPECT_EQ(e.kod, x.kod) << e.hiba.substr(0, 2000);
+    const std::string minden = lf(e.ki) + lf(e.hiba);
+    for (const std::string& v : x.vart) EXPECT_NE(minden.find(v), std::string::npos) << v;
+    if (x.korlat > 0) {
+      EXPECT_LT(mp, x.korlat);
+    }
+  }
+  // The explanations show 20 projections of the 2,000, and no more.
+  EXPECT_EQ(beolvas_fajl(mappa + "/jelentes.txt").find("\nVETULET 21:\n"), std::string::npos);
+}
+
 TEST_F(Ellenseges, RandomBinaryGarbage) {
   std::mt19937 g(2026);
   for (int i = 0; i < 3; ++i) {

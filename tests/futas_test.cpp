@@ -77,6 +77,86 @@ TEST_F(Futas, ReportReplacesAnOlderOneWhole) {
   }
 }
 
+// --- files a mode writes beside the report ---
+
+// Leaves nothing of ours behind in folder m (temporary files are .veszt-*).
+void nincs_maradek(const std::string& m) {
+  for (const auto& f : fs::directory_iterator(m))
+    EXPECT_NE(f.path().filename().string().rfind(".veszt-", 0), 0u) << "left behind: " << f.path();
+}
+
+// An exercise and its key under one name: the key would replace the exercise.
+// Refused before either file exists too, under any path or link.
+TEST_F(Futas, ExerciseAndItsKeyUnderOneNameAreRefused) {
+  fs::create_directory(mappa + "/al");
+  std::vector<std::string> kulcsok{"./f.txt", "al/../f.txt"};
+  std::error_code ec;
+  fs::create_symlink("f.txt", mappa + "/link.txt", ec);  // dangling: writing it makes f.txt
+  if (!ec) kulcsok.push_back("link.txt");
+#ifdef _WIN32
+  kulcsok.push_back("F.TXT");  // one file in any letter case
+#endif
+  for (const std::string& k : kulcsok) {
+    SCOPED_TRACE(k);
+    futas_eredmeny e = futtat(mappa, "--feladat --megoldas " + k + " f.txt");
+    EXPECT_EQ(e.kod, 1);
+    EXPECT_EQ(lf(e.hiba), "veszt: a(z) f.txt fajlba kerulne a feladat es a megoldasa is; adjon meg mas nevet a "
+                          "--megoldas utan!\n");
+    EXPECT_FALSE(fs::exists(mappa + "/f.txt"));
+  }
+}
+
+// The exercise and its key are written together or not at all: one that
+// cannot be written leaves the other as it was, and no temporary file behind.
+TEST_F(Futas, ExerciseAndItsKeyAreWrittenBothOrNeither) {
+  fs::create_directory(mappa + "/mappa");
+  const struct {
+    const char* argumentumok;
+    const char* hiba;
+  } esetek[] = {
+      {"--feladat --megoldas k.txt mappa", "veszt: a(z) mappa fajl nem irhato: ez egy mappa, nem fajl\n"},
+      {"--feladat --megoldas mappa f.txt", "veszt: a(z) mappa fajl nem irhato: ez egy mappa, nem fajl\n"},
+      {"--feladat --megoldas k.txt nincs/f.txt",
+       "veszt: a(z) nincs/f.txt fajl nem irhato: nincs ilyen fajl vagy mappa\n"},
+      {"--feladat --megoldas nincs/k.txt f.txt",
+       "veszt: a(z) nincs/k.txt fajl nem irhato: nincs ilyen fajl vagy mappa\n"},
+  };
+  for (const auto& x : esetek) {
+    SCOPED_TRACE(x.argumentumok);
+    kiir_fajl(mappa + "/k.txt", "a tegnapi kulcs\n");
+    kiir_fajl(mappa + "/f.txt", "a tegnapi feladat\n");
+    futas_eredmeny e = futtat(mappa, x.argumentumok);
+    EXPECT_EQ(e.kod, 1);
+    EXPECT_EQ(lf(e.hiba), x.hiba);
+    EXPECT_EQ(beolvas_fajl(mappa + "/k.txt"), "a tegnapi kulcs\n");
+    EXPECT_EQ(beolvas_fajl(mappa + "/f.txt"), "a tegnapi feladat\n");
+    nincs_maradek(mappa);
+  }
+  // Both can be written: both are new, and the key is this exercise's.
+  futas_eredmeny e = futtat(mappa, "--feladat --megoldas k.txt f.txt");
+  EXPECT_EQ(e.kod, 0) << e.hiba;
+  const std::string feladat = beolvas_fajl(mappa + "/f.txt"), kulcs = beolvas_fajl(mappa + "/k.txt");
+  EXPECT_EQ(kulcs.rfind("KEZDETI TABLAZAT: \n", 0), 0u) << kulcs;
+  EXPECT_EQ(feladat.find('\r'), std::string::npos) << "the same bytes on every system";
+  futas_eredmeny k = futtat(mappa, "--ellenoriz f.txt k.txt");
+  EXPECT_EQ(k.kod, 0) << k.hiba;
+  EXPECT_EQ(k.ki.find("HIBAS"), std::string::npos) << k.ki;
+  EXPECT_EQ(k.ki.find("HIANYZIK"), std::string::npos) << k.ki;
+  nincs_maradek(mappa);
+}
+
+// The decomposition's report is written last: a report name that cannot be
+// written is named before the steps, the decomposition file and the test.
+TEST_F(Futas, DecompositionWhoseReportIsAFolderWritesNothing) {
+  fs::create_directory(mappa + "/f.jelentes.txt");
+  futas_eredmeny e = futtat(mappa, "--felbont 3NF be.txt f.txt");
+  EXPECT_EQ(e.kod, 1);
+  EXPECT_EQ(lf(e.hiba), "veszt: a(z) f.jelentes.txt fajl, ahova a felbontas jelentese kerulne, nem irhato: ez egy "
+                        "mappa, nem fajl; adjon meg mas nevet az outputfajlnak!\n");
+  EXPECT_EQ(atirat(e.ki), "") << "nothing but the wait may be printed";
+  EXPECT_FALSE(fs::exists(mappa + "/f.txt"));
+}
+
 #ifndef _WIN32
 // The temporary report is a new file of a unique name: links planted beside
 // the report in a shared folder, or files left by earlier runs that were
@@ -228,6 +308,59 @@ TEST_F(Futas, FullDiskLeavesTheOldReportAlone) {
   }
 }
 
+// An exercise or a key that cannot be written (a full disk, a file its user
+// may not write) leaves both files as they were. Needs root to mount a small
+// file system and to run as a user who may not write a file.
+TEST_F(Futas, ExerciseOrKeyOnAFullDiskOrReadOnlyLeavesBothAlone) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  if (std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+  const std::string lemez = mappa + "/lemez";
+  fs::create_directory(lemez);
+  if (std::system(("mount -t tmpfs -o size=64k tmpfs '" + lemez + "' 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here";
+  fs::permissions(mappa, fs::perms::all);
+  fs::permissions(lemez, fs::perms::all);
+  kiir_fajl(lemez + "/f.txt", "a tegnapi feladat\n");
+  kiir_fajl(lemez + "/k.txt", "a tegnapi kulcs\n");
+  for (int i = 0; i < 100; ++i) {  // fill what is left
+    const int fd = open((lemez + "/tolt" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT, 0600);
+    if (fd < 0) break;
+    const std::string darab(4096, 'x');
+    while (write(fd, darab.data(), darab.size()) > 0) {
+    }
+    close(fd);
+  }
+  const std::string mas = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  const struct {
+    const char* argumentumok;
+    const char* elotag;
+    const char* hiba;
+  } esetek[] = {
+      {"--feladat --megoldas k.txt lemez/f.txt", "", "veszt: a(z) lemez/f.txt fajl nem irhato: megtelt a lemez\n"},
+      {"--feladat --megoldas lemez/k.txt f.txt", "", "veszt: a(z) lemez/k.txt fajl nem irhato: megtelt a lemez\n"},
+      {"--feladat --megoldas k.txt csak_olvashato.txt", "ro",
+       "veszt: a(z) csak_olvashato.txt fajl nem irhato: nincs hozza jogosultsag\n"},
+  };
+  for (const auto& x : esetek) {
+    SCOPED_TRACE(x.argumentumok);
+    kiir_fajl(mappa + "/k.txt", "a tegnapi kulcs\n");
+    kiir_fajl(mappa + "/f.txt", "a tegnapi feladat\n");
+    kiir_fajl(mappa + "/csak_olvashato.txt", "a tegnapi feladat\n");
+    ASSERT_EQ(chmod((mappa + "/csak_olvashato.txt").c_str(), 0444), 0);
+    ASSERT_EQ(chmod((mappa + "/k.txt").c_str(), 0666), 0);
+    futas_eredmeny e = futtat(mappa, x.argumentumok, nullptr, *x.elotag ? mas : "");
+    EXPECT_EQ(e.kod, 1);
+    EXPECT_EQ(e.hiba, x.hiba);
+    for (const std::string& f : {mappa + "/k.txt", lemez + "/k.txt"})
+      EXPECT_EQ(beolvas_fajl(f), "a tegnapi kulcs\n") << f;
+    for (const std::string& f : {mappa + "/f.txt", lemez + "/f.txt", mappa + "/csak_olvashato.txt"})
+      EXPECT_EQ(beolvas_fajl(f), "a tegnapi feladat\n") << f;
+    nincs_maradek(mappa);
+    nincs_maradek(lemez);
+  }
+  EXPECT_EQ(std::system(("umount '" + lemez + "'").c_str()), 0);
+}
+
 // In a folder with the sticky bit only a file's owner may replace it; another
 // user's report that anyone may write is written in place, as a shell's
 // redirection would (the rename is refused, appending is not).
@@ -318,22 +451,56 @@ TEST_F(Futas, ReportOnTheConsoleFollowsTheTranscript) {
 
 // Control bytes of a file name reach the terminal spelled out, as names inside
 // the file do (the report's name: golden case fajlnev_vezerlo_bajttal). The
-// input's name is in the messages about its lines too.
+// input's name is in the messages about its lines too, and so are the names in
+// the modes' messages: the lines left unread, --felbont's files, --feladat's.
 TEST_F(Futas, ControlBytesOfTheInputsNameAreSpelledOut) {
   kiir_fajl(mappa + "/c\as", "A,B\n\nA-B\n");
+  kiir_fajl(mappa + "/k\as", "A,B\n\nA->B\n\nX\n");  // a line after the dependencies
+  kiir_fajl(mappa + "/u\as", "\n");                    // no attribute
   const struct {
     const char* argumentumok;
+    int kod;
     const char* hiba;
+    const char* ki;  // in the transcript
   } esetek[] = {
-      {"\"$(printf 'n\\007s')\" r.txt", "veszt: a(z) n\\x07s inputfajl nem olvashato: nincs ilyen fajl vagy mappa\n"},
-      {"\"$(printf 'c\\007s')\" r.txt",
-       "veszt: a(z) c\\x07s fajl 3. soraban nincs \"->\" nyil: \"A-B\". Egy fuggoseg alakja: bal oldal->jobb oldal, peldaul A,B->C\n"},
+      {"\"$(printf 'n\\007s')\" r.txt", 1, "veszt: a(z) n\\x07s inputfajl nem olvashato: nincs ilyen fajl vagy mappa\n",
+       ""},
+      {"\"$(printf 'c\\007s')\" r.txt", 1,
+       "veszt: a(z) c\\x07s fajl 3. soraban nincs \"->\" nyil: \"A-B\". Egy fuggoseg alakja: bal oldal->jobb oldal, "
+       "peldaul A,B->C\n",
+       ""},
+      {"\"$(printf 'k\\007s')\" r.txt", 0,
+       "veszt: figyelem: a(z) k\\x07s fajl 5. soratol a program nem olvasott tovabb, 1 nem ures sor kimaradt a "
+       "vizsgalatbol: a fuggosegek a(z) 4. sor ures soranal veget ertek. Ha a kimaradt sorok is a feladathoz "
+       "tartoznak, torolje a(z) 4. sort!\n",
+       ""},
+      {"--felbont 3NF be.txt \"$(printf 'f\\007.txt')\"", 0, "",
+       "\nA felbontas a(z) f\\x07.txt fajlba kerult; a vizsgalata:\n"},
+      {"--felbont 3NF \"$(printf 'c\\007s')\" \"$(printf './c\\007s')\"", 1,
+       "veszt: a(z) ./c\\x07s outputfajl maga az inputfajl; a felbontas felulirna. Adjon meg mas nevet az "
+       "outputfajlnak!\n",
+       ""},
+      {"--felbont 3NF \"$(printf 'u\\007s')\" r.txt", 1,
+       "veszt: figyelem: a(z) u\\x07s fajlban nincs egyetlen reszsema sem, nincs mit vizsgalni. Az elso sortol "
+       "soronkent egy reszsema alljon, utana egy ures sor, majd a fuggosegek.\n"
+       "veszt: a(z) u\\x07s fajlban nincs egy attributum sem: nincs mit felbontani. Az elso sorba irja a sema "
+       "attributumait, vesszovel elvalasztva!\n",
+       ""},
+      {"--felbont \"$(printf '4\\033NF')\" be.txt r.txt", 1,
+       "veszt: a(z) --felbont opcio erteke 3NF, BCNF vagy 4NF lehet, nem \"4\\x1BNF\"\n", ""},
+      {"--feladat f.txt \"$(printf 'b\\007')\"", 1,
+       "veszt: a(z) --feladat utan legfeljebb egy fajlnev allhat (a feladat fajlja); a(z) b\\x07 mar a masodik. A "
+       "megoldas fajlja a --megoldas FAJL opcioval adhato meg.\n",
+       ""},
+      {"--feladat --megoldas \"$(printf './f\\007')\" \"$(printf 'f\\007')\"", 1,
+       "veszt: a(z) f\\x07 fajlba kerulne a feladat es a megoldasa is; adjon meg mas nevet a --megoldas utan!\n", ""},
   };
   for (const auto& x : esetek) {
     SCOPED_TRACE(x.argumentumok);
     futas_eredmeny e = futtat(mappa, x.argumentumok);
-    EXPECT_EQ(e.kod, 1);
+    EXPECT_EQ(e.kod, x.kod) << e.hiba;
     EXPECT_EQ(e.hiba, x.hiba);
+    EXPECT_NE(e.ki.find(x.ki), std::string::npos) << e.ki;
   }
 }
 

@@ -170,13 +170,31 @@ void ellenoriz(const futas_t& fu) {
     ++i;
     const peldany p = blokk(sorok, i, "  ");
     EXPECT_TRUE(teljesul(p, u, fu.fd)) << "the instance breaks a dependency";
+    // The first vetulet_korlat projections, each of its first rows; the
+    // rest are counted. The join is of them all.
     std::vector<peldany> v;
     for (std::size_t k = 0; k < r.size(); ++k) {
+      const peldany teljes = vetit(p, r[k]);
+      if (k >= vetulet_korlat) {
+        v.push_back(teljes);
+        continue;
+      }
       ASSERT_EQ(sorok.at(i++), "VETULET " + std::to_string(k + 1) + ":");
       std::set<int> oszl;
-      v.push_back(blokk(sorok, i, "  ", &oszl));
+      const peldany mutatott = blokk(sorok, i, "  ", &oszl);
       EXPECT_EQ(oszl, r[k]);
-      EXPECT_EQ(v.back(), vetit(p, r[k]));
+      if (teljes.size() > vetulet_sor_korlat) {
+        EXPECT_EQ(mutatott.size(), vetulet_sor_korlat);
+        EXPECT_TRUE(std::includes(teljes.begin(), teljes.end(), mutatott.begin(), mutatott.end()));
+        EXPECT_EQ(sorok.at(i++), "  es meg " + std::to_string(teljes.size() - vetulet_sor_korlat) + " sor");
+      } else {
+        EXPECT_EQ(mutatott, teljes);
+      }
+      v.push_back(teljes);
+    }
+    if (r.size() > vetulet_korlat) {
+      EXPECT_EQ(sorok.at(i++), "  a tobbi " + std::to_string(r.size() - vetulet_korlat) +
+                                   " reszsema vetulete elmarad (csak az elso " + std::to_string(vetulet_korlat) + ")");
     }
     ASSERT_EQ(sorok.at(i++), "AZ ILLESZTES UJ SORAI:");
     const peldany uj = blokk(sorok, i, "  ");
@@ -214,10 +232,18 @@ void ellenoriz(const futas_t& fu) {
     EXPECT_EQ(p.size(), 2u);
     std::vector<peldany> v;
     for (std::size_t k = 0; k < r.size(); ++k) {
-      EXPECT_EQ(sorok.at(i++), "  VETULET " + std::to_string(k + 1) + ":");
-      v.push_back(blokk(sorok, i, "    "));
-      EXPECT_EQ(v.back(), vetit(p, r[k]));
+      if (k < vetulet_korlat) {
+        EXPECT_EQ(sorok.at(i++), "  VETULET " + std::to_string(k + 1) + ":");
+        v.push_back(blokk(sorok, i, "    "));
+        EXPECT_EQ(v.back(), vetit(p, r[k]));
+      } else {
+        v.push_back(vetit(p, r[k]));
+      }
       EXPECT_TRUE(teljesul(v.back(), r[k], fu.fd)) << d << ": sub-schema " << k + 1 << "'s contents break its dependencies";
+    }
+    if (r.size() > vetulet_korlat) {
+      EXPECT_EQ(sorok.at(i++), "  a tobbi " + std::to_string(r.size() - vetulet_korlat) +
+                                   " reszsema vetulete elmarad (csak az elso " + std::to_string(vetulet_korlat) + ")");
     }
     const peldany j = illeszt(v);
     bool serul = false;
@@ -366,6 +392,24 @@ TEST(Magyarazat, LongJoinIsCutAndSaysSo) {
   ASSERT_NE(it, sorok.end());
   EXPECT_EQ(*(it + 2), "  a, a, a, a, a, a, a, a");
   EXPECT_EQ(*(it + 2 + uj_sor_korlat), "  es meg tovabbi uj sorok");
+  ellenoriz(fu);
+}
+
+// Many sub-schemas of a tall instance: 20 projections are shown, each of at
+// most 100 rows, and the rest counted, in the counterexample and in the lost
+// dependency's example alike; what is shown is still true.
+TEST(Magyarazat, ProjectionsBeyondTheBoundAreCounted) {
+  std::string be = "A,B\n";
+  for (int i = 0; i < 204; ++i) be += "B,C\n";
+  const futas_t fu = futtat(be + "\nA->C\n");
+  ASSERT_FALSE(fu.vesztesegmentes);
+  const std::string& m = fu.magyarazat;
+  EXPECT_NE(m.find("\n  b100, a\n  es meg 105 sor\nVETULET 2:\n"), std::string::npos) << m.substr(0, 3000);
+  EXPECT_EQ(m.find("VETULET 21:"), std::string::npos);
+  std::size_t db = 0;
+  for (std::size_t p = 0; (p = m.find("\n  a tobbi 185 reszsema vetulete elmarad (csak az elso 20)\n", p)) != std::string::npos; ++p)
+    ++db;
+  EXPECT_EQ(db, 2u) << "once in the counterexample, once in the lost dependency's example";
   ellenoriz(fu);
 }
 

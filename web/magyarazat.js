@@ -27,18 +27,29 @@
         s.push(sorok[i++].slice(behuz.length).split(', '));
       return { nevek, sorok: s };
     };
+    // A projection, and how many of its rows the program left out of the text.
+    const vetulet = (behuz) => {
+      const v = blokk(behuz);
+      const tobb = /^ +es meg (\d+) sor$/.exec(sorok[i] || '');
+      v.tobb = tobb ? Number(tobb[1]) : 0;
+      if (tobb) ++i;
+      return v;
+    };
+    // The line that counts the projections the program left out, or ''.
+    const elmaradt = () => (/^  a tobbi \d+ reszsema vetulete elmarad/.test(sorok[i] || '') ? sorok[i++].trim() : '');
     if (sorok[i] === 'ELLENPELDA:') {
       ++i;
       const peldany = blokk('  ');
       const vetuletek = [];
       while (/^VETULET \d+:$/.test(sorok[i] || '')) {
         ++i;
-        vetuletek.push(blokk('  '));
+        vetuletek.push(vetulet('  '));
       }
+      const elmaradtak = elmaradt();
       ++i;  // AZ ILLESZTES UJ SORAI:
       const uj = blokk('  ');
       const megjegyzes = (sorok[i] || '').startsWith('  ') ? sorok[i++].trim() : '';
-      e.ellenpelda = { peldany, vetuletek, uj, megjegyzes };
+      e.ellenpelda = { peldany, vetuletek, elmaradtak, uj, megjegyzes };
     }
     while ((sorok[i] || '').startsWith('ELVESZO FUGGOSEG: ')) {
       const fuggoseg = sorok[i++].slice('ELVESZO FUGGOSEG: '.length);
@@ -48,10 +59,11 @@
       const vetuletek = [];
       while (/^  VETULET \d+:$/.test(sorok[i] || '')) {
         ++i;
-        vetuletek.push(blokk('    '));
+        vetuletek.push(vetulet('    '));
       }
+      const elmaradtak = elmaradt();
       const zaro = sorok[i++].trim();
-      e.elveszok.push({ fuggoseg, novekedes, ketsor, vetuletek, zaro });
+      e.elveszok.push({ fuggoseg, novekedes, ketsor, vetuletek, elmaradtak, zaro });
     }
     if (sorok[i] === 'KULCSOK LEVEZETESE:') {
       ++i;
@@ -103,8 +115,10 @@
       s.forEach((v, j) => jel(tr.appendChild(elem('td', '', v)), p.nevek[j]));
     });
     doboz.appendChild(t);
-    const rejtett = p.sorok.length - test.rows.length;
-    if (rejtett > 0) doboz.appendChild(elem('div', 'halvany kicsi', `… és még ${rejtett} sor (a teljes lista a kimenetben)`));
+    // Rows the program itself counted and left out are in no list.
+    const rejtett = p.sorok.length - test.rows.length + (p.tobb || 0);
+    if (rejtett > 0)
+      doboz.appendChild(elem('div', 'halvany kicsi', `… és még ${rejtett} sor` + (p.tobb ? '' : ' (a teljes lista a kimenetben)')));
     return doboz;
   }
 
@@ -125,6 +139,7 @@
     d.appendChild(sor);
     if (ep.vetuletek.length > VETULETEK)
       d.appendChild(elem('div', 'halvany kicsi', `… és még ${ep.vetuletek.length - VETULETEK} vetület (a kimenetben mind)`));
+    if (ep.elmaradtak) d.appendChild(elem('div', 'halvany kicsi', ep.elmaradtak));
     // The join holds every row of the instance and the new ones.
     const illesztes = { nevek: ep.peldany.nevek, sorok: [...ep.peldany.sorok, ...ep.uj.sorok] };
     const ujak = new Set(ep.uj.sorok.map((_, k) => ep.peldany.sorok.length + k));
@@ -146,6 +161,7 @@
     const sor = elem('div', 'peldanyok');
     ev.vetuletek.slice(0, VETULETEK).forEach((v, i) => sor.appendChild(tabla(`${i + 1}. részséma tartalma`, v, jelek)));
     d.appendChild(sor);
+    if (ev.elmaradtak) d.appendChild(elem('div', 'halvany kicsi', ev.elmaradtak));
     d.appendChild(elem('p', 'kicsi', ev.zaro));
     return d;
   }

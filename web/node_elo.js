@@ -56,15 +56,16 @@ Module['onRuntimeInitialized'] = function () {
   });
 };
 
-// The temporary report's watcher: a process of its own, out of the terminal's
-// reach (its own session), started before the file is made. It is told the
-// file's name as soon as there is one, and removes that file when this
-// process ends without having said "k" (done) first. A signal cannot be
-// handled here while the report is written: node's only thread is busy.
+// The temporary files' watcher: a process of its own, out of the terminal's
+// reach (its own session), started before the first file is made. It is told
+// each file's name (a line, an absolute path) as soon as there is one, and
+// removes them all when this process ends without having said "k" (done, a
+// line of its own) first. A signal cannot be handled here while the files are
+// written: node's only thread is busy.
 Module['vesztOrzo'] = function () {
   var kod = "var k='';process.stdin.on('data',d=>k+=d);process.stdin.on('error',()=>{});" +
-    "process.stdin.on('end',()=>{var i=k.indexOf('\\n');" +
-    "if(i>0&&k.indexOf('k',i)<0)try{require('fs').unlinkSync(k.slice(0,i))}catch(e){}})";
+    "process.stdin.on('end',()=>{var s=k.split('\\n');if(s.indexOf('k')<0)" +
+    "for(var n of s)if(n)try{require('fs').unlinkSync(n)}catch(e){}})";
   try {
     var o = require('child_process').spawn(process.execPath, ['-e', kod],
                                            {detached: true, stdio: ['pipe', 'ignore', 'ignore']});
@@ -87,7 +88,7 @@ Module['vesztOrzoNev'] = function (nev) {
   orzonek(require('path').resolve(nev) + '\n');
 };
 Module['vesztOrzoEl'] = function () {
-  orzonek('k');
+  orzonek('k\n');
   Module['orzo'] = null;
 };
 

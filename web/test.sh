@@ -18,15 +18,16 @@ VESZT_PROGRAM="$PWD/build-web/veszt" build/tests/golden_test --gtest_brief=1
 
 # The run's edges as natively: report files, closed and redirected consoles, the
 # wait on a pipe and on a terminal, signals while the report is written, pipes
-# named as input or report, an input past what 2 GiB of memory holds. Job
-# control (Ctrl+Z, fg) during the wait is the native program's alone.
+# named as input or report, an input past what 2 GiB of memory holds, the modes
+# on the inputs that once took minutes. Job control (Ctrl+Z, fg) during the
+# wait is the native program's alone.
 echo "== the run's edges under node"
 if [ ! -x build/tests/futas_test ] || [ ! -x build/tests/ellenseges_test ]; then
   cmake --build build -j2 --target futas_test ellenseges_test
 fi
 VESZT_PROGRAM="$PWD/build-web/veszt" build/tests/futas_test --gtest_brief=1 --gtest_filter='-Munkavezerles.*'
 VESZT_PROGRAM="$PWD/build-web/veszt" build/tests/ellenseges_test --gtest_brief=1 \
-  --gtest_filter='*InterruptedReport*:*VerdictComesBefore*:*InputPastTwoGibibytes*'
+  --gtest_filter='*InterruptedReport*:*VerdictComesBefore*:*InputPastTwoGibibytes*:*OnceTookMinutes*'
 
 echo "== the engine's API and the page in chromium"
 cd web

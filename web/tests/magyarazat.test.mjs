@@ -105,3 +105,18 @@ test('the option puts the explanations into the transcript and the report, as --
   fs.rmSync(dir, { recursive: true });
   await vege(l);
 });
+
+test('many sub-schemas: the panels count the projections and rows the engine left out of its text', async () => {
+  const be = Buffer.from('A,B\n' + 'B,C\n'.repeat(204) + '\nA->C\n');
+  const l = await megnyit(be);
+  await l.p.click('#ellenpelda-nyit');
+  const ellenpelda = await l.p.$eval('#magy-ellenpelda', (d) => d.textContent);
+  // The first projection: 40 rows drawn of the 100 printed, and 105 more not printed.
+  assert.match(ellenpelda, /… és még 165 sor(?! \(a teljes)/);
+  assert.match(ellenpelda, /a tobbi 185 reszsema vetulete elmarad \(csak az elso 20\)/);
+  assert.equal(await l.p.$$eval('#magy-ellenpelda .peldany-cim', (c) => c.filter((x) => /vetület$/.test(x.textContent)).length), 20);
+  const id = await l.p.$eval('#elemzes button.teny[data-panel^="magy-elveszo"]', (x) => x.dataset.panel);
+  await l.p.click(`#elemzes button.teny[data-panel="${id}"]`);
+  assert.match(await l.p.$eval(`#${id}`, (d) => d.textContent), /a tobbi 185 reszsema vetulete elmarad \(csak az elso 20\)/);
+  await vege(l);
+});
