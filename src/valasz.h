@@ -126,14 +126,16 @@ bool fuggoseg_olvas(const std::string& s, valasz_fuggoseg& d, const nevtar* nt =
 // Dependencies separated by ";", or by "," where no side has a comma (A->B, CD->E);
 // the whole in braces or not. False when one has no arrow, or when it cannot
 // be seen where a dependency ends.
-// mi names the list in the message that hiba gets ("a fedes fuggosegeben").
+// mi names the list in the message that hiba gets ("a fedes fuggosegeben");
+// without it, "a fuggosegben" in the run's rendering.
 bool fuggosegek_olvas(const std::string& s, std::vector<valasz_fuggoseg>& v, std::string& hiba,
-                      const nevtar* nt = nullptr, const char* mi = "a fuggosegben");
+                      const nevtar* nt = nullptr, const char* mi = nullptr);
 
 // "{A,B}, {C}" or "-". False when it is neither.
 bool kulcslista(const std::string& s, std::vector<std::vector<std::string>>& v, const nevtar* nt = nullptr);
 
-// A normal form as written ("BCNF", "3NF (nem BCNF: ...)", "nem dontott: ..."), or -1.
+// A normal form as written ("BCNF", "3NF (nem BCNF: ...)", "nem dontott: ...",
+// "not decided: ..."), or -1.
 int forma_olvas(const std::string& s);
 
 // A sub-schema's line "{A,B}: BCNF" or "BCNF" (after its number).
