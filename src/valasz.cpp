@@ -534,7 +534,8 @@ bool szam_olvas(std::string_view s, long long felso, long long& n) {
   for (char c : s) {
     if (c < '0' || c > '9') return false;
     const int d = c - '0';
-    if (x > (felso - d) / 10) return false;
+    // felso - d may be negative, and its tenth rounds towards 0, not down.
+    if (d > felso || x > (felso - d) / 10) return false;
     x = x * 10 + d;
   }
   n = x;
