@@ -943,3 +943,30 @@ TEST(Ellenoriz, AnswersInEitherLanguageGetTheSamePoints) {
   ertekelve(silberschatz, angolul(atirata(silberschatz)), &p, &n);
   EXPECT_EQ(p, n);
 }
+
+// The texts of grading, of the answer's reader and of the generator, as the
+// page shows them: Hungarian with its accents and its articles, never the
+// console's spelling. Option names (--kerdesek) and their values stay as typed.
+TEST(Ellenoriz, ThePagesHungarianHasNoConsoleSpelling) {
+  const char* const konzolos[] = {"a(z)",      "tablazat", "fuggoseg", "kovetkezik", "elsodleges", "attributum",
+                                  "hianyzik",  "reszsema", "soraban",  "soranak",    "lepes",      "fajl",
+                                  "valasz",    "opcio",    "kulonbozo", "szoveg",    "kodolas",    "tobb",
+                                  "alapertek", "oldalan ", "megallt",  "nelkul"};
+  std::size_t db = 0;
+  const szoveg_sor* s = katalogus(db);
+  int vizsgalt = 0;
+  for (std::size_t i = 0; i < db; ++i) {
+    const std::string kulcs = s[i].kulcs;
+    if (kulcs.rfind("ert_", 0) != 0 && kulcs.rfind("val_", 0) != 0 && kulcs.rfind("fel_", 0) != 0 &&
+        kulcs.rfind("moodle_", 0) != 0)
+      continue;
+    SCOPED_TRACE(kulcs);
+    ++vizsgalt;
+    std::string t = s[i].szoveg[static_cast<int>(nyelv::magyar)];
+    // Option names, the page's addresses and placeholders are no words of the text.
+    for (const std::regex& r : {std::regex("--[a-z-]+"), std::regex("https?://[^ ,)]+"), std::regex("\\{[^{}]*\\}")})
+      t = std::regex_replace(t, r, "");
+    for (const char* w : konzolos) EXPECT_EQ(t.find(w), std::string::npos) << w << " in: " << t;
+  }
+  EXPECT_GT(vizsgalt, 100);
+}
