@@ -1,6 +1,7 @@
 // A student's answer to a decomposition exercise, read from the lines the
 // program itself prints: the verdict, the tableaus of the chase and the lines
-// of the analysis (--elemzes). A transcript pasted in is read as it is. Each
+// of the analysis (--elemzes), in Hungarian or in English, whichever language
+// the run speaks. A transcript pasted in is read as it is. Each
 // kind of line has a reader of its own; the grader (ellenoriz.cpp) decides
 // which names are attributes and what a tableau's symbols mean.
 #pragma once
