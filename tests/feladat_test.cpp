@@ -691,11 +691,11 @@ TEST(Feladat, MoodleInEnglishAsksTheSameQuestions) {
                                  {"--oldal", "https://pelda.hu/veszt/index.html"}},
                                 11);
   std::string magyar, angol, hiba;
-  kesz_feladat f;
-  ASSERT_TRUE(feladat_kimenet(k, magyar, f, hiba)) << hiba;
+  kesz_feladat fa;
+  ASSERT_TRUE(feladat_kimenet(k, magyar, fa, hiba)) << hiba;
   {
     nyelven ny(nyelv::angol);
-    ASSERT_TRUE(feladat_kimenet(k, angol, f, hiba)) << hiba;
+    ASSERT_TRUE(feladat_kimenet(k, angol, fa, hiba)) << hiba;
   }
   ASSERT_EQ(jol_formalt(angol), "");
   std::size_t hm = 0, ha = 0;
@@ -740,10 +740,10 @@ TEST(Feladat, MoodleInEnglishAsksTheSameQuestions) {
   feladat_keres egy = k;
   egy.moodle = 0;
   std::string m1, a1;
-  ASSERT_TRUE(feladat_kimenet(egy, m1, f, hiba)) << hiba;
+  ASSERT_TRUE(feladat_kimenet(egy, m1, fa, hiba)) << hiba;
   {
     nyelven ny(nyelv::angol);
-    ASSERT_TRUE(feladat_kimenet(egy, a1, f, hiba)) << hiba;
+    ASSERT_TRUE(feladat_kimenet(egy, a1, fa, hiba)) << hiba;
   }
   EXPECT_EQ(a1, m1);
 }
@@ -767,8 +767,8 @@ TEST(Feladat, RefusalsInEnglish) {
     SCOPED_TRACE(e.nev);
     feladat_keres k;
     std::string hiba, kimenet;
-    kesz_feladat f;
-    EXPECT_FALSE(feladat_beallitas(e.o, k, hiba) && feladat_kimenet(k, kimenet, f, hiba));
+    kesz_feladat fa;
+    EXPECT_FALSE(feladat_beallitas(e.o, k, hiba) && feladat_kimenet(k, kimenet, fa, hiba));
     for (const std::string& s : e.uzenetben) EXPECT_NE(hiba.find(s), std::string::npos) << hiba;
   }
 }
