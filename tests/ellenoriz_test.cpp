@@ -1095,3 +1095,44 @@ TEST(Ellenoriz, MultivaluedChasesOfTheProgramAreGradedRight) {
   }
   EXPECT_GT(sorokkal, 40);
 }
+
+// The mode as the English run prints it: the grading lines with their fixed
+// English keywords, and the "fajl;k;n" summary as it is, for an answer written
+// in Hungarian and the same answers in English.
+TEST(Ellenoriz, TheModeInEnglish) {
+  const std::filesystem::path d = std::filesystem::temp_directory_path() / "veszt_ellenoriz_angol";
+  std::filesystem::create_directories(d);
+  const std::pair<const char*, std::string> fajlok[] = {
+      {"be.txt", "A,B,C\nB,D\nC,D,E\n\nA->B\nB->D\nC,D->E\nE->C\n"},
+      {"hibas.txt", "NEM VESZTESEGMENTES\nKULCSOK: {A,C}, {A,C,E}\nRESZSEMAK:\n  3. {C,D,E}: BCNF\n"},
+      {"wrong.txt", "NOT LOSSLESS\nKEYS: {A,C}, {A,C,E}\nSUB-SCHEMAS:\n  3. {C,D,E}: BCNF\n"},
+      {"right.txt", "LOSSLESS\nDEPENDENCY PRESERVATION: YES\nKEYS: {A,C}, {A,E}\nPRIME ATTRIBUTES: A, C, E\n"
+                    "SUB-SCHEMA 3: 3NF (not BCNF: E->C, E is not a superkey)\n"},
+  };
+  std::vector<std::string> nevek;
+  for (const auto& [nev, szoveg] : fajlok) {
+    std::ofstream(d / nev, std::ios::binary) << szoveg;
+    nevek.push_back((d / nev).string());
+  }
+  std::string ki_szoveg;
+  int kod = 0;
+  {
+    nyelven ny(nyelv::angol);
+    ki_gyujto = &ki_szoveg;
+    kod = ellenoriz(nevek, {{"--kerdesek", "VERDICT,KEYS,SUB-SCHEMA_3"}});
+    ki_gyujto = nullptr;
+  }
+  std::filesystem::remove_all(d);
+  betoltott.clear();  // the mode loaded its own exercise into the shared state
+  EXPECT_EQ(kod, 0);
+  const std::string m = nevek[1], w = nevek[2], r = nevek[3];
+  EXPECT_EQ(ki_szoveg,
+            m + "\nVERDICT: WRONG: by the tableau test the decomposition is lossless: after the chase a row is all \"0\"\n"
+            "KEYS: WRONG: {A,C,E} is not a candidate key: {A,C} is already a superkey ({A,C}+ = {A,B,C,D,E})\n"
+            "SUB-SCHEMA 3: WRONG: not BCNF: E->C violates it, E is not a superkey\nSCORE: 0/3\n\n" +
+            w + "\nVERDICT: WRONG: by the tableau test the decomposition is lossless: after the chase a row is all \"0\"\n"
+            "KEYS: WRONG: {A,C,E} is not a candidate key: {A,C} is already a superkey ({A,C}+ = {A,B,C,D,E})\n"
+            "SUB-SCHEMA 3: WRONG: not BCNF: E->C violates it, E is not a superkey\nSCORE: 0/3\n\n" +
+            r + "\nVERDICT: RIGHT\nKEYS: RIGHT\nSUB-SCHEMA 3: RIGHT\nSCORE: 3/3\n\n" +
+            m + ";0;3\n" + w + ";0;3\n" + r + ";3;3\n");
+}
