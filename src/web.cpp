@@ -646,12 +646,23 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_ertekel(const char* valasz_szoveg, const cha
   }
   gy.valasz.clear();
   int pont = 0;
-  for (const teny& f : t) {
-    gy.valasz += f.nev + "\t" + std::to_string(f.allapot) + "\t" + (f.allapot == 2 ? idez(f.ok, false) : "") + "\n";
-    pont += f.allapot == 1;
+  for (const teny& tf : t) {
+    gy.valasz += tf.nev + "\t" + std::to_string(tf.allapot) + "\t" + (tf.allapot == 2 ? idez(tf.ok, false) : "") + "\n";
+    pont += tf.allapot == 1;
   }
   gy.valasz += std::to_string(pont) + "/" + std::to_string(t.size());
   return 0;
+}
+
+// The template of the catalogue's text named kulcs in the page's language
+// (its placeholders unfilled), or "" for a name the catalogue does not have:
+// the page takes the engine's own words from here, not a copy of them.
+EMSCRIPTEN_KEEPALIVE const char* veszt_szoveg(const char* kulcs) {
+  std::size_t db = 0;
+  const szoveg_sor* t = katalogus(db);
+  for (std::size_t i = 0; i < db; ++i)
+    if (std::string_view(t[i].kulcs) == kulcs) return t[i].szoveg[static_cast<int>(lapnyelv)];
+  return "";
 }
 
 // The page's language from the next call on: 1 Hungarian (with accents), 2
