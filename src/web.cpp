@@ -188,6 +188,7 @@ std::string lapi_hiba(const std::string& bajtok, const std::string& nev) {
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {
   }
+  ki_urit();  // into semmi: the next run's transcript starts empty
   ki_gyujto = nullptr;
   naplo = nullptr;
   alaphelyzet();
@@ -210,6 +211,7 @@ std::string lapi_elemzes(const std::string& bajtok) {
   veszt_e(hiba, &fuggosegek);
   elemzes_adatok adatok;
   if (hiba.empty()) s = elemzes(fuggosegek, adatok);
+  ki_urit();
   ki_gyujto = nullptr;
   naplo = nullptr;
   alaphelyzet();
@@ -683,13 +685,15 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_ertekel(const char* valasz_szoveg, const cha
 }
 
 // The template of the catalogue's text named kulcs in the page's language
-// (its placeholders unfilled), or "" for a name the catalogue does not have:
-// the page takes the engine's own words from here, not a copy of them.
-EMSCRIPTEN_KEEPALIVE const char* veszt_szoveg(const char* kulcs) {
+// (atiratban 1: in the transcript's), its placeholders unfilled; "" for a name
+// the catalogue does not have: the page takes the engine's own words from
+// here, not a copy of them.
+EMSCRIPTEN_KEEPALIVE const char* veszt_szoveg(const char* kulcs, int atiratban) {
   std::size_t db = 0;
   const szoveg_sor* t = katalogus(db);
+  const nyelv ny = atiratban != 0 ? atirat_nyelve() : lapnyelv;
   for (std::size_t i = 0; i < db; ++i)
-    if (std::string_view(t[i].kulcs) == kulcs) return t[i].szoveg[static_cast<int>(lapnyelv)];
+    if (std::string_view(t[i].kulcs) == kulcs) return t[i].szoveg[static_cast<int>(ny)];
   return "";
 }
 

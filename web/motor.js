@@ -45,11 +45,12 @@
   // Each call sets the language it is made in.
   const nyelvre = (m, nyelv) => m._veszt_nyelv(nyelv === 'angol' ? 2 : 1);
 
-  // The template of the engine's text named kulcs, in the language last set; '' for none.
-  function szoveg(m, kulcs) {
+  // The template of the engine's text named kulcs, in the language last set
+  // (atiratban: the transcript's); '' for none.
+  function szoveg(m, kulcs, atiratban = false) {
     const p = cstring(m, kulcs);
     try {
-      const eleje = m._veszt_szoveg(p);
+      const eleje = m._veszt_szoveg(p, atiratban ? 1 : 0);
       const vege = m.HEAPU8.indexOf(0, eleje);
       return new TextDecoder().decode(m.HEAPU8.subarray(eleje, vege));
     } finally {
@@ -153,6 +154,8 @@
       kupac: m.HEAPU8.length,
       // The verdict in the page's words (the transcript has the console's).
       itelet: kod === 0 || kod === 1 ? szoveg(m, kod === 1 ? 'itelet_igen' : 'itelet_nem') : '',
+      // The transcript's heading after step {n}, for the step viewer's words.
+      lepesFej: szoveg(m, 'lepes_utan', true),
     };
     // Without the transcript, neither it nor the steps were made: none is offered.
     if (!atirattal) {

@@ -3,7 +3,7 @@
 // reasons) comes from the engine in the page's language, never from here.
 //
 // A text is a template: {name} is a placeholder (in a key ending in _html the
-// text is HTML and the values are escaped). Both languages of a key name the
+// text is HTML, and so are the values: the caller escapes what it quotes). Both languages of a key name the
 // same placeholders (the tests check it). A Hungarian text never puts the
 // article before a placeholder: a(z) depends on the word, and the page words
 // around it instead.
@@ -328,23 +328,159 @@
     t_moodle_cim: { hu: 'Adja meg fent a lap címét, vagy jelölje be a „hivatkozás nélkül” mezőt (zárthelyihez).',
                     en: 'Enter the page\'s address above, or tick "without a link" (for an exam).' },
     t_link_nincs: { hu: 'a hivatkozáshoz adja meg fent a lap címét', en: 'enter the page\'s address above for the link' },
+
+    // --- the step viewer (lepesek.js); in a key ending in _html the values are HTML too ---
+    l_sorszam: { hu: '{r}.', en: '{r}' },
+    l_lista_ket: { hu: '{eleje} és {utolso}', en: '{eleje} and {utolso}' },
+    l_lista_hosszu: { hu: '{eleje}, … és {utolso} ({n} sor)', en: '{eleje}, … and {utolso} ({n} rows)' },
+    l_uj_sor_html: { hu: '<b>r<sub>{r}</sub> új sor:</b> {elol} innen: r<sub>{elso}</sub>; {tobbi} innen: r<sub>{masodik}</sub> ' +
+                         '— a két sor egyezik ebben: {bal}.',
+                     en: '<b>r<sub>{r}</sub> is new:</b> {elol} from r<sub>{elso}</sub>; {tobbi} from r<sub>{masodik}</sub> ' +
+                         '— the two rows agree on {bal}.' },
+    l_meg_uj_sor: { hu: '… és még {n} új sor.', en: '… and {n} more new rows.' },
+    l_nincs_uj_html: { hu: 'Nincs két sor, amely egyezne ebben: {bal}; a lépés nem ad új sort.',
+                       en: 'No two rows agree on {bal}; the step adds no row.' },
+    l_megvan_html: { hu: 'Az ebben egyező sorok ({bal}) minden párosítása megvan már a táblázatban; a lépés nem ad új sort.',
+                     en: 'Every pairing of the rows that agree on {bal} is in the tableau already; the step adds no row.' },
+    l_valtozas_html: { hu: '<b>{r}. sor, {oszlop}:</b> {regi} helyett {uj} — ', en: '<b>Row {r}, {oszlop}:</b> {uj} for {regi} — ' },
+    l_nincs_feljegyezve: { hu: 'a csoportok ennél a lépésnél nincsenek feljegyezve (túl nagy táblázat).',
+                           en: 'the groups of this step were not recorded (too large a tableau).' },
+    l_minden_egyezik_html: { hu: 'minden sor egyezik ebben: {bal}.', en: 'every row agrees on {bal}.' },
+    l_sorok_egyeznek_html: { hu: 'a sorok ({sorok}) egyeznek ebben: {bal}.', en: 'rows {sorok} agree on {bal}.' },
+    l_atnevezes_html: { hu: 'átnevezés: {oszlop} oszlopában minden {regi} helyett {uj} áll, ebben a sorban is, ' +
+                            'bár ez a sor nem egyezik a sorokkal ({sorok}) ebben: {bal}.',
+                        en: 'renaming: every {regi} in column {oszlop} becomes {uj}, in this row too, ' +
+                            'though this row does not agree with rows {sorok} on {bal}.' },
+    l_nem_valtoztat_html: { hu: 'Nincs két sor, amely egyezne ebben: {bal}; a lépés nem változtat semmit.',
+                            en: 'No two rows agree on {bal}; the step changes nothing.' },
+    l_mind_egyezik_mar_html: { hu: 'Minden sor egyezik ebben: {bal}, és ebben is már egyezik: {jobb}; nincs mit egyesíteni.',
+                               en: 'Every row agrees on {bal}, and on {jobb} already; nothing to equate.' },
+    l_egyeznek_mar_html: { hu: 'A sorok ({sorok}) egyeznek ebben: {bal}, és ebben is már egyeznek: {jobb}; nincs mit egyesíteni.',
+                           en: 'Rows {sorok} agree on {bal}, and on {jobb} already; nothing to equate.' },
+    l_meg_valtozas: { hu: '… és még {n} változás.', en: '… and {n} more changes.' },
+    l_csupa: { hu: 'csupa „{nulla}”', en: 'all "{nulla}"' },
+    l_nulla_kezdettol: { hu: 'A táblázat {z}. sora már a kezdeti táblázatban {csupa}: a részséma minden attribútumot tartalmaz. ',
+                         en: 'Row {z} is {csupa} in the initial tableau already: its sub-schema holds every attribute. ' },
+    l_nulla_most: { hu: 'A táblázat {z}. sora ebben a lépésben {csupa} lett. ', en: 'Row {z} became {csupa} in this step. ' },
+    l_nulla_azota: { hu: 'A táblázat {z}. sora {csupa} (ilyen lett: {j}. lépés után). ',
+                     en: 'Row {z} has been {csupa} since step {j}. ' },
+    l_nulla_jelentes: { hu: 'Egy ilyen sor azt jelenti, hogy a részsémákra vett vetületek összekapcsolása ' +
+                            'nem ad az eredetin kívül más sort: a felbontás veszteségmentes.',
+                        en: 'Such a row means that the join of the projections on the sub-schemas gives no row ' +
+                            'beyond the original ones: the decomposition is lossless.' },
+    l_menet_vegeig: { hu: ' A program a menet végéig folytatja (utolsó lépése: {n}.), csak egy teljes menet után dönt.',
+                      en: ' The program goes on to the end of the pass (step {n}): it decides only after a whole pass.' },
+    l_ellenpelda_html: { hu: ' A végső táblázat ellenpélda: minden függőséget teljesít, mégis a részsémákra vett vetületeinek ' +
+                             'összekapcsolásában megjelenik egy sor, amely nincs benne: <a href="#" class="folos-link">a {csupa} fölös sor</a>.',
+                         en: ' The final tableau is a counterexample: it satisfies every dependency, yet the join of its projections ' +
+                             'on the sub-schemas holds a row it lacks: <a href="#" class="folos-link">the spurious row, {csupa}</a>.' },
+    l_nincs_fuggoseg_html: { hu: 'Nincs függőség, így egy lépés sincs, és egyik sor sem {csupa}: a felbontás <b>nem veszteségmentes</b>.{ellenpelda}',
+                             en: 'There is no dependency, so there is no step, and no row is {csupa}: the decomposition is <b>not lossless</b>.{ellenpelda}' },
+    l_vege_html: { hu: 'Vége: a legutóbbi menetben ({elso}.–{utolso}. lépés) egyik függőség sem változtatott semmit, ' +
+                       'így újabb lépés sem változtatna, és egyik sor sem {csupa}: a felbontás <b>nem veszteségmentes</b>.{ellenpelda}',
+                   en: 'The end: in the last pass (steps {elso}–{utolso}) no dependency changed anything, ' +
+                       'so no further step would, and no row is {csupa}: the decomposition is <b>not lossless</b>.{ellenpelda}' },
+    l_kezdeti_html: { hu: '<b>Kezdeti táblázat</b> <span class="halvany">{utana}</span>', en: '<b>Initial tableau</b> <span class="halvany">{utana}</span>' },
+    l_utana: { hu: '(utána a 0.–{n}. lépés)', en: '(then steps 0–{n})' },
+    l_nincs_lepes: { hu: '(nincs lépés)', en: '(no steps)' },
+    l_lepes_cim_html: { hu: '<b>{k}. lépés után</b> <span class="halvany">(a 0.–{n}. közül)</span> · {menet}. menet · ' +
+                            'függőség: <code class="fuggoseg-nevek">{nevek}</code> <span class="halvany">oszlopokkal:</span> ' +
+                            '<code class="fuggoseg-oszlopok">{oszlopok}</code> · <span class="valtozas-szam">{valtozas}</span>',
+                        en: '<b>After step {k}</b> <span class="halvany">(of 0–{n})</span> · pass {menet} · ' +
+                            'dependency: <code class="fuggoseg-nevek">{nevek}</code> <span class="halvany">by column:</span> ' +
+                            '<code class="fuggoseg-oszlopok">{oszlopok}</code> · <span class="valtozas-szam">{valtozas}</span>' },
+    l_uj_sorok: { hu: '{n} új sor', en: 'new rows: {n}' },
+    l_nem_adott: { hu: 'nem adott új sort', en: 'added no row' },
+    l_cella_valtozott: { hu: '{n} cella változott', en: 'cells changed: {n}' },
+    l_nem_valtozott: { hu: 'nem változott semmi', en: 'nothing changed' },
+    l_jelek_tankonyv_html: { hu: '<li><b>a<sub>j</sub></b>: a j. oszlop megkülönböztetett jele (a program „0” jele); az oszlop száma a neve mellett áll.</li>' +
+                                 '<li><b>b<sub>ij</sub></b>: ismeretlen érték a j. oszlopban, az i. sorból indult (a program „i” jele){vesszo}.</li>' +
+                                 '<li>Egyesítéskor a csoport az „a” jelet tartja meg, ha van; különben azt a b-t, amelynek sorszáma szövegként a kisebb ' +
+                                 '(b<sub>10…</sub> előbb jön, mint b<sub>2…</sub>).</li>',
+                             en: '<li><b>a<sub>j</sub></b>: the distinguished symbol of column j (the program\'s "0"); the column\'s number stands beside its name.</li>' +
+                                 '<li><b>b<sub>ij</sub></b>: an unknown value in column j, from row i (the program\'s "i"){vesszo}.</li>' +
+                                 '<li>Equating, a group keeps the "a" symbol when it has one; else the b whose row number is the smaller as text ' +
+                                 '(b<sub>10…</sub> comes before b<sub>2…</sub>).</li>' },
+    l_vesszovel_html: { hu: '; itt <b>b<sub>i,j</sub></b>, vesszővel, mert 9-nél több sor vagy oszlop van',
+                        en: '; here <b>b<sub>i,j</sub></b>, with a comma, as there are more than 9 rows or columns' },
+    l_jelek_program_html: { hu: '<li><b>0</b>: megkülönböztetett jel (tankönyvben a<sub>j</sub>); <b>1, 2, …</b>: ismeretlen érték, a k jel a k. sorból indult (tankönyvben b<sub>kj</sub>).</li>' +
+                                '<li>Egyesítéskor a csoport a „0” jelet tartja meg, ha van; különben a szövegként kisebbet (10 előbb jön, mint 2).</li>',
+                            en: '<li><b>0</b>: the distinguished symbol (a<sub>j</sub> in textbooks); <b>1, 2, …</b>: unknown values, symbol k from row k (b<sub>kj</sub> in textbooks).</li>' +
+                                '<li>Equating, a group keeps "0" when it has one; else the symbol smaller as text (10 comes before 2).</li>' },
+    l_jelmagyarazat_html: { hu: '<li>Számozás: mint a program kimenetében, 0-tól: a „0. lépés után” táblázat a kimenet „{lepes0}” táblázata; ' +
+                                'a csúszka értéke a lépés száma, bal vége (−1) a kezdeti táblázat.</li>' +
+                                '<li>Egy lépés egy függőséget alkalmaz; egy menet minden függőséget egyszer, a bemenet sorrendjében. ' +
+                                'A program csak egy teljes menet végén dönt: veszteségmentes, ha egy sor csupa „{nulla}”; különben, ' +
+                                'ha a menet semmit sem változtatott, nem az; egyébként újabb menet jön.</li>' +
+                                '<li><span class="minta valtozott">{minta}</span> a lépésben változott cella, áthúzva a régi jele; ' +
+                                '<span class="minta cs0">r<sub>1</sub></span><span class="minta cs1">r<sub>3</sub></span> a bal oldalon egyező sorok, csoportonként egy szín; ' +
+                                '<span class="minta bal">bal</span> a függőség bal oldalának oszlopai, <span class="minta jobb">jobb</span> a jobb oldaléi; ' +
+                                '<span class="minta atnevezett">átnevezve</span> csoporton kívüli sor, amelyet az átnevezés ért; ' +
+                                '<span class="minta nullas">csupa {nulla}</span> a veszteségmentességet mutató sor{tobb}.</li>',
+                            en: '<li>Numbering: as in the program\'s output, from 0: the tableau "after step 0" is the output\'s "{lepes0}"; ' +
+                                'the slider\'s value is the step\'s number, its left end (−1) the initial tableau.</li>' +
+                                '<li>A step applies one dependency; a pass applies each once, in the input\'s order. ' +
+                                'The program decides only at the end of a whole pass: lossless when a row is all "{nulla}"; else, ' +
+                                'not lossless when the pass changed nothing; otherwise another pass follows.</li>' +
+                                '<li><span class="minta valtozott">{minta}</span> a cell the step changed, its old symbol struck; ' +
+                                '<span class="minta cs0">r<sub>1</sub></span><span class="minta cs1">r<sub>3</sub></span> rows that agree on the left side, a colour per group; ' +
+                                '<span class="minta bal">left</span> the columns of the dependency\'s left side, <span class="minta jobb">right</span> those of its right side; ' +
+                                '<span class="minta atnevezett">renamed</span> a row outside every group that a renaming reached; ' +
+                                '<span class="minta nullas">all {nulla}</span> the row that shows the decomposition lossless{tobb}.</li>' },
+    l_jelmagyarazat_tobb_html: { hu: '; <span class="minta uj-sor">r<sub>5</sub></span> a lépésben új sor: egy többértékű függőség (X->>Y) két, ' +
+                                     'X-en egyező sorából áll össze, X és Y az elsőből, a többi oszlop a másodikból',
+                                 en: '; <span class="minta uj-sor">r<sub>5</sub></span> a row new in the step: a multivalued dependency (X->>Y) puts it together ' +
+                                     'from two rows that agree on X, X and Y from the first, the other columns from the second' },
+    l_bal_oldal: { hu: ', bal oldal', en: ', left side' },
+    l_jobb_oldal: { hu: ', jobb oldal', en: ', right side' },
+    l_oszlop_title: { hu: '{nev} ({c}. oszlop{mi})', en: '{nev} (column {c}{mi})' },
+    l_uj_sor_title: { hu: 'új sor: r{elso} és r{masodik} alapján', en: 'new row: from r{elso} and r{masodik}' },
+    l_csoport_title: { hu: '{n}. csoport', en: 'group {n}' },
+    l_elotte: { hu: 'előtte: {jel}', en: 'before: {jel}' },
+    l_folos_title: { hu: 'a fölös sor: az összekapcsolásban ott van, a táblázatban nincs',
+                     en: 'the spurious row: the join has it, the tableau does not' },
+    l_nezet: { hu: 'Nézet', en: 'View' },
+    l_egyenkent: { hu: 'Egyenként', en: 'One by one' },
+    l_mind: { hu: 'Minden lépés egyszerre', en: 'All steps at once' },
+    l_jelmagyarazat: { hu: 'Jelmagyarázat', en: 'Legend' },
+    l_elso: { hu: 'Első (Home)', en: 'First (Home)' },
+    l_elozo: { hu: 'Előző (←)', en: 'Previous (←)' },
+    l_kovetkezo: { hu: 'Következő (→)', en: 'Next (→)' },
+    l_utolso: { hu: 'Utolsó (End)', en: 'Last (End)' },
+    l_lepes: { hu: 'Lépés', en: 'Step' },
+    l_mutasd: { hu: 'Mutasd', en: 'Show' },
+    l_tabla: { hu: 'A lépés táblázata', en: 'The step\'s tableau' },
+    l_csendesek_rejtve: { hu: 'A változás nélküli lépések elrejtése', en: 'Hide the steps that change nothing' },
+    l_nyomtatas: { hu: 'Nyomtatás…', en: 'Print…' },
+    l_kezdeti_ertek: { hu: 'kezdeti', en: 'initial' },
+    l_kezdeti: { hu: 'Kezdeti táblázat', en: 'Initial tableau' },
+    l_lepes_utan: { hu: '{k}. lépés után', en: 'After step {k}' },
+    l_kimenetben: { hu: 'a program kimenetében', en: 'in the program\'s output' },
+    l_kivul: { hu: '{n} változott cella nincs a látható részen.', en: 'Changed cells out of view: {n}.' },
+    l_csendes_sor: { hu: '{lepesek} lépés után: nem változott semmi.', en: 'After step {lepesek}: nothing changed.' },
+    l_csendes_sorok: { hu: '{lepesek} lépés után: nem változott semmi.', en: 'After steps {lepesek}: nothing changed.' },
+    l_mind_korlat: { hu: 'Ez a nézet legfeljebb {korlat} cellát rajzol ki (egy táblázat itt {cellak} cella): {honnan}; ' +
+                         'a többi az egyenkénti nézetben és a program kimenetében látható.',
+                     en: 'This view draws at most {korlat} cells (a tableau here has {cellak}): {honnan}; ' +
+                         'the rest is in the one-by-one view and in the program\'s output.' },
+    l_egy_sem_fer: { hu: 'egy táblázat sem fér bele', en: 'not one tableau fits' },
+    l_lepestol: { hu: '{k}. lépéstől kezdve nem', en: 'not from step {k} on' },
+    l_szamformatum: { hu: 'hu-HU', en: 'en-GB' },
   };
 
   const NYELVEK = ['hu', 'en'];
   const TAROLO = 'veszt-nyelv';
-  const esc = (s) => String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
   // The placeholders of a template, sorted.
   const helyek = (minta) => [...minta.matchAll(/\{(\w+)\}/g)].map((m) => m[1]).sort();
 
-  // The text of kulcs in language ny, its placeholders filled from ertekek
-  // (escaped in an HTML text). A missing key or value is left as it stands,
+  // The text of kulcs in language ny, its placeholders filled from ertekek.
+  // A missing key or value is left as it stands,
   // so that the fault shows where it is read.
   function kitolt(kulcs, ertekek = {}, ny = nyelv) {
     const sor = SZOVEGEK[kulcs];
     if (!sor) return kulcs;
-    const html = kulcs.endsWith('_html');
-    return sor[ny].replace(/\{(\w+)\}/g, (m, nev) => (nev in ertekek ? (html ? esc(ertekek[nev]) : String(ertekek[nev])) : m));
+    return sor[ny].replace(/\{(\w+)\}/g, (m, nev) => (nev in ertekek ? String(ertekek[nev]) : m));
   }
 
   // "hu" or "en" from a link's fragment ("#be=...&nyelv=en"), or null.

@@ -93,7 +93,7 @@ test('practice on a Windows-1250 exercise: names shown and answered in its encod
   // The reason names the column in the exercise's letters.
   assert.match(await cellat(l.p, 0, 3, '0'), /Név->B nem alkalmazhato az 1\. es a 2\. sorra: bal oldaluk a\(z\) Név oszlopban kulonbozik/);
   // A symbol the answer file could not hold is refused with a word, not dropped.
-  assert.match(await cellat(l.p, 0, 3, 'x y'), /nem lehet benne vesszo vagy szokoz/);
+  assert.match(await cellat(l.p, 0, 3, 'x y'), /nem lehet benne vessző vagy szóköz/);
   await l.p.click('#gyak-tipp');
   await l.p.waitForFunction(() => /változtat/.test(document.querySelector('.gyak-uzenet').textContent));
   await l.p.click('#gyak-nem');
