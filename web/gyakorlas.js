@@ -62,6 +62,8 @@
   function indit(panel, e, bajtok, kuld, { kilep = () => {}, megoldas = () => {} } = {}) {
     const kodolas = e.kodolas || 'utf-8';
     const dek = (b) => kodlap.dekodol(b, kodolas);
+    // The engine's answers: its words in UTF-8, the names in the exercise's bytes.
+    const valaszbol = (b) => kodlap.vegyes(b, kodolas);
     const nevek = e.nevek.map(dek).slice(1);
     const m = (e.kezdoXmax || e.xmax) - 1, k = e.ymax - 1;  // the initial tableau's rows
     // The textbook's numbers run together (b21) up to 9 rows and columns, as the step viewer writes them.
@@ -355,7 +357,7 @@
     }
     // The engine's answer; null, with the message shown, when the engine failed.
     function olvas(b) {
-      const s = dek(b);
+      const s = valaszbol(b);
       if (s.startsWith('!')) {
         mond('gy_nem_ellenorizte', { ok: s.slice(1) }, 'rossz');
         return null;
@@ -625,7 +627,7 @@
 
     rajzol();
     egymasutan(async () => {
-      const v = dek(await kuld('feladat', [bajtok]));
+      const v = valaszbol(await kuld('feladat', [bajtok]));
       if (v) mond('gy_nem_olvashato', { ok: v.slice(1) }, 'rossz');
     });
 

@@ -437,11 +437,11 @@
     keszul(false);
     atirat(e);
     if (baj) $('atirat-allapot').textContent = sz('kimenet_nem', { baj });
-    $('elemzes').textContent = e ? kodlap.dekodol(e.elemzesBajtok, e.kodolas) : '';
+    $('elemzes').textContent = e ? kodlap.vegyes(e.elemzesBajtok, e.kodolas) : '';
     $('elemzes-resz').hidden = !(e && e.elemzes);
     // The explanations' panels show the names in the input's encoding too.
-    const nevesen = e && Object.assign({}, e, { elemzes: kodlap.dekodol(e.elemzesBajtok, e.kodolas),
-                                                 magyarazat: kodlap.dekodol(e.magyarazatBajtok, e.kodolas) });
+    const nevesen = e && Object.assign({}, e, { elemzes: kodlap.vegyes(e.elemzesBajtok, e.kodolas),
+                                                 magyarazat: kodlap.vegyes(e.magyarazatBajtok, e.kodolas) });
     self.VesztMagyarazat.mutat($('elemzes'), $('magyarazat-resz'), $('ellenpelda-nyit'), nevesen);
     if (e && (e.kod === 0 || e.kod === 1)) {
       // The viewer shows the names in the input's encoding.
@@ -466,7 +466,7 @@
     }
     const sorok = be.value.split('\n');
     // The names it quotes are the input's bytes: shown in the input's encoding.
-    let s = `<pre class="uzenet">${esc(kodlap.dekodol(e.uzenetBajtok, e.kodolas))}</pre>`;
+    let s = `<pre class="uzenet">${esc(kodlap.vegyes(e.uzenetBajtok, e.kodolas))}</pre>`;
     for (const n of hibasSorok)
       s += `<div class="hibas-sor"><span class="sorszam">${esc(sz('hibas_sor', { n }))}</span> <code>${esc(sorok[n - 1] || '')}</code></div>`;
     doboz.innerHTML = s;

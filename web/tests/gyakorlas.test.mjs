@@ -45,7 +45,7 @@ test('practice: a wrong change marked, a hint, a right change, the verdict, the 
 
   await l.p.click('#gyak-tipp');
   await l.p.waitForFunction(() => /Tipp/.test(document.querySelector('.gyak-uzenet').textContent));
-  assert.match(await uzenet(l.p), /A->B alkalmazható a\(z\) 1\. és 2\. sorra.*B oszlopban/);
+  assert.match(await uzenet(l.p), /A->B alkalmazható ezekre a sorokra: 1\. és 2\..*B oszlopban/);
 
   assert.match(await cellat(l.p, 1, 1, '0'), /Helyes csere/);
   await l.p.click('#gyak-igen');
@@ -194,7 +194,7 @@ test('practice: a renaming is no step, in either notation; the textbook\'s symbo
   await l.p.click('input[name="gyak-jeloles"][value="tankonyv"]');
   assert.deepEqual(await racs(l.p), [['a1', 'a2', 'b13'], ['a1', 'b22', 'a3']]);
   // Another column's symbol is refused with a word, before the engine is asked.
-  assert.match(await cellat(l.p, 1, 1, 'a3'), /A\(z\) a3 a\(z\) 3\. oszlop jele; B oszlopában \(a\(z\) 2\.\) a megkülönböztetett jel a2/);
+  assert.match(await cellat(l.p, 1, 1, 'a3'), /a3: ez egy másik oszlop jele \(oszlopszáma 3\); B oszlopszáma 2, ott a megkülönböztetett jel a2/);
   // b23 in column 3 would be row 2's symbol, which the column does not hold: a renaming.
   assert.match(await cellat(l.p, 0, 2, 'b23'), /^Ez csak átnevezés, nem lépés: C oszlopában b13 helyett egy új jel, b23/);
   // a2 is the distinguished symbol of column 2: the step A->B makes.
@@ -241,7 +241,7 @@ test('practice work is kept: left and resumed, the solution shown beside it, and
   await l.p.click('#gyak-kilep');
   assert.equal(await lathato('#itelet'), true);
   assert.equal(await l.p.$eval('#gyakorlas', (e) => e.hidden), true);
-  assert.equal(await l.p.$eval('#gyakorlas-indit', (e) => e.textContent), 'Vissza a gyakorláshoz (1 elfogadott csere)');
+  assert.equal(await l.p.$eval('#gyakorlas-indit', (e) => e.textContent), 'Vissza a gyakorláshoz (elfogadott cserék: 1)');
   fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
   await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas-elhagyva.png'), fullPage: true });
   // A run of the same input loses nothing and asks nothing.
@@ -262,7 +262,7 @@ test('practice work is kept: left and resumed, the solution shown beside it, and
   assert.equal(await lathato('.gyak-elavult'), true);
   await l.p.click('#futtat');
   assert.equal(kerdesek.length, 1);
-  assert.match(kerdesek[0], /Az eddigi gyakorlás elvész \(1 elfogadott csere, 1 kitöltött mező\)/);
+  assert.match(kerdesek[0], /Az eddigi gyakorlás elvész \(elfogadott cserék: 1, kitöltött mezők: 1\)/);
   assert.equal(await l.p.$eval('#futtat', (e) => e.disabled), false);
   assert.deepEqual(await racs(l.p), [['0', '0', '1'], ['0', '0', '0']]);
   assert.equal(await l.p.evaluate(() => document.body.classList.contains('gyakorlo')), true);
