@@ -75,8 +75,8 @@
     kodolasi_itelet: { hu: 'A bemenet nem írható le a választott kódolásban', en: 'The input cannot be written in the encoding chosen' },
     fut: { hu: 'Fut…', en: 'Running…' },
     szamol: { hu: 'Számol…', en: 'Working…' },
-    tart: { hu: 'Lépés: {n}…', en: 'Step {n}…' },
-    kimenet_tart: { hu: 'A kimenet készül (lépés: {n})…', en: 'Making the output (step {n})…' },
+    tart: { hu: '{n}. lépésnél tart…', en: 'At step {n}…' },
+    kimenet_tart: { hu: 'A kimenet készül ({n}. lépésnél tart)…', en: 'Making the output (at step {n})…' },
     kimenet_keszul: { hu: 'A kimenet készül…', en: 'Making the output…' },
     kimenet_nem: { hu: 'A kimenet nem készült el: {baj}', en: 'The output was not made: {baj}' },
     leallt: { hu: 'a számítás váratlanul leállt', en: 'the computation stopped unexpectedly' },
@@ -299,15 +299,15 @@
     t_keres: { hu: 'Keres…', en: 'Searching…' },
     t_nincs_valasz: { hu: 'nincs válasz', en: 'no answer' },
     t_egy_azonosito: { hu: 'Írjon be legalább egy azonosítót (soronként egyet).', en: 'Enter at least one identifier (one a line).' },
-    t_keszul: { hu: 'Változatok készülnek: {n}…', en: 'Making {n} variants…' },
-    t_osztaly_kesz: { hu: 'Hallgatók: {n}, mindegyiknek saját változat ({parancs} --hallgato AZONOSITO).',
+    t_keszul: { hu: '{n} változat készül…', en: 'Making {n} variants…' },
+    t_osztaly_kesz: { hu: '{n} hallgató, mindegyiknek saját változat ({parancs} --hallgato AZONOSITO).',
                       en: 'Students: {n}, each with a variant of their own ({parancs} --hallgato ID).' },
-    t_ugyanaz: { hu: ' Figyelem: ugyanaz az azonosító (a kis- és nagybetű és a szélső szóköz nem számít), ' +
-                     'ugyanazt a változatot kapják: {parok}.',
-                 en: ' Note: the same identifier (case and blanks at the ends do not count), ' +
-                     'so they get the same variant: {parok}.' },
+    t_ugyanaz: { hu: ' Figyelem: {parok} ugyanaz az azonosító (a kis- és nagybetű és a szélső szóköz nem számít), ' +
+                     'ugyanazt a változatot kapják.',
+                 en: ' Note: {parok} are the same identifier (case and blanks at the ends do not count), ' +
+                     'and get the same variant.' },
     t_par: { hu: '{a} és {b}', en: '{a} and {b}' },
-    t_moodle_keszul: { hu: 'Változatok készülnek a Moodle-fájlba: {n}…', en: 'Making {n} variants for the Moodle file…' },
+    t_moodle_keszul: { hu: '{n} változat készül a Moodle-fájlba…', en: 'Making {n} variants for the Moodle file…' },
     t_moodle_kesz: { hu: 'Letöltve: veszt-feladatok.xml ({parancs}).', en: 'Downloaded: veszt-feladatok.xml ({parancs}).' },
     t_cim_sajat: { hu: 'A lap saját címe, ahogy most elérte: ha a hallgatók is ezen érik el, így hagyhatja.',
                    en: 'The page\'s own address as you reached it: if students reach it there too, leave it so.' },

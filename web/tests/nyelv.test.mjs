@@ -55,6 +55,9 @@ const MEG_KONZOLOS = [
   /^Hibás csere, a táblázat nem változott: a \d+\. tablazat \d+\. soranak /,
 ];
 
+// What the page quotes from the transcript, as the transcript writes it.
+const IDEZETT = [/„0\. LEPES UTAN :” táblázata/];
+
 // The visible text outside the transcript, a line per entry.
 function lathato(p) {
   return p.evaluate(() => {
@@ -69,7 +72,8 @@ function lathato(p) {
   });
 }
 async function konzolosan(l, hol) {
-  const maradt = (await lathato(l.p)).filter((s) => KONZOLOS.test(s) && !MEG_KONZOLOS.some((m) => m.test(s.trim()) || m.test(s)));
+  const maradt = (await lathato(l.p)).filter((s) => KONZOLOS.test(s) &&
+    ![...MEG_KONZOLOS, ...IDEZETT].some((m) => m.test(s.trim()) || m.test(s)));
   assert.deepEqual(maradt, [], `${hol}: console spelling on the Hungarian page`);
 }
 
