@@ -8,28 +8,15 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { bongeszo, ujLap, letolt, itelet, lapUrl, gyoker, epites } from './kozos.mjs';
+import { bongeszo, ujLap, letolt, itelet, lapUrl, gyoker, epites, cellat, gyakUzenet, gyakCella } from './kozos.mjs';
 
 let b;
 before(async () => { b = await bongeszo(); });
 after(async () => { await b.close(); });
 
 const feladat = 'A,B\nA,C\n\nA->B\n';
-const uzenet = (p) => p.$eval('.gyak-uzenet', (e) => e.textContent);
-const cella = (sor, oszlop) => `td.gyak-cella[data-sor="${sor}"][data-oszlop="${oszlop}"]`;
-// A cell rewritten as a student does: clicked, typed over, Enter.
-async function cellat(p, sor, oszlop, jel) {
-  const elozo = await uzenet(p);
-  await p.click(cella(sor, oszlop));
-  await p.waitForSelector('input.gyak-szerkeszto');
-  await p.keyboard.down('Control');
-  await p.keyboard.press('KeyA');
-  await p.keyboard.up('Control');
-  await p.keyboard.type(jel);
-  await p.keyboard.press('Enter');
-  await p.waitForFunction((s) => document.querySelector('.gyak-uzenet').textContent !== s, {}, elozo);
-  return uzenet(p);
-}
+const uzenet = gyakUzenet;
+const cella = gyakCella;
 const jelek = (p) => p.$$eval('td.gyak-cella', (c) => c.map((e) => e.textContent));
 
 test('practice: a wrong change marked, a hint, a right change, the verdict, the form, the answer graded the same', async () => {

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { bongeszo, ujLap, itelet, lapUrl, epites, gyoker } from './kozos.mjs';
+import { bongeszo, ujLap, itelet, lapUrl, epites, gyoker, cellat } from './kozos.mjs';
 
 const require = createRequire(import.meta.url);
 const VesztWasm = require(path.join(epites, 'veszt-motor.js'));
@@ -75,19 +75,6 @@ async function konzolosan(l, hol) {
   const maradt = (await lathato(l.p)).filter((s) => KONZOLOS.test(s) &&
     ![...MEG_KONZOLOS, ...IDEZETT].some((m) => m.test(s.trim()) || m.test(s)));
   assert.deepEqual(maradt, [], `${hol}: console spelling on the Hungarian page`);
-}
-
-async function cellat(p, sor, oszlop, jel) {
-  const elozo = await p.$eval('.gyak-uzenet', (e) => e.textContent);
-  await p.click(`td.gyak-cella[data-sor="${sor}"][data-oszlop="${oszlop}"]`);
-  await p.waitForSelector('input.gyak-szerkeszto');
-  await p.keyboard.down('Control');
-  await p.keyboard.press('KeyA');
-  await p.keyboard.up('Control');
-  await p.keyboard.type(jel);
-  await p.keyboard.press('Enter');
-  await p.waitForFunction((s) => document.querySelector('.gyak-uzenet').textContent !== s, {}, elozo);
-  return p.$eval('.gyak-uzenet', (e) => e.textContent);
 }
 
 for (const ny of ['hu', 'en']) {
