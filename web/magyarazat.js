@@ -17,8 +17,12 @@
   // The page's texts (szovegek.js); under node, where no page is, their keys.
   const sz = (k, v) => (gyoker.VesztSzovegek ? gyoker.VesztSzovegek.sz(k, v) : k);
 
-  // The layout of --magyarazat, read back: see the README.
-  function bont(szoveg) {
+  // The layout of --magyarazat, read back: see the README. fejek: the
+  // headings the engine words from its catalogue, in the text's language, by
+  // key; until the explanations take a heading from there, the console's.
+  function bont(szoveg, fejek = {}) {
+    const fej = (kulcs, konzol) => (s) => s === konzol || (fejek[kulcs] !== undefined && s === fejek[kulcs].trimEnd());
+    const ellenpelda = fej('ellenpelda_fejlec', 'ELLENPELDA:');
     const sorok = szoveg.split('\n');
     let i = 0;
     const e = { ellenpelda: null, elveszok: [], kulcsok: [], kulcsMegjegyzes: '', normalformak: [] };
@@ -39,7 +43,7 @@
     };
     // The line that counts the projections the program left out, or ''.
     const elmaradt = () => (/^  a tobbi \d+ reszsema vetulete elmarad/.test(sorok[i] || '') ? sorok[i++].trim() : '');
-    if (sorok[i] === 'ELLENPELDA:') {
+    if (ellenpelda(sorok[i])) {
       ++i;
       const peldany = blokk('  ');
       const vetuletek = [];
@@ -254,7 +258,7 @@
       if (e) tordelve(pre, pre.textContent);
       return;
     }
-    const m = bont(e.magyarazat);
+    const m = bont(e.magyarazat, e.fejek);
     if (m.ellenpelda) {
       hely.appendChild(ellenpeldaPanel(m.ellenpelda));
       gomb.hidden = false;

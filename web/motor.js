@@ -156,6 +156,8 @@
       itelet: kod === 0 || kod === 1 ? szoveg(m, kod === 1 ? 'itelet_igen' : 'itelet_nem') : '',
       // The transcript's heading after step {n}, for the step viewer's words.
       lepesFej: szoveg(m, 'lepes_utan', true),
+      // The explanations' headings in their language, for the page to read them by.
+      fejek: { ellenpelda_fejlec: szoveg(m, 'ellenpelda_fejlec') },
     };
     // Without the transcript, neither it nor the steps were made: none is offered.
     if (!atirattal) {
