@@ -155,10 +155,15 @@ std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& 
     s += nevek[nf.szint];
     if (nf.negyes == 0)
       s += uzenet(szk::nem_negyes_nf, {{"x", nevsor(nf.x4, ",")}, {"w", nevsor(nf.w4, ",")}});
-    if (nf.negyes == -1)
-      s += uzenet(static_cast<int>(semak[i].size()) > negyes_hatar ? szk::negyes_nem_dontott_szeles
-                                                                   : szk::negyes_nem_dontott_keret,
-                  {{"n", semak[i].size()}, {"hatar", negyes_hatar}, {"kitevo", negyes_keret_kitevo}});
+    if (nf.negyes == -1) {
+      const std::string ok =
+          uzenet(static_cast<int>(semak[i].size()) > negyes_hatar ? szk::negyes_nem_dontott_szeles
+                                                                  : szk::negyes_nem_dontott_keret,
+                 {{"n", semak[i].size()}, {"hatar", negyes_hatar}, {"kitevo", negyes_keret_kitevo}});
+      s += ok;
+      // The grader's reason when 4NF is claimed: the words inside " (...)".
+      adatok.nem_dontott.back() = ok.substr(2, ok.size() - 3);
+    }
     if (nf.szint < 4) {
       const std::string x = nevsor(nf.x, ","), a = nev_szoveg(nf.a);
       s += std::string(" (nem ") + nevek[nf.szint + 1] + ": " + x + "->" + a + ", ";

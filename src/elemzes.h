@@ -18,7 +18,9 @@ struct elemzes_adatok {
   std::vector<bool> megorzott;              // per dependency
   kulcsok_eredmeny kulcsok;
   std::vector<normalforma> normalformak;    // per sub-schema; szint 0: not decided
-  std::vector<std::string> nem_dontott;     // per sub-schema: its line's text when not decided, else ""
+  // Per sub-schema: its line's text when not decided, else "" (for a BCNF one
+  // whose 4NF is not decided, why not).
+  std::vector<std::string> nem_dontott;
 };
 std::string elemzes(const std::vector<fuggoseg>& fuggosegek, elemzes_adatok& adatok);
 
