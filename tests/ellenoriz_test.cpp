@@ -781,25 +781,45 @@ std::set<cimkek> elerheto(const feladat& fe, const allas& a) {
   return latott;
 }
 
+// Attribute i's name in the random exercises: A, B, C, ...
+std::string nev(int i) { return std::string(1, static_cast<char>('A' + i)); }
+
+// Random sub-schemas over attr attributes, every one in some row, and the
+// empty line after them.
+std::string veletlen_semak(std::mt19937& g, int attr, int sorok) {
+  std::string be;
+  std::vector<char> hasznalt(static_cast<std::size_t>(attr), 0);
+  for (int r = 0; r < sorok; ++r) {
+    std::string sor;
+    for (int i = 0; i < attr; ++i)
+      if (g() % 2 || (r == sorok - 1 && !hasznalt[static_cast<std::size_t>(i)])) {
+        sor += (sor.empty() ? "" : ",") + nev(i);
+        hasznalt[static_cast<std::size_t>(i)] = 1;
+      }
+    if (sor.empty()) sor = nev(0);
+    be += sor + "\n";
+  }
+  return be + "\n";
+}
+
+// Exercise be graded against the program's own transcript t: every fact right.
+// fe and v are left loaded for the caller's own checks.
+void teljes_pont(const std::string& be, const std::string& t, feladat& fe, valasz& v) {
+  std::string hiba;
+  betoltott.clear();
+  ASSERT_TRUE(feladat_betolt(be, fe, hiba, true)) << hiba;
+  ASSERT_TRUE(valasz_olvas(t, "t.txt", v, hiba, &fe.nevek)) << hiba;
+  std::vector<teny> tenyek;
+  ASSERT_TRUE(ertekel(fe, v, "t.txt", tenyek, hiba));
+  for (const teny& te : tenyek) EXPECT_EQ(te.allapot, 1) << te.nev << ": " << te.ok << "\n" << t;
+}
+
 TEST(Ellenoriz, StepCheckAgreesWithBruteForceOnRandomExercises) {
   std::mt19937 g(16);
   int rossz = 0, jo = 0;
   for (int eset = 0; eset < 300; ++eset) {
     const int attr = 3 + static_cast<int>(g() % 3), sorok = 2 + static_cast<int>(g() % 3);
-    auto nev = [](int i) { return std::string(1, static_cast<char>('A' + i)); };
-    std::string be;
-    std::vector<char> hasznalt(static_cast<std::size_t>(attr), 0);
-    for (int r = 0; r < sorok; ++r) {
-      std::string sor;
-      for (int i = 0; i < attr; ++i)
-        if (g() % 2 || (r == sorok - 1 && !hasznalt[static_cast<std::size_t>(i)])) {
-          sor += (sor.empty() ? "" : ",") + nev(i);
-          hasznalt[static_cast<std::size_t>(i)] = 1;
-        }
-      if (sor.empty()) sor = nev(0);
-      be += sor + "\n";
-    }
-    be += "\n";
+    std::string be = veletlen_semak(g, attr, sorok);
     for (int d = 1 + static_cast<int>(g() % 3); d > 0; --d)
       be += nev(static_cast<int>(g() % attr)) + (g() % 2 ? "," + nev(static_cast<int>(g() % attr)) : "") + "->" +
             nev(static_cast<int>(g() % attr)) + "\n";
@@ -808,14 +828,9 @@ TEST(Ellenoriz, StepCheckAgreesWithBruteForceOnRandomExercises) {
     // Every printed step of the program is valid, and the whole transcript full marks.
     const std::string t = atirata(be);
     feladat fe;
-    std::string hiba;
-    betoltott.clear();
-    ASSERT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
     valasz v;
-    ASSERT_TRUE(valasz_olvas(t, "t.txt", v, hiba, &fe.nevek)) << hiba;
-    std::vector<teny> tenyek;
-    ASSERT_TRUE(ertekel(fe, v, "t.txt", tenyek, hiba));
-    for (const teny& te : tenyek) EXPECT_EQ(te.allapot, 1) << te.nev << ": " << te.ok << "\n" << t;
+    std::string hiba;
+    ASSERT_NO_FATAL_FAILURE(teljes_pont(be, t, fe, v));
 
     // Random changes of a step's result: judged valid exactly when reachable.
     std::vector<allas> a(v.tablazatok.size());
@@ -853,20 +868,7 @@ TEST(Ellenoriz, MultivaluedChasesOfTheProgramAreGradedRight) {
   int sorokkal = 0;
   for (int eset = 0; eset < 200; ++eset) {
     const int attr = 3 + static_cast<int>(g() % 3), sorok = 2 + static_cast<int>(g() % 2);
-    auto nev = [](int i) { return std::string(1, static_cast<char>('A' + i)); };
-    std::string be;
-    std::vector<char> hasznalt(static_cast<std::size_t>(attr), 0);
-    for (int r = 0; r < sorok; ++r) {
-      std::string sor;
-      for (int i = 0; i < attr; ++i)
-        if (g() % 2 || (r == sorok - 1 && !hasznalt[static_cast<std::size_t>(i)])) {
-          sor += (sor.empty() ? "" : ",") + nev(i);
-          hasznalt[static_cast<std::size_t>(i)] = 1;
-        }
-      if (sor.empty()) sor = nev(0);
-      be += sor + "\n";
-    }
-    be += "\n";
+    std::string be = veletlen_semak(g, attr, sorok);
     be += nev(static_cast<int>(g() % attr)) + "->>" + nev(static_cast<int>(g() % attr)) + "\n";
     for (int d = static_cast<int>(g() % 3); d > 0; --d)
       be += nev(static_cast<int>(g() % attr)) + (g() % 2 ? "->>" : "->") + nev(static_cast<int>(g() % attr)) + "\n";
@@ -874,14 +876,9 @@ TEST(Ellenoriz, MultivaluedChasesOfTheProgramAreGradedRight) {
 
     const std::string t = atirata(be);
     feladat fe;
-    std::string hiba;
-    betoltott.clear();
-    ASSERT_TRUE(feladat_betolt(be, fe, hiba, true)) << hiba;
     valasz v;
-    ASSERT_TRUE(valasz_olvas(t, "t.txt", v, hiba, &fe.nevek)) << hiba;
-    std::vector<teny> tenyek;
-    ASSERT_TRUE(ertekel(fe, v, "t.txt", tenyek, hiba));
-    for (const teny& te : tenyek) EXPECT_EQ(te.allapot, 1) << te.nev << ": " << te.ok << "\n" << t;
+    std::string hiba;
+    ASSERT_NO_FATAL_FAILURE(teljes_pont(be, t, fe, v));
 
     std::vector<allas> a(v.tablazatok.size());
     jeloles jel;
