@@ -14,6 +14,7 @@
 #include <fstream>
 #include <filesystem>
 #include <cctype>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <new>
@@ -29,13 +30,6 @@ namespace {
 
 constexpr std::size_t kulcs_korlat = 1000;  // keys looked for, as --elemzes does
 constexpr std::size_t kulcs_lista = 100;    // keys --elemzes lists before "es meg N kulcs"
-
-// The article before a number as it is read out: "az 1.", "a 2.", "az 5.".
-std::string az(long n) {
-  std::string s = std::to_string(n);
-  const bool maganhangzo = n == 1 || s[0] == '5' || (n >= 1000 && n < 2000);
-  return (maganhangzo ? "az " : "a ") + s;
-}
 
 
 // --- tableaus up to renaming ---
@@ -174,8 +168,8 @@ void fixpont(const feladat& fe, osztalyok& o, const allas& cel) {
 }
 
 std::string cella_szoveg(int hanyadik, int r, int j, std::string_view regi, std::string_view uj) {
-  return az(hanyadik) + ". tablazat " + std::to_string(r + 1) + ". soranak " + nev_szoveg(j + 1) + " oszlopa (" +
-         std::string(regi) + " -> " + std::string(uj) + "): ";
+  return uzenet(szk::ert_cella, {{"t", hanyadik}, {"sor", r + 1}, {"oszlop", nev_szoveg(j + 1)},
+                                 {"regi", std::string(regi)}, {"uj", std::string(uj)}});
 }
 
 // Why rows r and s may not be equated in column j: the dependency with j on
@@ -190,10 +184,12 @@ std::string miert_nem(const feladat& fe, osztalyok& o, int r, int s, int j) {
       if (o.de(r, c - 1) != o.de(s, c - 1) && db++ == 0) e = c;
     if (legjobb < 0 || db < kulonbseg) legjobb = static_cast<int>(i), kulonbseg = db, elso = e;
   }
-  if (legjobb < 0) return "egyik fuggoseg sem indokolja: egyiknek sincs " + nev_szoveg(j + 1) + " a jobb oldalan";
-  return "egyik fuggoseg sem indokolja; a(z) " + fuggoseg_szoveg(fe.fuggosegek[static_cast<std::size_t>(legjobb)]) +
-         " nem alkalmazhato " + az(r + 1) + ". es " + az(s + 1) + ". sorra: bal oldaluk a(z) " + nev_szoveg(elso) +
-         " oszlopban kulonbozik";
+  if (legjobb < 0) return uzenet(szk::ert_nincs_jobb, {{"oszlop", nev_szoveg(j + 1)}});
+  return uzenet(szk::ert_nem_alkalmazhato,
+                {{"fuggoseg", fuggoseg_szoveg(fe.fuggosegek[static_cast<std::size_t>(legjobb)])},
+                 {"r", r + 1},
+                 {"s", s + 1},
+                 {"oszlop", nev_szoveg(elso)}});
 }
 
 bool stabil_e(const feladat& fe, const allas& a, std::string* ok) {
@@ -206,8 +202,10 @@ bool stabil_e(const feladat& fe, const allas& a, std::string* ok) {
     return false;
   }
   if (ok != nullptr)
-    *ok = "a(z) " + fuggoseg_szoveg(fe.fuggosegek[static_cast<std::size_t>(f)]) + " meg valtoztat rajta (" +
-          az(r + 1) + ". es " + az(s + 1) + ". sor " + nev_szoveg(j) + " oszlopa)";
+    *ok = uzenet(szk::ert_meg_valtoztat, {{"fuggoseg", fuggoseg_szoveg(fe.fuggosegek[static_cast<std::size_t>(f)])},
+                                          {"r", r + 1},
+                                          {"s", s + 1},
+                                          {"oszlop", nev_szoveg(j)}});
   return false;
 }
 
@@ -226,9 +224,9 @@ std::string kisbetus(std::string s) {
 // Why n is no attribute, where it can be seen: names written together or
 // with blanks between, a blank inside a name, or letter case alone.
 std::string nem_attributum(const std::string& n) {
-  const std::string q = idez(n) + " nem attributum";
+  const std::string q = uzenet(szk::ert_nem_attributum, {{"nev", idez(n)}});
   for (std::size_t c = 1; c < fejlec.size(); ++c)
-    if (kisbetus(fejlec[c]) == kisbetus(n)) return q + " (a nevekben a kis- es nagybetu is szamit)";
+    if (kisbetus(fejlec[c]) == kisbetus(n)) return q + uzenet(szk::ert_nem_attributum_betu);
   std::vector<std::string> szavak;
   std::string egyben;
   for (std::size_t i = 0, j = 0; i <= n.size(); i = j + 1) {
@@ -237,10 +235,10 @@ std::string nem_attributum(const std::string& n) {
     egyben += n.substr(i, j - i);
   }
   if (szavak.size() > 1) {
-    if (keres(egyben) >= 0) return q + ": a nevben nincs szokoz (" + idez(egyben) + ")";
+    if (keres(egyben) >= 0) return q + uzenet(szk::ert_nem_attributum_szokoz, {{"nev", idez(egyben)}});
     bool mind = true;
     for (const std::string& w : szavak) mind = mind && keres(w) >= 0;
-    if (mind) return q + ": a nevek koze vesszo kell";
+    if (mind) return q + uzenet(szk::ert_nem_attributum_vesszo);
   }
   // Names written together: a way to cut n into names (looked for in a
   // short n only: the search is quadratic in its length).
@@ -256,7 +254,7 @@ std::string nem_attributum(const std::string& n) {
       for (std::size_t j = n.size(); j > 0; j = static_cast<std::size_t>(elozo[j]))
         nevek = idez(n.substr(static_cast<std::size_t>(elozo[j]), j - static_cast<std::size_t>(elozo[j]))) +
                 (nevek.empty() ? "" : ", " + nevek);
-      return q + ": egybeirt nevek (" + nevek + ")? a neveket vesszo valassza el";
+      return q + uzenet(szk::ert_nem_attributum_egybe, {{"nevek", nevek}});
     }
   }
   return q;
@@ -323,9 +321,8 @@ bool tanul(const feladat& fe, const allas& a, std::vector<std::vector<std::strin
     for (const std::string& sz : szokasos_nullak(j, true))
       if (valasztott.empty() && std::find(jeloltek.begin(), jeloltek.end(), sz) != jeloltek.end()) valasztott = sz;
     if (valasztott.empty()) {
-      ok = "az 1. tablazat " + nev_szoveg(j + 1) + " oszlopaban a megkulonboztetett jel helyen (ahol a reszsema " +
-           "tartalmazza az attributumot) ketfele jel all ugyanannyiszor: " + idez(jeloltek[0]) + " es " +
-           idez(jeloltek[1]) + "; oszloponkent egy jel kell";
+      ok = uzenet(szk::ert_ketfele_nulla,
+                  {{"oszlop", nev_szoveg(j + 1)}, {"a", idez(jeloltek[0])}, {"b", idez(jeloltek[1])}});
       return false;
     }
     ++oszlopa[valasztott];
@@ -343,7 +340,7 @@ void ujracimkez(allas& a) {
 }
 
 teny lepesek(const feladat& fe, const valasz& v) {
-  const char* const nev = "LEPESEK";
+  const char* const nev = "LEPESEK";  // the fact's console name: --kerdesek picks facts by it
   if (v.tablazatok.empty()) return hianyzik(nev);
   // Two tableaus at a time: an answer of many large ones is not held twice over.
   jeloles jel;
@@ -372,7 +369,7 @@ teny lepesek(const feladat& fe, const valasz& v) {
     for (int j = 0; j < most.oszlopok; ++j) jel.nullak.push_back(szokasos_nullak(j, false));
     most.nullak = &jel.nullak;
     ujracimkez(most);
-    megjegyzes = " (kezdeti tablazat nelkul a \"0\", az a es az a1, a2, ... a megkulonboztetett jel)";
+    megjegyzes = uzenet(szk::ert_kezdeti_nelkul);
     ok = lepes_hiba(fe, fe.kezdo, most, 1);
     if (!ok.empty()) return hibas(nev, ok + megjegyzes);
   } else if (!tanulva) {
@@ -380,11 +377,11 @@ teny lepesek(const feladat& fe, const valasz& v) {
   } else if (p < n) {
     const int r = static_cast<int>(p) / fe.kezdo.oszlopok, j = static_cast<int>(p) % fe.kezdo.oszlopok;
     const std::string nulla = idez(jel.nullak[static_cast<std::size_t>(j)][0]);
-    return hibas(nev, "az 1. tablazat nem a kezdeti tablazat: " + az(r + 1) + ". soranak " + nev_szoveg(j + 1) +
-                          " oszlopa (" + std::string(jele(most, p)) + ") " +
-                          (fe.kezdo.c[p] == 0 ? nulla + " kell legyen: " + az(r + 1) + ". reszsema tartalmazza"
-                                              : "nem " + nulla + " es sajat jele van: " + az(r + 1) +
-                                                    ". reszsema nem tartalmazza"));
+    return hibas(nev, uzenet(fe.kezdo.c[p] == 0 ? szk::ert_nem_kezdeti_nulla : szk::ert_nem_kezdeti_sajat,
+                             {{"r", r + 1},
+                              {"oszlop", nev_szoveg(j + 1)},
+                              {"jel", std::string(jele(most, p))},
+                              {"nulla", nulla}}));
   }
   for (std::size_t i = 1; i < v.tablazatok.size(); ++i) {
     std::swap(elozo, most);
@@ -396,7 +393,7 @@ teny lepesek(const feladat& fe, const valasz& v) {
   // chase that stops while a dependency still changes it is not finished.
   std::string nem_stabil;
   if (nullas(most) == 0 && !stabil_e(fe, most, &nem_stabil))
-    return hibas(nev, az(static_cast<long>(v.tablazatok.size())) + ". tablazat nincs befejezve: " + nem_stabil + megjegyzes);
+    return hibas(nev, uzenet(szk::ert_nincs_befejezve, {{"t", v.tablazatok.size()}}) + nem_stabil + megjegyzes);
   return helyes(nev);
 }
 
@@ -415,22 +412,22 @@ teny orzes(const feladat& fe, const valasz& v) {
     bool talalt = false;
     for (std::size_t i = 0; i < fe.fuggosegek.size(); ++i) {
       if (fe.egyedi[i].bal != g.bal || fe.egyedi[i].jobb != g.jobb) continue;
-      if (fe.megorzott[i]) return hibas(nev, fuggoseg_szoveg(g) + " kovetkezik a vetuletekbol");
+      if (fe.megorzott[i]) return hibas(nev, uzenet(szk::ert_orzes_kovetkezik, {{"fuggoseg", fuggoseg_szoveg(g)}}));
       megnevezett[i] = 1;
       talalt = true;
     }
     if (!talalt)
-      return hibas(nev, fuggoseg_szoveg(g) + " nem a feladat fuggosege; a feladat fuggosegei kozul nevezze meg, amelyik nem kovetkezik");
+      return hibas(nev, uzenet(szk::ert_orzes_idegen, {{"fuggoseg", fuggoseg_szoveg(g)}}));
   }
-  if (mondott && !v.elvesztett.empty()) return hibas(nev, "IGEN mellett nem all \"nem kovetkezik\" sor");
-  if (igaz && !mondott) return hibas(nev, "minden fuggoseg kovetkezik a vetuletekbol");
+  if (mondott && !v.elvesztett.empty()) return hibas(nev, uzenet(szk::ert_orzes_igen_mellett));
+  if (igaz && !mondott) return hibas(nev, uzenet(szk::ert_orzes_mind));
   if (!igaz && mondott) {
     const long db = std::count(fe.megorzott.begin(), fe.megorzott.end(), false);
-    return hibas(nev, "nem orzi meg: " + std::to_string(db) + " fuggoseg nem kovetkezik a vetuletekbol");
+    return hibas(nev, uzenet(szk::ert_orzes_nem, {{"n", db}}));
   }
   for (std::size_t i = 0; i < fe.fuggosegek.size(); ++i)
     if (!fe.megorzott[i] && !megnevezett[i])
-      return hibas(nev, fuggoseg_szoveg(fe.fuggosegek[i]) + " sem kovetkezik a vetuletekbol");
+      return hibas(nev, uzenet(szk::ert_orzes_sem, {{"fuggoseg", fuggoseg_szoveg(fe.fuggosegek[i])}}));
   return helyes(nev);
 }
 
@@ -464,13 +461,15 @@ teny kulcsok_teny(const feladat& fe, const valasz& v) {
   for (const auto& k : v.kulcsok) {
     std::vector<int> x;
     if (!oszlopai(k, x, ok)) return hibas(nev, ok);
-    if (!resze(u, lez(halmazzal(ymax, x)))) return hibas(nev, halmaz_szoveg(x) + " nem szuperkulcs: " + lezart_szoveg(fe, x));
+    if (!resze(u, lez(halmazzal(ymax, x))))
+      return hibas(nev, uzenet(szk::ert_nem_szuperkulcs, {{"halmaz", halmaz_szoveg(x)}, {"lezart", lezart_szoveg(fe, x)}}));
     // Minimal, decided exactly: beyond the search's limit too.
     if (!talalt.count(x)) {
       const std::vector<int> kulcs = kulcs_benne(fe, lez, x);
       if (kulcs != x)
-        return hibas(nev, halmaz_szoveg(x) + " nem kulcs: mar " + halmaz_szoveg(kulcs) + " is szuperkulcs (" +
-                              lezart_szoveg(fe, kulcs) + ")");
+        return hibas(nev, uzenet(szk::ert_nem_kulcs, {{"halmaz", halmaz_szoveg(x)},
+                                                      {"kulcs", halmaz_szoveg(kulcs)},
+                                                      {"lezart", lezart_szoveg(fe, kulcs)}}));
     }
     adott.insert(x);
   }
@@ -481,35 +480,33 @@ teny kulcsok_teny(const feladat& fe, const valasz& v) {
     // own first keys, and count only beyond them.
     const std::size_t elol = std::min(n, kulcs_lista);
     if (adott != std::set<std::vector<int>>(fe.kulcs.kulcsok.begin(), fe.kulcs.kulcsok.begin() + static_cast<std::ptrdiff_t>(elol)))
-      return hibas(nev, std::string("a lista nem az elemzes elso ") + std::to_string(elol) + " kulcsa, ezert a(z) " +
-                            (v.kulcs_tobb_sor != 0 ? "\"es meg N kulcs\"" : "\"a kereses megallt\"") +
-                            " sor nem szamit: a kulcsokat fel kell sorolni");
+      return hibas(nev, uzenet(szk::ert_nem_elso_kulcsok,
+                               {{"n", elol},
+                                {"sor", uzenet(v.kulcs_tobb_sor != 0 ? szk::ert_sor_es_meg : szk::ert_sor_megallt)}}));
     const long long osszes = static_cast<long long>(elol) + (v.kulcs_tobb_sor != 0 ? v.kulcs_tobb : 0);
     if (v.kulcs_reszleges) {
-      if (fe.kulcs.teljes) return hibas(nev, "a kereses nem all meg: " + std::to_string(n) + " kulcs van");
+      if (fe.kulcs.teljes) return hibas(nev, uzenet(szk::ert_nem_all_meg, {{"n", n}}));
       if (v.kulcs_tobb_sor != 0 && osszes <= static_cast<long long>(n))
-        return hibas(nev, "tobb, mint " + std::to_string(n) + " kulcs van, nem " + std::to_string(osszes));
+        return hibas(nev, uzenet(szk::ert_tobb_kulcs, {{"n", n}, {"osszes", osszes}}));
       return helyes(nev);
     }
     if (!fe.kulcs.teljes)
-      return hibas(nev, "a kulcsok szama " + std::to_string(kulcs_korlat) +
-                            "-nel tobb, ennyit a kereses nem szamol meg; az elemzes sora: a kereses " +
-                            std::to_string(kulcs_korlat) + " kulcsnal megallt");
-    if (osszes < static_cast<long long>(n)) return hibas(nev, "meg " + std::to_string(static_cast<long long>(n) - osszes) + " kulcs hianyzik");
-    if (osszes > static_cast<long long>(n))
-      return hibas(nev, "csak " + std::to_string(n) + " kulcs van, nem " + std::to_string(osszes));
+      return hibas(nev, uzenet(szk::ert_kulcs_korlat, {{"korlat", kulcs_korlat}}));
+    if (osszes < static_cast<long long>(n))
+      return hibas(nev, uzenet(szk::ert_kulcs_hianyzik, {{"n", static_cast<long long>(n) - osszes}}));
+    if (osszes > static_cast<long long>(n)) return hibas(nev, uzenet(szk::ert_kulcs_csak, {{"n", n}, {"osszes", osszes}}));
     return helyes(nev);
   }
   std::size_t mind_db = n;
   if (!fe.kulcs.teljes) {
     // Every key listed is a key; whether none is missing, a search up to one
     // more than the list finds (its work is bounded by the answer's own length).
-    if (adott.size() < n) return hibas(nev, "meg legalabb " + std::to_string(n + 1 - adott.size()) + " kulcs hianyzik");
+    if (adott.size() < n) return hibas(nev, uzenet(szk::ert_kulcs_hianyzik_legalabb, {{"n", n + 1 - adott.size()}}));
     const kulcsok_eredmeny k = kulcsok(ymax, fe.fuggosegek, adott.size() + 1);
-    if (!k.teljes) return hibas(nev, "meg legalabb 1 kulcs hianyzik");
+    if (!k.teljes) return hibas(nev, uzenet(szk::ert_kulcs_hianyzik_legalabb, {{"n", 1}}));
     mind_db = k.kulcsok.size();
   }
-  if (mind_db > adott.size()) return hibas(nev, "meg " + std::to_string(mind_db - adott.size()) + " kulcs hianyzik");
+  if (mind_db > adott.size()) return hibas(nev, uzenet(szk::ert_kulcs_hianyzik, {{"n", mind_db - adott.size()}}));
   return helyes(nev);
 }
 
@@ -547,15 +544,14 @@ teny elsodleges_teny(const feladat& fe, const valasz& v) {
       ++talalt;
       continue;
     }
-    if (fe.kulcs.teljes) return hibas(nev, nev_szoveg(c) + " nem elsodleges: egyik kulcsnak sem resze");
+    if (fe.kulcs.teljes) return hibas(nev, uzenet(szk::ert_nem_elsodleges, {{"nev", nev_szoveg(c)}}));
     if (!kulcsban_e(fe, c))
-      return hibas(nev, nev_szoveg(c) + " elsodleges volta nem igazolhato: az elso " + std::to_string(kulcs_korlat) +
-                            " kulcs egyikenek sem resze, es beloluk sem lett " + nev_szoveg(c) + "-t tartalmazo kulcs");
+      return hibas(nev, uzenet(szk::ert_elsodleges_nem_igazolhato, {{"nev", nev_szoveg(c)}, {"korlat", kulcs_korlat}}));
   }
   const std::size_t hiany = fe.elsodleges.size() - talalt;
   if (hiany > 0)
-    return hibas(nev, std::string("meg ") + (fe.kulcs.teljes ? "" : "legalabb ") + std::to_string(hiany) +
-                          " elsodleges attributum hianyzik");
+    return hibas(nev, uzenet(fe.kulcs.teljes ? szk::ert_elsodleges_hianyzik : szk::ert_elsodleges_hianyzik_legalabb,
+                             {{"n", hiany}}));
   return helyes(nev);
 }
 
@@ -567,28 +563,27 @@ teny fedes_teny(const feladat& fe, const valasz& v, fedes_alak alak) {
   for (const valasz_fuggoseg& d : v.fedes) {
     irt.emplace_back();
     if (!fuggoseg_oszlopai(d, irt.back(), ok)) return hibas(nev, ok);
-    if (irt.back().jobb.empty()) return hibas(nev, fuggoseg_szoveg(irt.back()) + ": ures a jobb oldala");
+    if (irt.back().jobb.empty()) return hibas(nev, uzenet(szk::ert_ures_jobb, {{"fuggoseg", fuggoseg_szoveg(irt.back())}}));
   }
   const int n = ymax;
   // Equivalent to the input's dependencies, both ways.
   lezaro lf(n, fe.fuggosegek), li(n, irt);
   for (const fuggoseg& d : irt)
     if (!resze(halmazzal(n, d.jobb), lf(halmazzal(n, d.bal))))
-      return hibas(nev, fuggoseg_szoveg(d) + " nem kovetkezik a feladat fuggosegeibol");
+      return hibas(nev, uzenet(szk::ert_fedes_nem_kovetkezik, {{"fuggoseg", fuggoseg_szoveg(d)}}));
   for (const fuggoseg& d : fe.fuggosegek)
     if (!resze(halmazzal(n, d.jobb), li(halmazzal(n, d.bal))))
-      return hibas(nev, "a fedesbol nem kovetkezik a(z) " + fuggoseg_szoveg(d));
+      return hibas(nev, uzenet(szk::ert_fedesbol_nem, {{"fuggoseg", fuggoseg_szoveg(d)}}));
   // The form a teacher may ask for: one attribute on each right side, or each
   // left side once with its right sides merged (a canonical cover).
   if (alak == fedes_alak::egyes)
     for (const fuggoseg& d : irt)
-      if (d.jobb.size() != 1) return hibas(nev, fuggoseg_szoveg(d) + ": a jobb oldalon pontosan egy attributum alljon");
+      if (d.jobb.size() != 1) return hibas(nev, uzenet(szk::ert_egy_jobb, {{"fuggoseg", fuggoseg_szoveg(d)}}));
   if (alak == fedes_alak::kanonikus)
     for (std::size_t i = 0; i < irt.size(); ++i)
       for (std::size_t h = 0; h < i; ++h)
         if (irt[h].bal == irt[i].bal)
-          return hibas(nev, fuggoseg_szoveg(irt[h]) + " es " + fuggoseg_szoveg(irt[i]) +
-                                ": a kanonikus fedesben egy bal oldal egyszer all, a jobb oldalak osszevonva");
+          return hibas(nev, uzenet(szk::ert_kanonikus, {{"f1", fuggoseg_szoveg(irt[h])}, {"f2", fuggoseg_szoveg(irt[i])}}));
   // Minimal once each right side is split into single attributes: so a
   // canonical cover (A->B,C) is as right as its split form (A->B; A->C).
   std::vector<fuggoseg> g;
@@ -610,9 +605,10 @@ teny fedes_teny(const feladat& fe, const valasz& v, fedes_alak alak) {
       for (int c : d.bal)
         if (c != b) x.push_back(c);
       if (van(lg(halmazzal(n, x)), a))
-        return hibas(nev, (osszevont(i) ? fuggoseg_szoveg(irt[honnan[i]]) + ": " : "") + fuggoseg_szoveg(d) +
-                              " bal oldalan " + nev_szoveg(b) + " felesleges: mar " + fuggoseg_szoveg({x, {a}}) +
-                              " is kovetkezik");
+        return hibas(nev, (osszevont(i) ? fuggoseg_szoveg(irt[honnan[i]]) + ": " : "") +
+                              uzenet(szk::ert_bal_felesleges, {{"fuggoseg", fuggoseg_szoveg(d)},
+                                                               {"nev", nev_szoveg(b)},
+                                                               {"rovid", fuggoseg_szoveg({x, {a}})}}));
     }
   }
   // Redundancy is decided over the distinct dependencies: a closure without
@@ -639,9 +635,12 @@ teny fedes_teny(const feladat& fe, const valasz& v, fedes_alak alak) {
   for (std::size_t i = 0; i < g.size(); ++i) {
     const fuggoseg& d = g[i];
     const std::string hol =
-        osszevont(i) ? fuggoseg_szoveg(irt[honnan[i]]) + " jobb oldalan " + nev_szoveg(d.jobb[0]) + " felesleges: " : "";
+        osszevont(i) ? uzenet(szk::ert_jobb_felesleges, {{"fuggoseg", fuggoseg_szoveg(irt[honnan[i]])},
+                                                        {"nev", nev_szoveg(d.jobb[0])}})
+                     : "";
     if (std::binary_search(d.bal.begin(), d.bal.end(), d.jobb[0]))
-      return hibas(nev, osszevont(i) ? hol + "trivialis" : fuggoseg_szoveg(d) + " felesleges: trivialis");
+      return hibas(nev, osszevont(i) ? hol + uzenet(szk::ert_trivialis)
+                                     : uzenet(szk::ert_felesleges_trivialis, {{"fuggoseg", fuggoseg_szoveg(d)}}));
     const std::size_t e = hanyadik[i];
     if (db[e] == 1) {
       ki[e] = 1;
@@ -669,8 +668,8 @@ teny fedes_teny(const feladat& fe, const valasz& v, fedes_alak alak) {
     std::string tanu;
     for (std::size_t f : sorrend)
       if (!ki[f]) tanu += (tanu.empty() ? "" : ", ") + fuggoseg_szoveg(egyszer[f]);
-    return hibas(nev, osszevont(i) ? hol + fuggoseg_szoveg(d) + " kovetkezik a tobbibol (" + tanu + ")"
-                                   : fuggoseg_szoveg(d) + " felesleges: kovetkezik a tobbibol (" + tanu + ")");
+    return hibas(nev, osszevont(i) ? hol + uzenet(szk::ert_tobbibol, {{"fuggoseg", fuggoseg_szoveg(d)}, {"tanu", tanu}})
+                                   : uzenet(szk::ert_felesleges_tobbibol, {{"fuggoseg", fuggoseg_szoveg(d)}, {"tanu", tanu}}));
   }
   return helyes(nev);
 }
@@ -687,11 +686,12 @@ teny reszsema_teny(const feladat& fe, const valasz& v, std::size_t i) {
   if (r.van_halmaz) {
     std::vector<int> x;
     if (!oszlopai(r.halmaz, x, ok)) return hibas(nev, ok);
-    if (x != s) return hibas(nev, az(static_cast<long>(i + 1)) + ". reszsema " + halmaz_szoveg(s) + ", nem " + halmaz_szoveg(x));
+    if (x != s)
+      return hibas(nev, uzenet(szk::ert_mas_reszsema, {{"n", i + 1}, {"sema", halmaz_szoveg(s)}, {"irt", halmaz_szoveg(x)}}));
   }
   const normalforma& nf = fe.formak[i];
   if (nf.szint == 0) return r.forma == 0 ? helyes(nev) : hibas(nev, fe.nem_dontott[i]);
-  if (r.forma == 0) return hibas(nev, "eldontheto: " + std::to_string(s.size()) + " attributuma van");
+  if (r.forma == 0) return hibas(nev, uzenet(szk::ert_eldontheto, {{"n", s.size()}}));
   if (nf.szint == 4 && r.forma >= 4) {
     // Above BCNF, 4NF as the multivalued dependencies that hold on it allow;
     // with functional ones alone every BCNF schema is in 4NF.
@@ -704,16 +704,13 @@ teny reszsema_teny(const feladat& fe, const valasz& v, std::size_t i) {
   }
   if (r.forma == nf.szint) return helyes(nev);
   if (r.forma > nf.szint) {
-    const std::string x = nevsor(nf.x, ","), a = nev_szoveg(nf.a);
-    std::string ok2 = std::string("nem ") + formanevek[nf.szint + 1] + ": " + x + "->" + a + " serti, ";
-    if (nf.szint == 3) ok2 += x + " nem szuperkulcs";
-    if (nf.szint == 2) ok2 += x + " nem szuperkulcs, " + a + " nem elsodleges";
-    if (nf.szint == 1) ok2 += x + " egy kulcs valodi resze, " + a + " nem elsodleges";
-    return hibas(nev, ok2);
+    static const szk okok[] = {szk::ert_nem_nf_1, szk::ert_nem_nf_2, szk::ert_nem_nf_3};
+    return hibas(nev, uzenet(okok[nf.szint - 1],
+                             {{"forma", formanevek[nf.szint + 1]}, {"x", nevsor(nf.x, ",")}, {"a", nev_szoveg(nf.a)}}));
   }
-  if (nf.szint == 4) return hibas(nev, std::string("tobb, mint ") + formanevek[r.forma] + ": a vetulet minden nem trivialis X->a fuggosegeben X szuperkulcs");
-  if (nf.szint == 3) return hibas(nev, std::string("tobb, mint ") + formanevek[r.forma] + ": a vetulet minden nem trivialis X->a fuggosegeben X szuperkulcs vagy a elsodleges");
-  return hibas(nev, "tobb, mint 1NF: egyik nem elsodleges attributum sem fugg egy kulcs valodi reszetol");
+  if (nf.szint == 4) return hibas(nev, uzenet(szk::ert_tobb_bcnf, {{"forma", formanevek[r.forma]}}));
+  if (nf.szint == 3) return hibas(nev, uzenet(szk::ert_tobb_3nf, {{"forma", formanevek[r.forma]}}));
+  return hibas(nev, uzenet(szk::ert_tobb_1nf));
 }
 
 // The bytes of a file, refused as betolt refuses an input.
@@ -721,7 +718,7 @@ bool fajl_olvas(const std::string& nev, std::string& s, std::string& hiba) {
   errno = 0;
   std::ifstream be(nev, std::ios::binary);
   if (!be) {
-    hiba = "a(z) " + idez(nev, false) + " fajl nem olvashato: " + ok_szoveg(errno != 0 ? errno : ENOENT);
+    hiba = uzenet(szk::ert_nem_olvashato, {{"fajl", idez(nev, false)}, {"ok", ok_szoveg(errno != 0 ? errno : ENOENT)}});
     return false;
   }
   const std::size_t korlat = bemenet_korlat();
@@ -733,12 +730,12 @@ bool fajl_olvas(const std::string& nev, std::string& s, std::string& hiba) {
   while (be.read(darab, sizeof darab) || be.gcount() > 0) {
     s.append(darab, static_cast<std::size_t>(be.gcount()));
     if (s.size() > korlat) {
-      hiba = "a(z) " + idez(nev, false) + " fajl tul nagy: legalabb " + std::to_string(s.size()) + " bajt";
+      hiba = uzenet(szk::ert_tul_nagy, {{"fajl", idez(nev, false)}, {"n", s.size()}});
       return false;
     }
   }
   if (be.bad()) {
-    hiba = "a(z) " + idez(nev, false) + " fajl nem olvashato: " + ok_szoveg(errno != 0 ? errno : EIO);
+    hiba = uzenet(szk::ert_nem_olvashato, {{"fajl", idez(nev, false)}, {"ok", ok_szoveg(errno != 0 ? errno : EIO)}});
     return false;
   }
   cr_elhagy(s);
@@ -832,7 +829,7 @@ bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::stri
   const bool tobb_sor = legalabb > 0;
   int m = tobb_sor ? legalabb : xmax - 1;
   const int k = ymax - 1;
-  const std::string tnev = az(static_cast<long>(i + 1)) + ". tablazat";
+  const long t_ = static_cast<long>(i + 1);
   std::size_t elso = t.elso, sorok = t.sorok;
   if (t.fej >= 0) {
     // The program's own header: its names are the columns.
@@ -841,18 +838,18 @@ bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::stri
     for (std::size_t h = 0; h < fej.size(); ++h) {
       const int c = keres(fej[h]);
       if (c < 0) {
-        hiba = tnev + " fejleceben " + idez(fej[h]) + " nem attributum";
+        hiba = uzenet(szk::ert_fejlec_idegen, {{"t", t_}, {"nev", idez(fej[h])}});
         return false;
       }
       if (sorrend[static_cast<std::size_t>(c - 1)] >= 0) {
-        hiba = tnev + " fejleceben " + nev_szoveg(c) + " ketszer all";
+        hiba = uzenet(szk::ert_fejlec_ketszer, {{"t", t_}, {"nev", nev_szoveg(c)}});
         return false;
       }
       sorrend[static_cast<std::size_t>(c - 1)] = static_cast<int>(h);
     }
     for (int c = 0; c < k; ++c)
       if (sorrend[static_cast<std::size_t>(c)] < 0) {
-        hiba = tnev + " fejlecebol hianyzik " + nev_szoveg(c + 1);
+        hiba = uzenet(szk::ert_fejlec_hianyzik, {{"t", t_}, {"nev", nev_szoveg(c + 1)}});
         return false;
       }
     j.sorrend = sorrend;
@@ -869,11 +866,11 @@ bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::stri
   }
   if (tobb_sor && (sorok < static_cast<std::size_t>(m) || sorok > static_cast<std::size_t>(sor_korlat))) {
     hiba = uzenet(sorok < static_cast<std::size_t>(m) ? szk::ert_tobb_keves_sor : szk::ert_tul_sok_sor,
-                  {{"t", i + 1}, {"n", sorok}, {"m", sorok < static_cast<std::size_t>(m) ? m : sor_korlat}});
+                  {{"t", t_}, {"n", sorok}, {"m", sorok < static_cast<std::size_t>(m) ? m : sor_korlat}});
     return false;
   }
   if (!tobb_sor && sorok != static_cast<std::size_t>(m)) {
-    hiba = tnev + "nak " + std::to_string(sorok) + " sora van; " + std::to_string(m) + " kell, reszsemankent egy";
+    hiba = uzenet(szk::ert_sorszam, {{"t", t_}, {"n", sorok}, {"m", m}});
     return false;
   }
   if (tobb_sor) m = static_cast<int>(sorok);
@@ -888,8 +885,7 @@ bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::stri
     sor_cellai c = cellai(v, elso + static_cast<std::size_t>(r));
     if (c.db == static_cast<std::size_t>(k) + 1 && cimke_e(v.jelek[c.eleje[0]])) ++c.eleje, --c.db;
     if (c.db != static_cast<std::size_t>(k)) {
-      hiba = tnev + " " + std::to_string(r + 1) + ". soraban " + std::to_string(c.db) + " jel all; " +
-             std::to_string(k) + " kell, attributumonkent egy";
+      hiba = uzenet(szk::ert_jelszam, {{"t", t_}, {"sor", r + 1}, {"n", c.db}, {"k", k}});
       return false;
     }
     for (int o = 0; o < k; ++o) {
@@ -897,7 +893,7 @@ bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::stri
       // Its plain form, when the reader made one (an answer built otherwise has none).
       const std::uint32_t sz = nyers < v.alak.size() ? v.alak[nyers] : nyers;
       if (v.jelek[sz].empty()) {
-        hiba = tnev + " " + std::to_string(r + 1) + ". soranak " + nev_szoveg(o + 1) + " oszlopa ures";
+        hiba = uzenet(szk::ert_ures_cella, {{"t", t_}, {"sor", r + 1}, {"oszlop", nev_szoveg(o + 1)}});
         return false;
       }
       a.szam[static_cast<std::size_t>(r * k + o)] = sz;
@@ -1034,9 +1030,9 @@ std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, i
       // The message is made only for the cell at fault: this loop runs over
       // every cell of a tableau that may have 6,000 rows, at each of the page's checks.
       auto kezd = [&] { return cella_szoveg(hanyadik, r, j, jele(elozo, p(r, j)), jele(uj, p(r, j))); };
-      if (l == 0 && uj.c[p(r, j)] != 0) return kezd() + "egy " + idez(std::string(jele(elozo, p(r, j)))) + " soha nem cserelodik";
-      if (l != 0 && uj.c[p(r, j)] != uj.c[p(l - 1, j)])
-        return kezd() + "az elozo tablazatban egyenlo volt " + az(l) + ". sor jelevel, es egyenlo jelek nem valnak szet";
+      if (l == 0 && uj.c[p(r, j)] != 0)
+        return kezd() + uzenet(szk::ert_nulla_marad, {{"jel", idez(std::string(jele(elozo, p(r, j))))}});
+      if (l != 0 && uj.c[p(r, j)] != uj.c[p(l - 1, j)]) return kezd() + uzenet(szk::ert_egyenlo_marad, {{"sor", l}});
     }
   osztalyok o(elozo);
   fixpont(fe, o, uj);
@@ -1144,8 +1140,8 @@ bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::ve
              const szempontok& sz) {
   for (const auto& [i, r] : v.reszsemak)
     if (i < 1 || i > static_cast<long long>(fe.semak.size())) {
-      hiba = "a(z) " + idez(nev, false) + " fajl " + std::to_string(r.sor) + ". soraban " + std::to_string(i) +
-             ". reszsema all, de a feladatnak " + std::to_string(fe.semak.size()) + " reszsemaja van";
+      hiba = uzenet(szk::ert_nincs_reszsema,
+                    {{"fajl", idez(nev, false)}, {"sor", r.sor}, {"n", i}, {"db", fe.semak.size()}});
       return false;
     }
   tenyek.clear();
@@ -1154,8 +1150,7 @@ bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::ve
   else if (v.vesztesegmentes == fe.vesztesegmentes)
     tenyek.push_back(helyes("ITELET"));
   else
-    tenyek.push_back(hibas("ITELET", fe.vesztesegmentes ? "a tablazatos modszer szerint a felbontas vesztesegmentes: a lanc vegen van csupa \"0\" sor"
-                                                        : "a tablazatos modszer szerint nem vesztesegmentes: a lanc vegen nincs csupa \"0\" sor"));
+    tenyek.push_back(hibas("ITELET", uzenet(fe.vesztesegmentes ? szk::ert_itelet_igen : szk::ert_itelet_nem)));
   tenyek.push_back(lepesek(fe, v));
   tenyek.push_back(orzes(fe, v));
   tenyek.push_back(kulcsok_teny(fe, v));
@@ -1165,17 +1160,48 @@ bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::ve
   return true;
 }
 
+namespace {
+
+// The facts by their console names, which the grading keeps (and --kerdesek
+// picks them by), with their names in the catalogue.
+struct tenynev {
+  const char* konzol;
+  szk kulcs;
+};
+const tenynev tenynevek[] = {
+    {"ITELET", szk::ert_itelet},         {"LEPESEK", szk::ert_lepesek},
+    {"FUGGOSEGORZES", szk::ert_orzes},   {"KULCSOK", szk::ert_kulcsok},
+    {"ELSODLEGES ATTRIBUTUMOK", szk::ert_elsodleges}, {"MINIMALIS FEDES", szk::ert_fedes},
+};
+
+// A fact's name in this run's rendering: "RESZSEMA 2" is "SUB-SCHEMA 2" in English.
+std::string teny_neve(const std::string& nev) {
+  for (const tenynev& t : tenynevek)
+    if (nev == t.konzol) return uzenet(t.kulcs);
+  if (nev.compare(0, 9, "RESZSEMA ") == 0) return uzenet(szk::ert_reszsema, {{"n", nev.substr(9)}});
+  return nev;
+}
+
+}  // namespace
+
 bool kerdesek_olvas(const std::string& lista, int reszsemak_db, std::vector<std::string>& kert, std::string& hiba) {
   kert.clear();
   for (std::string n : nevlista(lista)) {
     std::replace(n.begin(), n.end(), '_', ' ');
     std::string k = kulcsszo(n);
-    if (k == "RESZSEMA" || k == "RESZSEMAK") {
+    // The names are read in either language, whichever the run speaks.
+    for (const char* angol : {"SUB-SCHEMA", "SUB SCHEMA", "SUBSCHEMA"})
+      if (k.compare(0, std::strlen(angol), angol) == 0) k = "RESZSEMA" + k.substr(std::strlen(angol));
+    if (k == "RESZSEMA" || k == "RESZSEMAK" || k == "RESZSEMAS") {
       for (int i = 1; i <= reszsemak_db; ++i) kert.push_back("RESZSEMA " + std::to_string(i));
       continue;
     }
-    bool jo = k == "ITELET" || k == "LEPESEK" || k == "FUGGOSEGORZES" || k == "KULCSOK" ||
-              k == "ELSODLEGES ATTRIBUTUMOK" || k == "MINIMALIS FEDES";
+    bool jo = false;
+    for (const tenynev& t : tenynevek)
+      if (k == t.konzol || k == uzenet(nyelv::angol, t.kulcs)) {
+        k = t.konzol;
+        jo = true;
+      }
     long long i = 0;
     if (!jo && k.compare(0, 9, "RESZSEMA ") == 0 && szam_olvas(std::string_view(k).substr(9), reszsemak_db, i) && i >= 1) {
       // "RESZSEMA_01" is the grading line "RESZSEMA 1".
@@ -1183,15 +1209,13 @@ bool kerdesek_olvas(const std::string& lista, int reszsemak_db, std::vector<std:
       jo = true;
     }
     if (!jo) {
-      hiba = "a(z) --kerdesek listajaban " + idez(n) + " nem kerdes; a kerdesek: ITELET, LEPESEK, FUGGOSEGORZES, "
-             "KULCSOK, ELSODLEGES ATTRIBUTUMOK, MINIMALIS FEDES, RESZSEMA (mind) vagy RESZSEMA 1 ... RESZSEMA " +
-             std::to_string(reszsemak_db);
+      hiba = uzenet(szk::ert_nem_kerdes, {{"nev", idez(n)}, {"n", reszsemak_db}});
       return false;
     }
     if (std::find(kert.begin(), kert.end(), k) == kert.end()) kert.push_back(k);
   }
   if (kert.empty()) {
-    hiba = "a(z) --kerdesek listaja ures; adjon meg legalabb egy kerdest: --kerdesek ITELET,KULCSOK";
+    hiba = uzenet(szk::ert_ures_kerdesek);
     return false;
   }
   return true;
@@ -1204,13 +1228,13 @@ std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& te
   for (const teny& t : tenyek) {
     if (!kert.empty() && std::find(kert.begin(), kert.end(), t.nev) == kert.end()) continue;
     ++osszes;
-    s += t.nev + ": ";
-    if (t.allapot == 0) s += "HIANYZIK";
-    if (t.allapot == 1) s += "HELYES", ++pont;
-    if (t.allapot == 2) s += "HIBAS: " + idez(t.ok, false);
+    s += teny_neve(t.nev) + ": ";
+    if (t.allapot == 0) s += uzenet(szk::ert_hianyzik);
+    if (t.allapot == 1) s += uzenet(szk::ert_helyes), ++pont;
+    if (t.allapot == 2) s += uzenet(szk::ert_hibas, {{"ok", idez(t.ok, false)}});
     s += "\n";
   }
-  return s + "PONTSZAM: " + std::to_string(pont) + "/" + std::to_string(osszes) + "\n";
+  return s + uzenet(szk::ert_pontszam, {{"pont", pont}, {"osszes", osszes}}) + "\n";
 }
 
 namespace {
@@ -1227,7 +1251,7 @@ bool egy_valasz(const feladat& fe, const std::string& nev, const std::vector<std
     if (!fajl_olvas(nev, szoveg, hiba) ||
         !kodolas_illeszt(szoveg, std::vector<std::string>(fejlec.begin() + 1, fejlec.end()), nev, figyelem, hiba))
       return false;
-    if (!figyelem.empty()) uzen("figyelem: " + figyelem);
+    if (!figyelem.empty()) uzen(uzenet(szk::ert_figyelem, {{"uzenet", figyelem}}));
     if (!valasz_olvas(szoveg, nev, v, hiba, &fe.nevek)) return false;
     std::string().swap(szoveg);  // read: its memory is the grading's now
     if (!ertekel(fe, v, nev, tenyek, hiba, sz)) return false;
@@ -1236,7 +1260,7 @@ bool egy_valasz(const feladat& fe, const std::string& nev, const std::vector<std
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {
   }
-  hiba = "nincs eleg memoria a(z) " + idez(nev, false) + " valasz olvasasahoz es ertekelesehez";
+  hiba = uzenet(szk::ert_memoria_valasz, {{"fajl", idez(nev, false)}});
   return false;
 }
 
@@ -1245,7 +1269,7 @@ bool egy_valasz(const feladat& fe, const std::string& nev, const std::vector<std
 int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok) {
   std::string hiba;
   if (nevek.size() < 2) {
-    uzen("a(z) --ellenoriz utan a feladat es legalabb egy valasz fajl neve all: veszt --ellenoriz FELADAT VALASZ [VALASZ ...]");
+    uzen(uzenet(szk::ert_hasznalat));
     return 1;
   }
   std::string bajtok;
@@ -1257,10 +1281,10 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string,
       return 1;
     }
   } catch (const std::bad_alloc&) {
-    uzen("nincs eleg memoria a(z) " + idez(nevek[0], false) + " feladat betoltesehez");
+    uzen(uzenet(szk::ert_memoria_feladat, {{"fajl", idez(nevek[0], false)}}));
     return 1;
   } catch (const std::length_error&) {
-    uzen("nincs eleg memoria a(z) " + idez(nevek[0], false) + " feladat betoltesehez");
+    uzen(uzenet(szk::ert_memoria_feladat, {{"fajl", idez(nevek[0], false)}}));
     return 1;
   }
   olvasatlan_jelez();  // as every mode does: lines of the exercise not read are named
@@ -1273,13 +1297,14 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string,
   szempontok sz;
   const auto alak = beallitasok.find("--fedes");
   if (alak != beallitasok.end()) {
+    // The English words are taken too: a teacher of an English course writes them.
     const std::string a = kulcsszo(alak->second);
-    if (a != "MINIMALIS" && a != "KANONIKUS") {
-      uzen("a(z) --fedes erteke minimalis (a jobb oldalakon egy-egy attributum) vagy kanonikus (bal oldalankent "
-           "egy fuggoseg, osszevont jobb oldallal) lehet, nem " + idez(alak->second));
+    const bool egyes = a == "MINIMALIS" || a == "MINIMAL", kanonikus = a == "KANONIKUS" || a == "CANONICAL";
+    if (!egyes && !kanonikus) {
+      uzen(uzenet(szk::ert_fedes_ertek, {{"ertek", idez(alak->second)}}));
       return 1;
     }
-    sz.fedes = a == "MINIMALIS" ? fedes_alak::egyes : fedes_alak::kanonikus;
+    sz.fedes = egyes ? fedes_alak::egyes : fedes_alak::kanonikus;
   }
   int kod = 0;
   std::string osszesites, elvalaszto;
@@ -1299,7 +1324,7 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string,
   if (nevek.size() > 2) ki("\n" + osszesites);
   ki_urit();
   if (ki_hibas_e()) {
-    std::cerr << "veszt: a konzolra irt szoveg nem jutott ki teljesen\n";
+    std::cerr << "veszt: " << uzenet(szk::konzol_hiba) << "\n";
     return 1;
   }
   return kod;

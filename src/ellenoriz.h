@@ -99,9 +99,9 @@ int nullas(const allas& a);
 
 // One graded fact: its keyword, and "HELYES", "HIBAS: ..." or "HIANYZIK".
 struct teny {
-  std::string nev;
+  std::string nev;  // as the console names it ("RESZSEMA 2"), in every rendering: --kerdesek picks by it
   int allapot = 0;  // 0 missing, 1 right, 2 wrong
-  std::string ok;
+  std::string ok;  // in the run's rendering
 };
 
 // What a teacher asks of the answers beyond their meaning (settings of --ellenoriz).
@@ -122,12 +122,14 @@ bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::ve
              std::string& hiba, const szempontok& sz = szempontok());
 
 // The names of the facts a teacher may ask for (--kerdesek), in a list split at
-// commas ("RESZSEMA_01" is RESZSEMA 1); false with a message for a name that
-// is no fact, and for an empty list.
+// commas ("RESZSEMA_01" is RESZSEMA 1), in either language ("SUB-SCHEMA_1",
+// "VERDICT"), each given in kert by its console name; false with a message for
+// a name that is no fact, and for an empty list.
 bool kerdesek_olvas(const std::string& lista, int reszsemak, std::vector<std::string>& kert, std::string& hiba);
 
-// The grading lines of one answer: its name, a line per fact asked for (all
-// when kert is empty), and the score; pont and osszes receive the score.
+// The grading lines of one answer in the run's rendering: its name, a line per
+// fact asked for (all when kert is empty), and the score; pont and osszes
+// receive the score.
 // Control bytes of the name and the reasons are spelled out as \x1B.
 std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& tenyek,
                              const std::vector<std::string>& kert, int& pont, int& osszes);

@@ -14,6 +14,7 @@
 #include "algebra.h"
 #include "elemzes.h"
 #include "fajl.h"
+#include "szoveg.h"
 #include "tabla.h"
 
 namespace {
@@ -410,7 +411,7 @@ std::string ertek_szoveg(const feladat_keres& k, const std::string& nev) {
 std::string opcio(const feladat_keres& k, const std::string& nev) {
   const bool adott = std::find(k.adott.begin(), k.adott.end(), nev) != k.adott.end();
   const std::string e = ertek_szoveg(k, nev);
-  return nev + (e.empty() ? "" : " " + e) + (adott ? "" : " (alapertek)");
+  return nev + (e.empty() ? "" : " " + e) + (adott ? "" : uzenet(szk::fel_alapertek));
 }
 
 std::string adott_opciok(const feladat_keres& k) {
@@ -427,8 +428,7 @@ bool szam(const std::string& nev, const std::string& ertek, long long also, long
   for (char c : ertek) jo = jo && c >= '0' && c <= '9';
   if (jo) cel = std::stoll(ertek);
   if (!jo || cel < also || cel > felso) {
-    hiba = "a(z) " + nev + " opcio erteke egy egesz szam " + std::to_string(also) + " es " +
-           std::to_string(felso) + " kozott, nem \"" + ertek + "\"";
+    hiba = uzenet(szk::fel_szam, {{"nev", nev}, {"also", also}, {"felso", felso}, {"ertek", ertek}});
     return false;
   }
   return true;
@@ -452,24 +452,11 @@ std::string html(const std::string& s) {
   return r;
 }
 
-// The texts of the Moodle file, in one place: Hungarian with accents, as
-// Moodle shows them to students.
-const char* const m_bevezeto =
-    u8"<p>Egy relációséma felbontása részsémákra és a funkcionális függőségek "
-    u8"(soronként egy részséma, üres sor, soronként egy függőség):</p>\n";
-const char* const m_link = u8"A feladat a veszt oldalán";
-const char* const m_vesztesegmentes = u8"Veszteségmentes-e a felbontás?";
-const char* const m_orzo = u8"Függőségőrző-e a felbontás?";
-const char* const m_kulcsok = u8"Hány kulcsa van a teljes sémának?";
-const char* const m_normalformak = u8"Az egyes részsémák legmagasabb normálformája:";
-const char* const m_igen_veszt = u8"a táblázatos módszer (chase) végén van csupa „0” sor";
-const char* const m_nem_veszt =
-    u8"a táblázatos módszer (chase) végén egy teljes menet már nem változtat a táblázaton, "
-    u8"és egyik sor sem csupa „0”";
-const char* const m_lepes = u8" lépés változtatta a táblázatot";
-const char* const m_igen_orzo = u8"minden függőség következik a részsémákra vett vetületekből";
-const char* const m_nem_orzo = u8"a részsémákra vett vetületekből nem következik: ";
-const char* const m_elemzes = u8"A program teljes elemzése (veszt --elemzes):";
+// The Moodle file's texts are shown to students as they stand: Hungarian with
+// accents, or English.
+std::string mszoveg(szk kulcs, std::initializer_list<ertek> ertekek = {}) {
+  return uzenet(nyelve == nyelv::angol ? nyelv::angol : nyelv::magyar, kulcs, ertekek);
+}
 
 // A cloze multiple choice with the right one marked.
 std::string valasztas(const std::vector<std::string>& lehetosegek, std::size_t jo) {
@@ -489,17 +476,19 @@ std::string felsorol(const std::vector<std::string>& v, const char* elvalaszto) 
 std::string visszajelzes(const kesz_feladat& fa) {
   const feladat_tenyek& t = fa.tenyek;
   std::string v;
-  v += std::string("<p>") + m_vesztesegmentes + " <b>" + (t.vesztesegmentes ? "igen" : "nem") + "</b>: " +
-       (t.vesztesegmentes ? m_igen_veszt : m_nem_veszt) + " (" + std::to_string(t.lepesek) + m_lepes + ").</p>\n";
-  v += std::string("<p>") + m_orzo + " <b>" + (t.orzo ? "igen" : "nem") + "</b>: " +
-       (t.orzo ? std::string(m_igen_orzo) : m_nem_orzo + felsorol(t.elvesznek, "; ")) + ".</p>\n";
-  v += std::string("<p>") + m_kulcsok + " <b>" + std::to_string(t.kulcsok) + "</b>: " +
+  const std::string igen = mszoveg(szk::moodle_igen), nem = mszoveg(szk::moodle_nem);
+  v += "<p>" + mszoveg(szk::moodle_vesztesegmentes) + " <b>" + (t.vesztesegmentes ? igen : nem) + "</b>: " +
+       mszoveg(t.vesztesegmentes ? szk::moodle_igen_veszt : szk::moodle_nem_veszt) + " (" +
+       mszoveg(szk::moodle_lepesek, {{"n", t.lepesek}}) + ").</p>\n";
+  v += "<p>" + mszoveg(szk::moodle_orzo) + " <b>" + (t.orzo ? igen : nem) + "</b>: " +
+       (t.orzo ? mszoveg(szk::moodle_igen_orzo) : mszoveg(szk::moodle_nem_orzo) + felsorol(t.elvesznek, "; ")) + ".</p>\n";
+  v += "<p>" + mszoveg(szk::moodle_kulcsok) + " <b>" + std::to_string(t.kulcsok) + "</b>: " +
        felsorol(t.kulcslista, ", ") + ".</p>\n";
-  v += std::string("<p>") + m_normalformak + "</p>\n<ol>\n";
+  v += "<p>" + mszoveg(szk::moodle_normalformak) + "</p>\n<ol>\n";
   for (std::size_t i = 0; i < t.normalformak.size(); ++i)
     v += "<li>" + html(t.semanevek[i]) + ": <b>" + normalforma_nev(t.normalformak[i]) + "</b>" +
          (t.nf_okok[i].empty() ? "" : " (" + html(t.nf_okok[i]) + ")") + "</li>\n";
-  v += std::string("</ol>\n<p>") + m_elemzes + "</p>\n<pre>" + html(fa.elemzes) + "</pre>";
+  v += "</ol>\n<p>" + mszoveg(szk::moodle_elemzes) + "</p>\n<pre>" + html(fa.elemzes) + "</pre>";
   return v;
 }
 
@@ -508,14 +497,15 @@ std::string visszajelzes(const kesz_feladat& fa) {
 std::string kerdes(const feladat_keres& k, int sorszam, std::uint64_t mag, const kesz_feladat& fa) {
   const feladat_tenyek& t = fa.tenyek;
   std::string q;
-  q += m_bevezeto;
+  q += mszoveg(szk::moodle_bevezeto);
   q += "<pre>" + html(fa.szoveg) + "</pre>\n";
   if (!k.oldal.empty())
-    q += "<p><a href=\"" + html(k.oldal + "#be=" + base64url(fa.szoveg)) + "\" target=\"_blank\">" + m_link + "</a></p>\n";
-  q += std::string("<p>") + m_vesztesegmentes + " " + valasztas({"igen", "nem"}, t.vesztesegmentes ? 0 : 1) + "</p>\n";
-  q += std::string("<p>") + m_orzo + " " + valasztas({"igen", "nem"}, t.orzo ? 0 : 1) + "</p>\n";
-  q += std::string("<p>") + m_kulcsok + " {1:NUMERICAL:=" + std::to_string(t.kulcsok) + ":0}</p>\n";
-  q += std::string("<p>") + m_normalformak + "</p>\n<ol>\n";
+    q += "<p><a href=\"" + html(k.oldal + "#be=" + base64url(fa.szoveg)) + "\" target=\"_blank\">" + mszoveg(szk::moodle_link) + "</a></p>\n";
+  const std::vector<std::string> igen_nem = {mszoveg(szk::moodle_igen), mszoveg(szk::moodle_nem)};
+  q += "<p>" + mszoveg(szk::moodle_vesztesegmentes) + " " + valasztas(igen_nem, t.vesztesegmentes ? 0 : 1) + "</p>\n";
+  q += "<p>" + mszoveg(szk::moodle_orzo) + " " + valasztas(igen_nem, t.orzo ? 0 : 1) + "</p>\n";
+  q += "<p>" + mszoveg(szk::moodle_kulcsok) + " {1:NUMERICAL:=" + std::to_string(t.kulcsok) + ":0}</p>\n";
+  q += "<p>" + mszoveg(szk::moodle_normalformak) + "</p>\n<ol>\n";
   for (std::size_t i = 0; i < t.normalformak.size(); ++i)
     q += "<li>" + html(t.semanevek[i]) + ": " +
          valasztas({"1NF", "2NF", "3NF", "BCNF"}, static_cast<std::size_t>(t.normalformak[i] - 1)) + "</li>\n";
@@ -579,10 +569,8 @@ bool utf8_e(const std::string& s) {
 
 // Why a page address cannot stand in a link, or "".
 std::string oldal_hiba(const std::string& cim) {
-  const std::string eleje = "a(z) --oldal opcio erteke (" + idez(cim) + ") ";
   for (char c : cim)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-      return eleje + "vezerlo bajtot tartalmaz; egy cim csak lathato karakterekbol all";
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return uzenet(szk::fel_oldal_vezerlo, {{"cim", idez(cim)}});
   if (!utf8_e(cim)) {
     // Its bytes spelled out: they would not show as any character on a UTF-8 terminal.
     std::string b;
@@ -591,15 +579,10 @@ std::string oldal_hiba(const std::string& cim) {
       const unsigned char u = static_cast<unsigned char>(c);
       b += u < 0x80 ? std::string(1, c) : std::string("\\x") + hex[u >> 4] + hex[u & 15];
     }
-    return "a(z) --oldal opcio erteke (\"" + b + "\") nem UTF-8 szoveg; a Moodle-fajl UTF-8, a cimet UTF-8-ban " +
-           "(vagy %-kodolva) adja meg";
+    return uzenet(szk::fel_oldal_utf8, {{"cim", b}});
   }
-  if (cim.find('#') != std::string::npos)
-    return eleje + "\"#\" jelet tartalmaz; a hivatkozas a # utan viszi a feladatot (CIM#be=...), ezert a cim a # " +
-           "elotti resz, peldaul https://pelda.hu/veszt/index.html";
-  if (cim.find_first_of(" \"<>") != std::string::npos)
-    return eleje + "szokozt, idezojelet vagy <> jelet tartalmaz; adjon meg egy cimet ezek nelkul " +
-           "(peldaul https://pelda.hu/veszt/index.html, a szokoz helyett %20)";
+  if (cim.find('#') != std::string::npos) return uzenet(szk::fel_oldal_kettoskereszt, {{"cim", idez(cim)}});
+  if (cim.find_first_of(" \"<>") != std::string::npos) return uzenet(szk::fel_oldal_szokoz, {{"cim", idez(cim)}});
   return "";
 }
 
@@ -682,9 +665,8 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
       {"--moodle", "--megoldas"}};
   for (const auto& [a, b] : kizarok)
     if (van(a) && van(b)) {
-      hiba = std::string("a(z) ") + a + " es a(z) " + b + " opcio nem adhato meg egyszerre";
-      if (!std::string(a).compare("--moodle"))
-        hiba += ": a Moodle-fajl maga hordozza a helyes valaszokat";
+      hiba = uzenet(szk::fel_kizar, {{"a", a}, {"b", b}});
+      if (!std::string(a).compare("--moodle")) hiba += uzenet(szk::fel_kizar_moodle);
       return false;
     }
   long long v = 0;
@@ -699,14 +681,14 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
       x = x * 10 + d;
     }
     if (!jo) {
-      hiba = "a(z) --mag opcio erteke egy nemnegativ egesz szam (legfeljebb 18446744073709551615), nem \"" + m + "\"";
+      hiba = uzenet(szk::fel_mag, {{"ertek", m}});
       return false;
     }
     k.mag = x;
   }
   if (van("--hallgato")) {
     if (hallgato_mag(ertek("--hallgato")) == hallgato_mag("")) {
-      hiba = "a(z) --hallgato opcio erteke egy hallgatoi azonosito (peldaul egy Neptun-kod), nem ures szoveg";
+      hiba = uzenet(szk::fel_hallgato);
       return false;
     }
     k.mag = hallgato_mag(ertek("--hallgato"));
@@ -744,14 +726,14 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
     for (int i = 1; i <= 4; ++i)
       if (nf == normalforma_nev(i)) k.normalforma = i;
     if (k.normalforma == 0) {
-      hiba = "a(z) --normalforma opcio erteke 1NF, 2NF, 3NF vagy BCNF, nem \"" + nf + "\"";
+      hiba = uzenet(szk::fel_normalforma, {{"ertek", nf}});
       return false;
     }
   }
   if (van("--nevek")) {
     const std::string& n = ertek("--nevek");
     if (n != "betuk" && n != "szavak") {
-      hiba = "a(z) --nevek opcio erteke betuk (A, B, C, ...) vagy szavak (Neptun, Nev, Szak, ...), nem \"" + n + "\"";
+      hiba = uzenet(szk::fel_nevek, {{"ertek", n}});
       return false;
     }
     k.szavak = n == "szavak";
@@ -769,7 +751,7 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
   if (van("--megoldas")) {
     k.megoldas = ertek("--megoldas");
     if (k.megoldas.empty()) {
-      hiba = "a(z) --megoldas opcio utan egy fajlnev kell, nem ures szoveg";
+      hiba = uzenet(szk::fel_megoldas);
       return false;
     }
   }
@@ -782,40 +764,35 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
 bool feladat_lehetseges(const feladat_keres& k, std::string& hiba) {
   const int n = k.attributumok, r = k.reszsemak;
   auto ellentmond = [&](std::initializer_list<const char*> nevek, const std::string& miert) {
-    hiba = "nem keszitheto ilyen feladat:";
-    for (const char* nev : nevek) hiba += " " + opcio(k, nev);
-    hiba += ": " + miert;
+    std::string opciok;
+    for (const char* nev : nevek) opciok += " " + opcio(k, nev);
+    hiba = uzenet(szk::fel_nem_keszitheto, {{"opciok", opciok}, {"miert", miert}});
     return false;
   };
   // Sperner: sub-schemas none of which holds another are at most the middle binomial.
   const long long max_semak = binom(n, n / 2);
   if (r > max_semak)
     return ellentmond({"--attributumok", "--reszsemak"},
-                      std::to_string(n) + " attributumbol legfeljebb " + std::to_string(max_semak) +
-                          " olyan reszsema keszulhet, amelyek egyike sem resze egy masiknak");
+                      uzenet(szk::fel_sok_reszsema, {{"n", n}, {"max", max_semak}}));
   // A step that changes the tableau joins two symbols of a column; a column
   // starts with one symbol per sub-schema that lacks it, besides "0".
   const int min_osszeg = std::max(n, n >= 3 ? 2 * r : r);
   const int max_lepes = n * r - min_osszeg;
   if (k.lepesek > max_lepes)
     return ellentmond({"--attributumok", "--reszsemak", "--lepesek"},
-                      "a tablazatot legfeljebb " + std::to_string(max_lepes) +
-                          " lepes valtoztathatja meg (minden valtozo lepes egy oszlop ket jelet vonja ossze)");
+                      uzenet(szk::fel_sok_lepes, {{"max", max_lepes}}));
   if (n == 2 && (k.lepesek > 0 || k.vesztesegmentes == 1))
     return ellentmond({"--attributumok", k.lepesek > 0 ? "--lepesek" : "--vesztesegmentes"},
-                      "ket attributumbol csak az {A} es {B} reszsema keszulhet, ezek nem osztoznak attributumon, "
-                      "igy a tablazat sosem valtozik");
+                      uzenet(szk::fel_ket_attributum));
   if (k.normalforma > 0 && k.normalforma < 4 && n < 4)
     return ellentmond({"--attributumok", "--normalforma"},
-                      "a BCNF alatti reszsemahoz legalabb 3 attributum kell, es egy reszsema nem lehet a teljes sema, "
-                      "ehhez legalabb 4 attributum kell");
+                      uzenet(szk::fel_bcnf_alatt));
   const long long max_kulcs = binom(n, n / 2);
   if (k.kulcsok > max_kulcs)
     return ellentmond({"--attributumok", "--kulcsok"},
-                      std::to_string(n) + " attributumnak legfeljebb " + std::to_string(max_kulcs) +
-                          " kulcsa lehet (a kulcsok egyike sem resze a masiknak)");
+                      uzenet(szk::fel_sok_kulcs, {{"n", n}, {"max", max_kulcs}}));
   if (k.kulcsok > 1 && k.kulcsok > (1LL << std::min(k.fuggosegek, 40)))
-    return ellentmond({"--fuggosegek", "--kulcsok"}, "minden uj kulcshoz kell egy fuggoseg, amely a tobbibol elvezet");
+    return ellentmond({"--fuggosegek", "--kulcsok"}, uzenet(szk::fel_kulcs_fuggoseg));
   return true;
 }
 
@@ -829,12 +806,8 @@ namespace {
 // in words with accents; "" for BCNF or a form not decided.
 std::string nf_ok(const normalforma& nf) {
   if (nf.szint < 1 || nf.szint > 3) return "";
-  const std::string x = nevsor(nf.x, ","), a = nev_szoveg(nf.a);
-  std::string s = std::string("nem ") + normalforma_nev(nf.szint + 1) + ": " + x + "->" + a + ", ";
-  if (nf.szint == 3) s += x + " nem szuperkulcs";
-  if (nf.szint == 2) s += x + u8" nem szuperkulcs, " + a + u8" nem elsődleges";
-  if (nf.szint == 1) s += x + u8" egy kulcs valódi része, " + a + u8" nem elsődleges";
-  return s;
+  static const szk okok[] = {szk::moodle_nf_1, szk::moodle_nf_2, szk::moodle_nf_3};
+  return mszoveg(okok[nf.szint - 1], {{"forma", normalforma_nev(nf.szint + 1)}, {"x", nevsor(nf.x, ",")}, {"a", nev_szoveg(nf.a)}});
 }
 
 // The facts of an input; with a request, only until the first fact that
@@ -944,10 +917,8 @@ bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, kesz_feladat& fa,
     fa.tenyek = t;
     return true;
   }
-  hiba = "nem talaltam ilyen feladatot " + std::to_string(probalkozasok) + " probalkozasbol";
   const std::string o = adott_opciok(k);
-  if (!o.empty()) hiba += " (" + o + ")";
-  hiba += "; lazitson a feltetelek valamelyiken, vagy adjon tobb attributumot, reszsemat vagy fuggoseget";
+  hiba = uzenet(szk::fel_nem_talalt, {{"n", probalkozasok}, {"opciok", o.empty() ? "" : " (" + o + ")"}});
   return false;
 }
 
@@ -962,8 +933,7 @@ bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba) {
     if (!feladat_keszit(k, mag, fa, hiba)) return false;
     if (std::find(volt.begin(), volt.end(), fa.szoveg) != volt.end()) {
       if (++kihagyott > k.moodle + 100) {
-        hiba = "csak " + std::to_string(db) + " kulonbozo feladat keszult " + std::to_string(k.moodle) +
-               " helyett (" + o + "); adjon tobb attributumot vagy fuggoseget";
+        hiba = uzenet(szk::fel_keves_valtozat, {{"db", db}, {"k", k.moodle}, {"opciok", o}});
         return false;
       }
       continue;
@@ -982,11 +952,7 @@ bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba) {
 
 std::string feladat_megjegyzes(const feladat_keres& k) {
   if (k.moodle == 0 || k.oldal_adott) return "";
-  return "a kerdesekben nincs hivatkozas a feladat weblapjara, mert a --oldal nincs megadva.\n"
-         "Hivatkozassal: --oldal CIM, ahol CIM a veszt weblapjanak (index.html) cime, ahogy a hallgatok elerik,\n"
-         "peldaul https://pelda.hu/veszt/index.html. Egy Moodle-kurzusban igy kap cimet: a veszt-web zip-fajl\n"
-         "web mappajat adja hozza a kurzushoz Mappa (Folder) eroforraskent, nyissa meg benne az index.html-t,\n"
-         "es a bongeszo cimsorabol masolja ki a cimet (a # elotti reszt).";
+  return uzenet(szk::fel_nincs_oldal);
 }
 
 bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& fa, std::string& hiba) {

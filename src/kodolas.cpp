@@ -5,6 +5,7 @@
 #include <map>
 
 #include "fajl.h"
+#include "szoveg.h"
 
 namespace {
 
@@ -112,8 +113,7 @@ bool kodolas_illeszt(std::string& valasz, const std::vector<std::string>& nevek,
                      std::string& figyelem, std::string& hiba) {
   figyelem.clear();
   if (valasz.compare(0, 2, "\xFF\xFE") == 0 || valasz.compare(0, 2, "\xFE\xFF") == 0) {
-    hiba = "a(z) " + idez(nev, false) + " fajl UTF-16 kodolasu; a program UTF-8, Windows-1250 es ISO-8859-2 "
-           "kodolasu valaszt olvas: mentse el a valaszt UTF-8 kodolassal";
+    hiba = uzenet(szk::val_utf16, {{"fajl", idez(nev, false)}});
     return false;
   }
   std::string osszes;
@@ -121,14 +121,12 @@ bool kodolas_illeszt(std::string& valasz, const std::vector<std::string>& nevek,
   if (ascii_e(osszes) || ascii_e(valasz)) return true;
   const bool feladat_utf8 = utf8_e(osszes), valasz_utf8 = utf8_e(valasz);
   if (feladat_utf8 == valasz_utf8) return true;
-  const std::string f = "a(z) " + idez(nev, false) + " valasz ";
   if (feladat_utf8) {
     valasz = utf8ra(valasz, kodolas::windows1250);
-    figyelem = f + "nem UTF-8, hanem Windows-1250 (vagy ISO-8859-2) kodolasu, a feladat UTF-8: a program UTF-8-ra "
-               "alakitva olvassa a neveit";
+    figyelem = uzenet(szk::val_nem_utf8, {{"fajl", idez(nev, false)}});
   } else {
     valasz = egybajtosra(valasz, kodolas::windows1250);
-    figyelem = f + "UTF-8 kodolasu, a feladat Windows-1250 (vagy ISO-8859-2): a program arra alakitva olvassa a neveit";
+    figyelem = uzenet(szk::val_utf8, {{"fajl", idez(nev, false)}});
   }
   return true;
 }

@@ -51,6 +51,8 @@ const std::string* erteke(std::string_view nev, std::initializer_list<ertek> ert
 const char* nevelo(std::string_view szo) {
   // Quotes, braces and brackets are not read out: "az {A,B}", "az "A"".
   while (!szo.empty() && std::strchr("\"'({[", szo[0]) != nullptr && szo[0] != '\0') szo.remove_prefix(1);
+  // An option is read by its name: "az --oldal", "a --mag".
+  if (szo.compare(0, 2, "--") == 0) szo.remove_prefix(2);
   if (szo.empty()) return "a";
   if (szamjegy(static_cast<unsigned char>(szo[0]))) {
     std::size_t k = 0;

@@ -59,7 +59,7 @@ std::string kitolt(std::string_view minta, std::initializer_list<ertek> ertekek)
 // The Hungarian article before a word or a number as it is read out: "az"
 // before a vowel ("az A", "az F", "az Email") and before the numbers read with
 // one ("az 1.", "az 5.", "az 50", "az 1000"), "a" otherwise ("a 2.", "a B",
-// "a Neptun", "a 100").
+// "a Neptun", "a 100"); an option by its name ("az --oldal", "a --mag").
 const char* nevelo(std::string_view szo);
 
 // The catalogue as a table: for the tests, and for the page, which takes its

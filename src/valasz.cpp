@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "fajl.h"
+#include "szoveg.h"
 
 namespace {
 
@@ -92,14 +93,12 @@ struct olvaso {
   std::string hiba;
 
   bool hibas(const std::string& mi) {
-    hiba = "a(z) " + idez(nev, false) + " fajl " + std::to_string(sorszam) + ". soraban " + mi;
+    hiba = uzenet(szk::val_sorban, {{"fajl", idez(nev, false)}, {"sor", sorszam}, {"mi", mi}});
     return false;
   }
   // A fact given a second time would leave one of the two ungraded.
-  bool egyszer(long& hol, const char* mi) {
-    if (hol != 0)
-      return hibas(std::string("masodszor szerepel: ") + mi + " (elobb a(z) " + std::to_string(hol) +
-                   ". sorban); egy valaszban egyszer adhato meg");
+  bool egyszer(long& hol, szk mi) {
+    if (hol != 0) return hibas(uzenet(szk::val_masodszor, {{"mi", uzenet(mi)}, {"hol", hol}}));
     hol = sorszam;
     return true;
   }
@@ -128,8 +127,9 @@ eredmeny keret_sor(olvaso&, const sor& s) { return keret_e(s.o) ? olvasva : nem_
 // The explanations that --magyarazat prints after the analysis state no fact
 // of the answer: passed over up to the next blank line, which ends them.
 eredmeny magyarazat_sor(olvaso& ol, const sor& s) {
-  static const char* const cimek[] = {"ELLENPELDA", "ELVESZO FUGGOSEG", "KULCSOK LEVEZETESE",
-                                      "NORMALFORMAK LEVEZETESE"};
+  static const char* const cimek[] = {"ELLENPELDA",         "ELVESZO FUGGOSEG",       "KULCSOK LEVEZETESE",
+                                      "NORMALFORMAK LEVEZETESE", "COUNTEREXAMPLE",   "LOST DEPENDENCY",
+                                      "DERIVATION OF THE KEYS",  "DERIVATION OF THE NORMAL FORMS"};
   if (ol.magyarazatban) return olvasva;
   for (const char* c : cimek)
     if (s.fej == c || kezdodik(s.k, std::string(c) + ":")) {
@@ -140,24 +140,36 @@ eredmeny magyarazat_sor(olvaso& ol, const sor& s) {
   return nem_ez;
 }
 
-// A tableau's heading: "KEZDETI TABLAZAT:", "3. LEPES UTAN :", "2. TABLAZAT:".
+// Whether s is the heading c with a number after it: "AFTER STEP 3", "TABLEAU 2".
+bool szam_utan(const std::string& s, std::string_view c) {
+  long long n = 0;
+  return kezdodik(s, c) && s.size() > c.size() && s[c.size()] == ' ' &&
+         szam_olvas(std::string_view(s).substr(c.size() + 1), 1000000000000000000LL, n);
+}
+
+// A tableau's heading: "KEZDETI TABLAZAT:", "3. LEPES UTAN :", "2. TABLAZAT:",
+// and in English "INITIAL TABLEAU:", "AFTER STEP 3:", "TABLEAU 2:".
 eredmeny tablazat_cim(olvaso& ol, const sor& s) {
+  enum szamos_e { nincs, elotte, utana };  // where its number stands
   struct cim {
     const char* szoveg;
-    bool szammal;  // after "N."
+    szamos_e szam;
     cimfajta fajta;
   };
   static const cim cimek[] = {
-      {"KEZDETI TABLAZAT", false, cimfajta::kezdeti}, {"KEZDETI TABLA", false, cimfajta::kezdeti},
-      {"LEPES UTAN", true, cimfajta::lepes},          {"LEPES", true, cimfajta::lepes},
-      {"TABLAZAT", true, cimfajta::tablazat},         {"TABLA", true, cimfajta::tablazat},
+      {"KEZDETI TABLAZAT", nincs, cimfajta::kezdeti}, {"KEZDETI TABLA", nincs, cimfajta::kezdeti},
+      {"LEPES UTAN", elotte, cimfajta::lepes},        {"LEPES", elotte, cimfajta::lepes},
+      {"TABLAZAT", elotte, cimfajta::tablazat},       {"TABLA", elotte, cimfajta::tablazat},
+      {"INITIAL TABLEAU", nincs, cimfajta::kezdeti},  {"INITIAL TABLE", nincs, cimfajta::kezdeti},
+      {"AFTER STEP", utana, cimfajta::lepes},         {"STEP", utana, cimfajta::lepes},
+      {"TABLEAU", utana, cimfajta::tablazat},         {"TABLE", utana, cimfajta::tablazat},
   };
   std::size_t tovabb = 0;
   long long n = 0;
   const bool szamos = szamozott(s.fej, tovabb, n);
-  const std::string utana = szamos ? vagott(std::string_view(s.fej).substr(tovabb)) : std::string();
+  const std::string mogotte = szamos ? vagott(std::string_view(s.fej).substr(tovabb)) : std::string();
   for (const cim& c : cimek)
-    if (c.szammal ? szamos && utana == c.szoveg : s.fej == c.szoveg) {
+    if (c.szam == elotte ? szamos && mogotte == c.szoveg : c.szam == utana ? szam_utan(s.fej, c.szoveg) : s.fej == c.szoveg) {
       ol.v.tablazatok.emplace_back();
       ol.nyitott = &ol.v.tablazatok.back();
       ol.nyitott->sor = ol.sorszam;
@@ -171,10 +183,12 @@ eredmeny tablazat_cim(olvaso& ol, const sor& s) {
 // The transcript's own lines: the dependency listing, the report line, the
 // wait and the prompts.
 eredmeny atirat_sor(olvaso& ol, const sor& s) {
-  static const char* const elejek[] = {"AZ EREDMENY A(Z) ", "A FOLYTATASHOZ NYOMJON MEG EGY BILLENTYUT",
+  static const char* const elejek[] = {"AZ EREDMENY A(Z) ",         "A FOLYTATASHOZ NYOMJON MEG EGY BILLENTYUT",
                                        "PRESS ANY KEY TO CONTINUE", "ADJA MEG AZ INPUTFAJL NEVET",
-                                       "ADJA MEG AZ OUTPUTFAJL NEVET"};
-  bool sajat = s.fej == "FUGGOSEGEK (OSZLOPINDEXEKKEL SZEMLELTETVE)";
+                                       "ADJA MEG AZ OUTPUTFAJL NEVET", "AZ EREDMENY AZ ",
+                                       "AZ EREDMENY A ",            "THE RESULT IS IN THE FILE ",
+                                       "ENTER THE NAME OF THE INPUT FILE", "ENTER THE NAME OF THE REPORT FILE"};
+  bool sajat = s.fej == "FUGGOSEGEK (OSZLOPINDEXEKKEL SZEMLELTETVE)" || s.fej == "DEPENDENCIES (BY COLUMN INDEX)";
   for (const char* e : elejek) sajat = sajat || kezdodik(s.k, e);
   // "1;  => 2; ": the dependency listing
   sajat = sajat || (s.k.find("=>") != std::string::npos && s.k.find_first_not_of("0123456789-; =>") == std::string::npos);
@@ -194,11 +208,20 @@ eredmeny uj_sor_sor(olvaso&, const sor& s) {
   return nem_ez;
 }
 
+// The words of a two-valued fact, in either language: the first one true.
+struct ket_szo {
+  const char* igen[2];
+  const char* nem[2];
+};
+const ket_szo itelet_szavai = {{"VESZTESEGMENTES", "LOSSLESS"}, {"NEM VESZTESEGMENTES", "NOT LOSSLESS"}};
+const ket_szo orzes_szavai = {{"IGEN", "YES"}, {"NEM", "NO"}};
+bool szo_e(const std::string& k, const char* const (&szavak)[2]) { return k == szavak[0] || k == szavak[1]; }
+
 // The verdict on a line of its own.
 eredmeny itelet_sor(olvaso& ol, const sor& s) {
-  if (s.k != "VESZTESEGMENTES" && s.k != "NEM VESZTESEGMENTES") return nem_ez;
-  if (!ol.egyszer(ol.v.itelet_sor, "az itelet")) return rossz;
-  ol.v.vesztesegmentes = s.k == "VESZTESEGMENTES";
+  if (!szo_e(s.k, itelet_szavai.igen) && !szo_e(s.k, itelet_szavai.nem)) return nem_ez;
+  if (!ol.egyszer(ol.v.itelet_sor, szk::val_az_itelet)) return rossz;
+  ol.v.vesztesegmentes = szo_e(s.k, itelet_szavai.igen);
   ol.nyitott = nullptr;
   return olvasva;
 }
@@ -213,28 +236,26 @@ struct sorertek {
 
 // A fact of two values, the first true: it goes to cel, its line to hol. elvart
 // is what the message says may stand there, mi what the fact is called.
-eredmeny ket_ertek(olvaso& ol, const sorertek& e, const char* igen, const char* nem, long& hol, bool& cel,
-                   const std::string& elvart, const char* mi) {
-  if (e.k != igen && e.k != nem) return ha(ol.hibas(elvart + ", nem " + idez(e.e)));
+eredmeny ket_ertek(olvaso& ol, const sorertek& e, const ket_szo& szavak, long& hol, bool& cel, szk elvart, szk mi) {
+  if (!szo_e(e.k, szavak.igen) && !szo_e(e.k, szavak.nem)) return ha(ol.hibas(uzenet(elvart, {{"x", idez(e.e)}})));
   if (!ol.egyszer(hol, mi)) return rossz;
-  cel = e.k == igen;
+  cel = szo_e(e.k, szavak.igen);
   return olvasva;
 }
 
 eredmeny itelet_ertek(olvaso& ol, const sorertek& e) {
-  return ket_ertek(ol, e, "VESZTESEGMENTES", "NEM VESZTESEGMENTES", ol.v.itelet_sor, ol.v.vesztesegmentes,
-                   "az itelet VESZTESEGMENTES vagy NEM VESZTESEGMENTES lehet", "az itelet");
+  return ket_ertek(ol, e, itelet_szavai, ol.v.itelet_sor, ol.v.vesztesegmentes, szk::val_itelet_ertek,
+                   szk::val_az_itelet);
 }
 
 eredmeny orzes_ertek(olvaso& ol, const sorertek& e) {
-  return ket_ertek(ol, e, "IGEN", "NEM", ol.v.orzes_sor, ol.v.orzo, "a FUGGOSEGORZES: utan IGEN vagy NEM all",
-                   "FUGGOSEGORZES");
+  return ket_ertek(ol, e, orzes_szavai, ol.v.orzes_sor, ol.v.orzo, szk::val_orzes_ertek, szk::ert_orzes);
 }
 
 eredmeny elvesztett_ertek(olvaso& ol, const sorertek& e) {
   std::vector<valasz_fuggoseg> v;
   std::string miert;
-  if (!fuggosegek_olvas(e.nyers, v, miert, ol.nt, "a fuggosegben")) return ha(ol.hibas(miert + ". Alakja: A,B->C"));
+  if (!fuggosegek_olvas(e.nyers, v, miert, ol.nt)) return ha(ol.hibas(uzenet(szk::val_alak_fuggoseg, {{"miert", miert}})));
   for (valasz_fuggoseg& d : v) {
     d.sor = ol.sorszam;
     ol.v.elvesztett.push_back(std::move(d));
@@ -243,17 +264,16 @@ eredmeny elvesztett_ertek(olvaso& ol, const sorertek& e) {
 }
 
 eredmeny kulcsok_ertek(olvaso& ol, const sorertek& e) {
-  if (!ol.egyszer(ol.v.kulcsok_sor, "KULCSOK")) return rossz;
-  if (!kulcslista(e.e, ol.v.kulcsok, ol.nt))
-    return ha(ol.hibas("a kulcsok nem olvashatok: " + idez(e.e) + ". Alakja: {A,B}, {C} (nincs kulcs: -)"));
+  if (!ol.egyszer(ol.v.kulcsok_sor, szk::ert_kulcsok)) return rossz;
+  if (!kulcslista(e.e, ol.v.kulcsok, ol.nt)) return ha(ol.hibas(uzenet(szk::val_kulcsok, {{"x", idez(e.e)}})));
   return olvasva;
 }
 
 eredmeny elsodleges_ertek(olvaso& ol, const sorertek& e) {
-  if (!ol.egyszer(ol.v.elsodleges_sor, "ELSODLEGES ATTRIBUTUMOK")) return rossz;
+  if (!ol.egyszer(ol.v.elsodleges_sor, szk::ert_elsodleges)) return rossz;
   std::string x = e.nyers;
   const std::size_t zar = x.rfind('(');
-  if (zar != std::string::npos && kulcsszo(x.substr(zar)) == "(LEGALABB EZEK)") {
+  if (zar != std::string::npos && (kulcsszo(x.substr(zar)) == "(LEGALABB EZEK)" || kulcsszo(x.substr(zar)) == "(AT LEAST THESE)")) {
     x.erase(zar);
     while (!x.empty() && ures_e(x.back())) x.pop_back();
   }
@@ -267,27 +287,28 @@ eredmeny elsodleges_ertek(olvaso& ol, const sorertek& e) {
 eredmeny fedes_ertek(olvaso& ol, const sorertek& e) {
   // The analysis's own line for a cover beyond its budget, in a pasted
   // transcript: no cover is given, so the fact stays missing.
-  if (kezdodik(e.k, "NEM KESZULT EL")) return olvasva;
-  if (!ol.egyszer(ol.v.fedes_sor, "MINIMALIS FEDES")) return rossz;
+  for (const char* nincs : {"NEM KESZULT EL", "NOT MADE", "NOT COMPUTED", "NOT FINISHED", "NOT COMPLETED"})
+    if (kezdodik(e.k, nincs)) return olvasva;
+  if (!ol.egyszer(ol.v.fedes_sor, szk::ert_fedes)) return rossz;
   std::string miert;
-  if (e.e != "-" && !fuggosegek_olvas(e.nyers, ol.v.fedes, miert, ol.nt, "a fedes fuggosegeben"))
-    return ha(ol.hibas(miert + ". Alakja: A->B; B->C (pontosvesszovel elvalasztva)"));
+  const std::string mi = uzenet(szk::val_mi_fedes);
+  if (e.e != "-" && !fuggosegek_olvas(e.nyers, ol.v.fedes, miert, ol.nt, mi.c_str()))
+    return ha(ol.hibas(uzenet(szk::val_alak_fedes, {{"miert", miert}})));
   for (valasz_fuggoseg& d : ol.v.fedes) d.sor = ol.sorszam;
   return olvasva;
 }
 
 eredmeny reszsemak_ertek(olvaso& ol, const sorertek& e) {
-  if (!e.e.empty()) return ha(ol.hibas("a RESZSEMAK: sor utan soronkent all egy reszsema: 1. BCNF"));
+  if (!e.e.empty()) return ha(ol.hibas(uzenet(szk::val_reszsemak)));
   return olvasva;
 }
 
 // A sub-schema's fact, from "RESZSEMA 2: BCNF" or "2. {A,B}: BCNF".
 eredmeny reszsema_tenye(olvaso& ol, long long n, valasz_reszsema& r) {
-  if (n < 0) return ha(ol.hibas("a reszsema sorszama tul nagy"));
+  if (n < 0) return ha(ol.hibas(uzenet(szk::val_reszsema_nagy)));
   auto it = ol.v.reszsemak.find(n);
   if (it != ol.v.reszsemak.end())
-    return ha(ol.hibas("masodszor szerepel a(z) " + std::to_string(n) + ". reszsema (elobb a(z) " +
-                       std::to_string(it->second.sor) + ". sorban)"));
+    return ha(ol.hibas(uzenet(szk::val_reszsema_ketszer, {{"n", n}, {"hol", it->second.sor}})));
   r.sor = ol.sorszam;
   ol.v.reszsemak[n] = r;
   return olvasva;
@@ -297,6 +318,8 @@ struct kulcsszavas {
   const char* kulcs;
   eredmeny (*olvas)(olvaso&, const sorertek&);
 };
+// In either language, whichever the run speaks: a student of an English course
+// may grade against a Hungarian key, and the other way round.
 const kulcsszavas kulcsszavasok[] = {
     {"ITELET", itelet_ertek},
     {"FUGGOSEGORZES", orzes_ertek},
@@ -305,6 +328,13 @@ const kulcsszavas kulcsszavasok[] = {
     {"ELSODLEGES ATTRIBUTUMOK", elsodleges_ertek},
     {"MINIMALIS FEDES", fedes_ertek},
     {"RESZSEMAK", reszsemak_ertek},
+    {"VERDICT", itelet_ertek},
+    {"DEPENDENCY PRESERVATION", orzes_ertek},
+    {"NOT IMPLIED BY THE PROJECTIONS", elvesztett_ertek},
+    {"KEYS", kulcsok_ertek},
+    {"PRIME ATTRIBUTES", elsodleges_ertek},
+    {"MINIMAL COVER", fedes_ertek},
+    {"SUB-SCHEMAS", reszsemak_ertek},
 };
 
 // "KULCS: ertek" for a keyword of the table, or "RESZSEMA N: FORMA".
@@ -322,14 +352,16 @@ eredmeny kulcsszavas_sor(olvaso& ol, const sor& s) {
       ol.nyitott = nullptr;
       return k.olvas(ol, e);
     }
-  const std::string szam = kezdodik(kulcs, "RESZSEMA ") ? kulcs.substr(9) : "";
+  const std::string szam = kezdodik(kulcs, "RESZSEMA ")     ? kulcs.substr(9)
+                           : kezdodik(kulcs, "SUB-SCHEMA ") ? kulcs.substr(11)
+                                                            : "";
   if (szam.empty() || szam.find_first_not_of("0123456789") != std::string::npos) return nem_ez;
   long long n = -1;  // stays so for more digits than any count of sub-schemas has
   szam_olvas(szam, 1000000000000000000LL, n);
   ol.nyitott = nullptr;
   valasz_reszsema r;
   r.forma = forma_olvas(e.e);
-  if (r.forma < 0) return ha(ol.hibas("a normalforma BCNF, 3NF, 2NF vagy 1NF lehet, nem " + idez(e.e)));
+  if (r.forma < 0) return ha(ol.hibas(uzenet(szk::val_forma, {{"x", idez(e.e)}})));
   return reszsema_tenye(ol, n, r);
 }
 
@@ -342,26 +374,38 @@ eredmeny reszsema_sor(olvaso& ol, const sor& s) {
   const bool jo = reszsema_olvas(s.o.substr(s.o.find('.') + 1), r, ol.nt);
   if (!jo && ol.nyitott != nullptr) return nem_ez;  // a row labelled "1."
   if (!jo)
-    return ha(ol.hibas("a reszsema normalformaja nem olvashato: " + idez(s.t) +
-                       ". Alakja: 1. BCNF vagy 1. {A,B}: 3NF (BCNF, 3NF, 2NF vagy 1NF)"));
+    return ha(ol.hibas(uzenet(szk::val_reszsema_forma, {{"x", idez(s.t)}})));
   ol.nyitott = nullptr;
   return reszsema_tenye(ol, n, r);
 }
 
-// "es meg N kulcs" after the key list, as the analysis prints it beyond 100 keys.
+// Whether s is eleje, a number's place, and vege: "ES MEG 5 KULCS"; the number's text in n.
+bool keretben(const std::string& s, std::string_view eleje, std::string_view vege, std::string& n) {
+  if (!kezdodik(s, eleje) || s.size() <= eleje.size() + vege.size() ||
+      s.compare(s.size() - vege.size(), vege.size(), vege) != 0)
+    return false;
+  n = s.substr(eleje.size(), s.size() - eleje.size() - vege.size());
+  return true;
+}
+
+// "es meg N kulcs" ("and N more keys") after the key list, as the analysis
+// prints it beyond 100 keys.
 eredmeny kulcs_tobb_sor(olvaso& ol, const sor& s) {
-  if (!kezdodik(s.k, "ES MEG ") || s.k.size() <= 13 || s.k.compare(s.k.size() - 6, 6, " KULCS") != 0) return nem_ez;
-  const std::string n = s.k.substr(7, s.k.size() - 13);
+  std::string n;
+  if (!keretben(s.k, "ES MEG ", " KULCS", n) && !keretben(s.k, "AND ", " MORE KEYS", n) &&
+      !keretben(s.k, "AND ", " MORE KEY", n))
+    return nem_ez;
   if (ol.v.kulcsok_sor == 0 || !szam_olvas(n, 1000000000000000000LL, ol.v.kulcs_tobb))
-    return ha(ol.hibas("az \"es meg N kulcs\" sor csak a KULCSOK: sor utan allhat, egy legfeljebb 18 jegyu "
-                       "szammal, nem " + idez(s.t)));
-  if (!ol.egyszer(ol.v.kulcs_tobb_sor, "az \"es meg N kulcs\" sor")) return rossz;
+    return ha(ol.hibas(uzenet(szk::val_es_meg, {{"x", idez(s.t)}})));
+  if (!ol.egyszer(ol.v.kulcs_tobb_sor, szk::val_es_meg_sor)) return rossz;
   return olvasva;
 }
 
-// "a kereses 1000 kulcsnal megallt: ...": the list is not complete.
+// "a kereses 1000 kulcsnal megallt: ..." ("the search stopped at 1000 keys:
+// ..."): the list is not complete.
 eredmeny kulcs_reszleges_sor(olvaso& ol, const sor& s) {
-  if (!kezdodik(s.k, "A KERESES ") || s.k.find("KULCSNAL MEGALLT") == std::string::npos) return nem_ez;
+  const bool magyar = kezdodik(s.k, "A KERESES ") && s.k.find("KULCSNAL MEGALLT") != std::string::npos;
+  if (!magyar && !kezdodik(s.k, "THE SEARCH STOPPED AT ")) return nem_ez;
   ol.v.kulcs_reszleges = true;
   return olvasva;
 }
@@ -372,7 +416,7 @@ eredmeny tablazat_sor(olvaso& ol, const sor& s) {
   if (t == nullptr) return nem_ez;
   const std::size_t vesszo = s.o.find(',');
   if (vagott(std::string_view(s.o).substr(0, vesszo)) == "*") {
-    if (t->fej >= 0 || t->sorok != 0) return ha(ol.hibas("a fejlec (*, A, B, ...) a tablazat elso sora lehet csak"));
+    if (t->fej >= 0 || t->sorok != 0) return ha(ol.hibas(uzenet(szk::val_fejlec_elso)));
     // The program ends each name with ", ": the last one's is no cell.
     std::string fej = vesszo == std::string::npos ? "" : s.o.substr(vesszo + 1);
     if (kezdodik(fej, " ")) fej.erase(0, 1);
@@ -409,16 +453,9 @@ const sorolvaso olvasok[] = {ures_sor,        keret_sor,      magyarazat_sor,   
 std::string olvashatatlan(const sor& s) {
   const std::size_t kettospont = s.o.find(':');
   if (kettospont != std::string::npos)
-    return "ismeretlen kulcsszo: " + idez(vagott(std::string_view(s.o).substr(0, kettospont))) +
-           ". A kulcsszavak: ITELET, FUGGOSEGORZES, nem kovetkezik a vetuletekbol, KULCSOK, "
-           "ELSODLEGES ATTRIBUTUMOK, MINIMALIS FEDES, RESZSEMAK, RESZSEMA N";
-  if (s.o.find(',') != std::string::npos)
-    return "tablazatsor all tablazatcim nelkul: " + idez(s.t) +
-           ". Egy tablazat elso sora: KEZDETI TABLAZAT: vagy 1. LEPES UTAN :";
-  return "ez a sor nem olvashato: " + idez(s.t) +
-         ". Egy valasz sorai: VESZTESEGMENTES vagy NEM VESZTESEGMENTES; tablazatok (KEZDETI "
-         "TABLAZAT:, 1. LEPES UTAN :, sorai: r, 0, 1, ); FUGGOSEGORZES:, KULCSOK:, ELSODLEGES "
-         "ATTRIBUTUMOK:, MINIMALIS FEDES:, RESZSEMAK:";
+    return uzenet(szk::val_ismeretlen_kulcsszo, {{"x", idez(vagott(std::string_view(s.o).substr(0, kettospont)))}});
+  if (s.o.find(',') != std::string::npos) return uzenet(szk::val_cim_nelkul, {{"x", idez(s.t)}});
+  return uzenet(szk::val_olvashatatlan, {{"x", idez(s.t)}});
 }
 
 }  // namespace
@@ -508,7 +545,8 @@ bool szam_olvas(std::string_view s, long long felso, long long& n) {
   for (char c : s) {
     if (c < '0' || c > '9') return false;
     const int d = c - '0';
-    if (x > (felso - d) / 10) return false;
+    // felso - d may be negative, and its tenth rounds towards 0, not down.
+    if (d > felso || x > (felso - d) / 10) return false;
     x = x * 10 + d;
   }
   n = x;
@@ -668,10 +706,11 @@ bool pontosvesszonel(const std::string& s, std::vector<valasz_fuggoseg>& v, std:
 bool fuggosegek_olvas(const std::string& s, std::vector<valasz_fuggoseg>& v, std::string& hiba, const nevtar* nt,
                       const char* mi) {
   const std::string t = kapcsok_nelkul(s, nullptr);
+  const std::string mi_ = mi != nullptr ? std::string(mi) : uzenet(szk::val_mi_fuggoseg);
   std::string rossz;
   if (t.find(';') != std::string::npos || nyilak_szama(t) < 2) {
     if (pontosvesszonel(t, v, rossz, nt)) return true;
-    hiba = std::string("nincs \"->\" nyil ") + mi + ": " + idez(rossz);
+    hiba = uzenet(szk::val_nincs_nyil, {{"mi", mi_}, {"x", idez(rossz)}});
     return false;
   }
   // Commas between dependencies ("A->B, CD->E"): first those a blank
@@ -687,8 +726,7 @@ bool fuggosegek_olvas(const std::string& s, std::vector<valasz_fuggoseg>& v, std
     }
     return true;
   }
-  hiba = std::string("nem lathato, hol er veget egy fuggoseg ") + mi + ": " + idez(vagott(s)) +
-         "; a fuggosegek koze pontosvesszo kell, ha egy oldalon vesszo is all";
+  hiba = uzenet(szk::val_nem_lathato, {{"mi", mi_}, {"x", idez(vagott(s))}});
   return false;
 }
 
@@ -735,7 +773,8 @@ int forma_olvas(const std::string& s) {
     const std::string tobbi = vagott(k.substr(n.size()));
     if (tobbi.empty() || tobbi[0] == '(') return i + 1;
   }
-  if (kezdodik(k, "NEM DONTOTT")) return 0;
+  for (const char* nem : {"NEM DONTOTT", "NEM DOLT EL", "NOT DECIDED"})
+    if (kezdodik(k, nem)) return 0;
   return -1;
 }
 

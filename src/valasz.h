@@ -1,6 +1,7 @@
 // A student's answer to a decomposition exercise, read from the lines the
 // program itself prints: the verdict, the tableaus of the chase and the lines
-// of the analysis (--elemzes). A transcript pasted in is read as it is. Each
+// of the analysis (--elemzes), in Hungarian or in English, whichever language
+// the run speaks. A transcript pasted in is read as it is. Each
 // kind of line has a reader of its own; the grader (ellenoriz.cpp) decides
 // which names are attributes and what a tableau's symbols mean.
 #pragma once
@@ -126,14 +127,16 @@ bool fuggoseg_olvas(const std::string& s, valasz_fuggoseg& d, const nevtar* nt =
 // Dependencies separated by ";", or by "," where no side has a comma (A->B, CD->E);
 // the whole in braces or not. False when one has no arrow, or when it cannot
 // be seen where a dependency ends.
-// mi names the list in the message that hiba gets ("a fedes fuggosegeben").
+// mi names the list in the message that hiba gets ("a fedes fuggosegeben");
+// without it, "a fuggosegben" in the run's rendering.
 bool fuggosegek_olvas(const std::string& s, std::vector<valasz_fuggoseg>& v, std::string& hiba,
-                      const nevtar* nt = nullptr, const char* mi = "a fuggosegben");
+                      const nevtar* nt = nullptr, const char* mi = nullptr);
 
 // "{A,B}, {C}" or "-". False when it is neither.
 bool kulcslista(const std::string& s, std::vector<std::vector<std::string>>& v, const nevtar* nt = nullptr);
 
-// A normal form as written ("BCNF", "3NF (nem BCNF: ...)", "nem dontott: ..."), or -1.
+// A normal form as written ("BCNF", "3NF (nem BCNF: ...)", "nem dontott: ...",
+// "not decided: ..."), or -1.
 int forma_olvas(const std::string& s);
 
 // A sub-schema's line "{A,B}: BCNF" or "BCNF" (after its number).

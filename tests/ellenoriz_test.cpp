@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 
 #include "elemzes.h"
 #include "ellenoriz.h"
 #include "fajl.h"
+#include "szoveg.h"
 
 namespace {
 
@@ -72,8 +74,8 @@ struct hiba_eset {
   std::string sor;  // the grading line expected, whole
 };
 
-TEST(Ellenoriz, StudentMistakesAreGradedWrongWithTheReason) {
-  const hiba_eset esetek[] = {
+// The mistakes students make, each with the grading line it gets.
+const hiba_eset hibak[] = {
       // --- the chase ---
       {"equating on a dependency whose left sides differ", "A,B\nB,C\n\nA->C\n",
        "KEZDETI TABLAZAT:\nr, 0, 0, 1,\nr, 2, 0, 0,\n1. LEPES UTAN :\nr, 0, 0, 0,\nr, 2, 0, 0,\n",
@@ -153,8 +155,10 @@ TEST(Ellenoriz, StudentMistakesAreGradedWrongWithTheReason) {
        "RESZSEMA 1: HIBAS: nem 3NF: B->C serti, B nem szuperkulcs, C nem elsodleges"},
       {"the wrong sub-schema named", silberschatz, "RESZSEMAK:\n2. {A,B,C}: BCNF\n",
        "RESZSEMA 2: HIBAS: a 2. reszsema {A,D,E}, nem {A,B,C}"},
-  };
-  for (const hiba_eset& e : esetek) {
+};
+
+TEST(Ellenoriz, StudentMistakesAreGradedWrongWithTheReason) {
+  for (const hiba_eset& e : hibak) {
     SCOPED_TRACE(e.nev);
     const std::string s = ertekelve(e.be, e.valasz);
     EXPECT_NE(s.find("\n" + e.sor + "\n"), std::string::npos) << s;
@@ -705,6 +709,13 @@ TEST(Ellenoriz, AskedQuestionsAreReadAsMeant) {
       {"", {}, "a(z) --kerdesek listaja ures; adjon meg legalabb egy kerdest: --kerdesek ITELET,KULCSOK"},
       {"RESZSEMA_99999999999999999999", {}, "a(z) --kerdesek listajaban \"RESZSEMA 99999999999999999999\" nem kerdes"},
       {"RESZSEMA_0", {}, "a(z) --kerdesek listajaban \"RESZSEMA 0\" nem kerdes"},
+      // the names in English and with accents, whichever language the run speaks
+      {"VERDICT,keys,Sub-schema_2", {"ITELET", "KULCSOK", "RESZSEMA 2"}, ""},
+      {"dependency_preservation,PRIME ATTRIBUTES,minimal cover,steps",
+       {"FUGGOSEGORZES", "ELSODLEGES ATTRIBUTUMOK", "MINIMALIS FEDES", "LEPESEK"}, ""},
+      {"sub-schemas,\xC3\x8DT\xC3\x89LET", {"RESZSEMA 1", "RESZSEMA 2", "ITELET"}, ""},
+      {"SUB-SCHEMA_3", {}, "a(z) --kerdesek listajaban \"SUB-SCHEMA 3\" nem kerdes"},
+      {"VERDICTS", {}, "a(z) --kerdesek listajaban \"VERDICTS\" nem kerdes"},
   };
   for (const eset& e : esetek) {
     SCOPED_TRACE(e.lista);
@@ -860,6 +871,187 @@ TEST(Ellenoriz, StepCheckAgreesWithBruteForceOnRandomExercises) {
 
 }  // namespace
 
+// --- the three renderings ---
+
+namespace {
+
+// The run's rendering for a scope.
+struct nyelven {
+  nyelv elozo = nyelve;
+  explicit nyelven(nyelv ny) { nyelve = ny; }
+  ~nyelven() { nyelve = elozo; }
+};
+
+// The program's console transcript as the English run writes its keyword lines.
+std::string angolul(const std::string& s) {
+  static const std::pair<std::regex, const char*> csere[] = {
+      {std::regex("^KEZDETI TABLAZAT: $"), "INITIAL TABLEAU: "},
+      {std::regex("^([0-9]+)\\. LEPES UTAN : $"), "AFTER STEP $1: "},
+      {std::regex("^Fuggosegek \\(oszlopindexekkel szemleltetve\\) $"), "Dependencies (by column index) "},
+      {std::regex("^VESZTESEGMENTES$"), "LOSSLESS"},
+      {std::regex("^NEM VESZTESEGMENTES$"), "NOT LOSSLESS"},
+      {std::regex("^FUGGOSEGORZES: IGEN$"), "DEPENDENCY PRESERVATION: YES"},
+      {std::regex("^FUGGOSEGORZES: NEM$"), "DEPENDENCY PRESERVATION: NO"},
+      {std::regex("^  nem kovetkezik a vetuletekbol: "), "  not implied by the projections: "},
+      {std::regex("^KULCSOK: "), "KEYS: "},
+      {std::regex("^ELSODLEGES ATTRIBUTUMOK: (.*) \\(legalabb ezek\\)$"), "PRIME ATTRIBUTES: $1 (at least these)"},
+      {std::regex("^ELSODLEGES ATTRIBUTUMOK: "), "PRIME ATTRIBUTES: "},
+      {std::regex("^MINIMALIS FEDES: "), "MINIMAL COVER: "},
+      {std::regex("^RESZSEMAK:$"), "SUB-SCHEMAS:"},
+      {std::regex("\\(nem (BCNF|3NF|2NF): (.*) nem szuperkulcs\\)$"), "(not $1: $2 is not a superkey)"},
+  };
+  std::istringstream be(s);
+  std::string sor, ki;
+  while (std::getline(be, sor)) {
+    for (const auto& [minta, mire] : csere) sor = std::regex_replace(sor, minta, mire);
+    ki += sor + "\n";
+  }
+  return ki;
+}
+
+}  // namespace
+
+TEST(Ellenoriz, EveryReasonInProperHungarianAndInEnglish) {
+  // Console spellings the page's Hungarian must not show, and Hungarian words
+  // an English grading must not.
+  const char* const konzolos[] = {"a(z)", "tablazat", "soranak", "sorban", "fuggoseg", "kovetkezik", "elsodleges",
+                                  "attributum", "hianyzik", "reszsema", "HIBAS", "lepes", "kulonbozik", "mar "};
+  const char* const magyarul[] = {" nem ", " es ", " és ", "tablazat", "táblázat", "fugg", "függ", "oszlop",
+                                  "kulcs", "reszsema", "részséma", "HIB", "ITELET", "ÍTÉLET"};
+  for (const hiba_eset& e : hibak) {
+    SCOPED_TRACE(e.nev);
+    int p0 = 0, n0 = 0, p1 = 0, n1 = 0, p2 = 0, n2 = 0;
+    const std::string konzol = ertekelve(e.be, e.valasz, &p0, &n0);
+    std::string magyar, angol;
+    {
+      nyelven ny(nyelv::magyar);
+      magyar = ertekelve(e.be, e.valasz, &p1, &n1);
+    }
+    {
+      nyelven ny(nyelv::angol);
+      angol = ertekelve(e.be, e.valasz, &p2, &n2);
+    }
+    EXPECT_EQ(std::make_pair(p1, n1), std::make_pair(p0, n0));
+    EXPECT_EQ(std::make_pair(p2, n2), std::make_pair(p0, n0));
+    EXPECT_NE(magyar.find(": HIBÁS: "), std::string::npos) << magyar;
+    for (const char* w : konzolos) EXPECT_EQ(magyar.find(w), std::string::npos) << w << "\n" << magyar;
+    EXPECT_NE(angol.find(": WRONG: "), std::string::npos) << angol;
+    EXPECT_NE(angol.find("\nSCORE: "), std::string::npos) << angol;
+    for (const char* w : magyarul) EXPECT_EQ(angol.find(w), std::string::npos) << w << "\n" << angol;
+  }
+}
+
+TEST(Ellenoriz, ReasonsReadAsATextbookWouldSayThem) {
+  const struct {
+    const char* nev;
+    std::string be, valasz;
+    const char* magyar;  // the grading line in the page's Hungarian
+    const char* angol;
+  } esetek[] = {
+      {"the article before a number and a name", "A,B\nB,C\n\nA->C\n",
+       "KEZDETI TABLAZAT:\nr, 0, 0, 1,\nr, 2, 0, 0,\n1. LEPES UTAN :\nr, 0, 0, 0,\nr, 2, 0, 0,\n",
+       "LÉPÉSEK: HIBÁS: a 2. táblázat 1. sorának C oszlopa (1 -> 0): egyik függőség sem indokolja; az A->C nem "
+       "alkalmazható az 1. és a 2. sorra: bal oldaluk az A oszlopban különbözik",
+       "STEPS: WRONG: tableau 2, row 1, column C (1 -> 0): no dependency justifies it; A->C does not apply to rows 1 "
+       "and 2: their left sides differ in column A"},
+      {"a chase not finished", ket_sor, "NEM VESZTESEGMENTES\nKEZDETI TABLAZAT:\nr, 0, 0, 1,\nr, 0, 2, 0,\n",
+       "LÉPÉSEK: HIBÁS: az 1. táblázat nincs befejezve: az A->B még változtat rajta (az 1. és a 2. sor B oszlopa)",
+       "STEPS: WRONG: tableau 1 is not finished: A->B still changes it (rows 1 and 2, column B)"},
+      {"a plural", silberschatz, "FUGGOSEGORZES: IGEN\n",
+       "FÜGGŐSÉGŐRZÉS: HIBÁS: nem őrzi meg: 2 függőség nem következik a vetületekből",
+       "DEPENDENCY PRESERVATION: WRONG: it does not preserve them: 2 dependencies are not implied by the projections"},
+      {"a singular", silberschatz, "KULCSOK: {A}, {E}, {C,D}\n", "KULCSOK: HIBÁS: még 1 kulcs hiányzik",
+       "KEYS: WRONG: 1 more key is missing"},
+      {"a cover not equivalent", haromszog, "MINIMALIS FEDES: A->B\n",
+       "MINIMÁLIS FEDÉS: HIBÁS: a fedésből nem következik a B->C",
+       "MINIMAL COVER: WRONG: B->C does not follow from the cover"},
+      {"a sub-schema", silberschatz, "RESZSEMAK:\n2. {A,B,C}: BCNF\n",
+       "RÉSZSÉMA 2: HIBÁS: a 2. részséma {A,D,E}, nem {A,B,C}", "SUB-SCHEMA 2: WRONG: sub-schema 2 is {A,D,E}, not {A,B,C}"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    for (const auto& [ny, vart] : {std::make_pair(nyelv::magyar, e.magyar), std::make_pair(nyelv::angol, e.angol)}) {
+      nyelven n(ny);
+      const std::string s = ertekelve(e.be, e.valasz);
+      EXPECT_NE(s.find("\n" + std::string(vart) + "\n"), std::string::npos) << s;
+    }
+  }
+}
+
+TEST(Ellenoriz, AnswersInEitherLanguageGetTheSamePoints) {
+  const std::string vesztes = "A,B\nC,D\n\nA->B\n";
+  const struct {
+    const char* nev;
+    std::string be, magyar, angol;
+  } esetek[] = {
+      {"a transcript pasted", silberschatz, atirata(silberschatz), angolul(atirata(silberschatz))},
+      {"a lossy transcript pasted", vesztes, atirata(vesztes), angolul(atirata(vesztes))},
+      {"a 3NF sub-schema's transcript", tanacsado, atirata(tanacsado), angolul(atirata(tanacsado))},
+      {"facts right and wrong", silberschatz,
+       "Itelet: vesztesegmentes\nFUGGOSEGORZES: IGEN\nKULCSOK: {A}, {E}, {B,C}, {C,D}\nELSODLEGES ATTRIBUTUMOK: A, E (legalabb "
+       "ezek)\nMINIMALIS FEDES: A->B,C; C,D->E\nRESZSEMAK:\n  1. {A,B,C}: 3NF\nRESZSEMA 2: nem dontott: sok\n",
+       "Verdict: lossless\nDEPENDENCY PRESERVATION: YES\nKEYS: {A}, {E}, {B,C}, {C,D}\nPRIME ATTRIBUTES: A, E (at least "
+       "these)\nMINIMAL COVER: A->B,C; C,D->E\nSUB-SCHEMAS:\n  1. {A,B,C}: 3NF\nSub-schema 2: not decided: many\n"},
+      {"a wrong step and a lost dependency", silberschatz,
+       "KEZDETI TABLAZAT:\n*, A, B, C, D, E\nr, 0, 0, 0, 1, 1\nr, 0, 2, 2, 0, 0\n"
+       "1. LEPES UTAN :\nr, 0, 0, 0, 0, 0\nr, 0, 0, 0, 0, 0\n"
+       "VESZTESEGMENTES\nFUGGOSEGORZES: NEM\nnem kovetkezik a vetuletekbol: B->D\n",
+       "INITIAL TABLEAU:\n*, A, B, C, D, E\nr, 0, 0, 0, 1, 1\nr, 0, 2, 2, 0, 0\n"
+       "AFTER STEP 1:\nr, 0, 0, 0, 0, 0\nr, 0, 0, 0, 0, 0\n"
+       "LOSSLESS\nDEPENDENCY PRESERVATION: NO\nnot implied by the projections: B->D\n"},
+      {"accents and the page's words", haromszog,
+       "VESZTESÉGMENTES\nFÜGGŐSÉGŐRZÉS: NEM\nELSŐDLEGES ATTRIBÚTUMOK: A\nMINIMÁLIS FEDÉS: A->B; B->C\nRÉSZSÉMÁK:\n"
+       "  1. {A,B,C}: 2NF\n",
+       "LOSSLESS\nDEPENDENCY PRESERVATION: NO\nPRIME ATTRIBUTES: A\nMINIMAL COVER: A->B; B->C\nSUB-SCHEMAS:\n"
+       "  1. {A,B,C}: 2NF\n"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    for (nyelv ny : {nyelv::konzol, nyelv::magyar, nyelv::angol}) {
+      SCOPED_TRACE(static_cast<int>(ny));
+      nyelven n(ny);
+      int p1 = 0, n1 = 0, p2 = 0, n2 = 0;
+      const std::string m = ertekelve(e.be, e.magyar, &p1, &n1), a = ertekelve(e.be, e.angol, &p2, &n2);
+      // The same lines, reasons and all: the grader judges meaning, not words.
+      EXPECT_EQ(a, m);
+      EXPECT_EQ(m.rfind("OLVASHATATLAN", 0), std::string::npos) << m;
+      EXPECT_GT(p1, 0) << m;
+      EXPECT_EQ(std::make_pair(p1, n1), std::make_pair(p2, n2));
+    }
+  }
+  // A pasted transcript is right in either language.
+  int p = 0, n = 0;
+  ertekelve(silberschatz, angolul(atirata(silberschatz)), &p, &n);
+  EXPECT_EQ(p, n);
+}
+
+// The texts of grading, of the answer's reader and of the generator, as the
+// page shows them: Hungarian with its accents and its articles, never the
+// console's spelling. Option names (--kerdesek) and their values stay as typed.
+TEST(Ellenoriz, ThePagesHungarianHasNoConsoleSpelling) {
+  const char* const konzolos[] = {"a(z)",      "tablazat", "fuggoseg", "kovetkezik", "elsodleges", "attributum",
+                                  "hianyzik",  "reszsema", "soraban",  "soranak",    "lepes",      "fajl",
+                                  "valasz",    "opcio",    "kulonbozo", "szoveg",    "kodolas",    "tobb",
+                                  "alapertek", "oldalan ", "megallt",  "nelkul"};
+  std::size_t db = 0;
+  const szoveg_sor* s = katalogus(db);
+  int vizsgalt = 0;
+  for (std::size_t i = 0; i < db; ++i) {
+    const std::string kulcs = s[i].kulcs;
+    if (kulcs.rfind("ert_", 0) != 0 && kulcs.rfind("val_", 0) != 0 && kulcs.rfind("fel_", 0) != 0 &&
+        kulcs.rfind("moodle_", 0) != 0)
+      continue;
+    SCOPED_TRACE(kulcs);
+    ++vizsgalt;
+    std::string t = s[i].szoveg[static_cast<int>(nyelv::magyar)];
+    // Option names, the page's addresses and placeholders are no words of the text.
+    for (const std::regex& r : {std::regex("--[a-z-]+"), std::regex("https?://[^ ,)]+"), std::regex("\\{[^{}]*\\}")})
+      t = std::regex_replace(t, r, "");
+    for (const char* w : konzolos) EXPECT_EQ(t.find(w), std::string::npos) << w << " in: " << t;
+  }
+  EXPECT_GT(vizsgalt, 100);
+}
+
 // Random small exercises with multivalued dependencies: the program's own
 // transcript gets full marks (its added rows and its 4NF lines included); a
 // step whose added row takes a symbol of its own, or loses a row, is wrong.
@@ -902,4 +1094,45 @@ TEST(Ellenoriz, MultivaluedChasesOfTheProgramAreGradedRight) {
     }
   }
   EXPECT_GT(sorokkal, 40);
+}
+
+// The mode as the English run prints it: the grading lines with their fixed
+// English keywords, and the "fajl;k;n" summary as it is, for an answer written
+// in Hungarian and the same answers in English.
+TEST(Ellenoriz, TheModeInEnglish) {
+  const std::filesystem::path d = std::filesystem::temp_directory_path() / "veszt_ellenoriz_angol";
+  std::filesystem::create_directories(d);
+  const std::pair<const char*, std::string> fajlok[] = {
+      {"be.txt", "A,B,C\nB,D\nC,D,E\n\nA->B\nB->D\nC,D->E\nE->C\n"},
+      {"hibas.txt", "NEM VESZTESEGMENTES\nKULCSOK: {A,C}, {A,C,E}\nRESZSEMAK:\n  3. {C,D,E}: BCNF\n"},
+      {"wrong.txt", "NOT LOSSLESS\nKEYS: {A,C}, {A,C,E}\nSUB-SCHEMAS:\n  3. {C,D,E}: BCNF\n"},
+      {"right.txt", "LOSSLESS\nDEPENDENCY PRESERVATION: YES\nKEYS: {A,C}, {A,E}\nPRIME ATTRIBUTES: A, C, E\n"
+                    "SUB-SCHEMA 3: 3NF (not BCNF: E->C, E is not a superkey)\n"},
+  };
+  std::vector<std::string> nevek;
+  for (const auto& [nev, szoveg] : fajlok) {
+    std::ofstream(d / nev, std::ios::binary) << szoveg;
+    nevek.push_back((d / nev).string());
+  }
+  std::string ki_szoveg;
+  int kod = 0;
+  {
+    nyelven ny(nyelv::angol);
+    ki_gyujto = &ki_szoveg;
+    kod = ellenoriz(nevek, {{"--kerdesek", "VERDICT,KEYS,SUB-SCHEMA_3"}});
+    ki_gyujto = nullptr;
+  }
+  std::filesystem::remove_all(d);
+  betoltott.clear();  // the mode loaded its own exercise into the shared state
+  EXPECT_EQ(kod, 0);
+  const std::string m = nevek[1], w = nevek[2], r = nevek[3];
+  EXPECT_EQ(ki_szoveg,
+            m + "\nVERDICT: WRONG: by the tableau test the decomposition is lossless: after the chase a row is all \"0\"\n"
+            "KEYS: WRONG: {A,C,E} is not a candidate key: {A,C} is already a superkey ({A,C}+ = {A,B,C,D,E})\n"
+            "SUB-SCHEMA 3: WRONG: not BCNF: E->C violates it, E is not a superkey\nSCORE: 0/3\n\n" +
+            w + "\nVERDICT: WRONG: by the tableau test the decomposition is lossless: after the chase a row is all \"0\"\n"
+            "KEYS: WRONG: {A,C,E} is not a candidate key: {A,C} is already a superkey ({A,C}+ = {A,B,C,D,E})\n"
+            "SUB-SCHEMA 3: WRONG: not BCNF: E->C violates it, E is not a superkey\nSCORE: 0/3\n\n" +
+            r + "\nVERDICT: RIGHT\nKEYS: RIGHT\nSUB-SCHEMA 3: RIGHT\nSCORE: 3/3\n\n" +
+            m + ";0;3\n" + w + ";0;3\n" + r + ";3;3\n");
 }

@@ -13,6 +13,7 @@
 #include "feladat.h"
 #include "futtat.h"
 #include "referencia.h"
+#include "szoveg.h"
 
 namespace {
 
@@ -671,3 +672,103 @@ TEST(Feladat, WellFormednessCheckerCatchesFaults) {
 }
 
 }  // namespace
+
+// --- in English ---
+
+namespace {
+
+// The run's rendering for a scope.
+struct nyelven {
+  nyelv elozo = nyelve;
+  explicit nyelven(nyelv ny) { nyelve = ny; }
+  ~nyelven() { nyelve = elozo; }
+};
+
+}  // namespace
+
+TEST(Feladat, MoodleInEnglishAsksTheSameQuestions) {
+  const feladat_keres k = keres({{"--attributumok", "5"}, {"--normalforma", "3NF"}, {"--moodle", "4"},
+                                 {"--oldal", "https://pelda.hu/veszt/index.html"}},
+                                11);
+  std::string magyar, angol, hiba;
+  kesz_feladat fa;
+  ASSERT_TRUE(feladat_kimenet(k, magyar, fa, hiba)) << hiba;
+  {
+    nyelven ny(nyelv::angol);
+    ASSERT_TRUE(feladat_kimenet(k, angol, fa, hiba)) << hiba;
+  }
+  ASSERT_EQ(jol_formalt(angol), "");
+  std::size_t hm = 0, ha = 0;
+  int kerdesek = 0;
+  for (;;) {
+    const std::size_t qm = magyar.find("<question type=\"cloze\">", hm), qa = angol.find("<question type=\"cloze\">", ha);
+    ASSERT_EQ(qm == std::string::npos, qa == std::string::npos);
+    if (qm == std::string::npos) break;
+    hm = qm + 1, ha = qa + 1;
+    SCOPED_TRACE(++kerdesek);
+    std::size_t pm = hm, pa = ha;
+    const std::string szm = kozott(magyar, "<questiontext format=\"html\">\n      <text><![CDATA[", "]]></text>", pm);
+    const std::string sza = kozott(angol, "<questiontext format=\"html\">\n      <text><![CDATA[", "]]></text>", pa);
+    const std::string vm = kozott(magyar, "<generalfeedback format=\"html\">\n      <text><![CDATA[", "]]></text>", pm);
+    const std::string va = kozott(angol, "<generalfeedback format=\"html\">\n      <text><![CDATA[", "]]></text>", pa);
+    // The same exercise, its link and its right answers, in English words.
+    std::size_t p1 = 0, p2 = 0;
+    EXPECT_EQ(kozott(sza, "<pre>", "</pre>", p2), kozott(szm, "<pre>", "</pre>", p1));
+    p1 = p2 = 0;
+    EXPECT_EQ(kozott(sza, "<a href=\"", "\"", p2), kozott(szm, "<a href=\"", "\"", p1));
+    std::vector<std::string> mm, ma;
+    for (std::size_t m = szm.find("{1:"); m != std::string::npos; m = szm.find("{1:", m + 1))
+      mm.push_back(jo_valasz(szm.substr(m, szm.find('}', m) - m + 1)));
+    for (std::size_t m = sza.find("{1:"); m != std::string::npos; m = sza.find("{1:", m + 1))
+      ma.push_back(jo_valasz(sza.substr(m, sza.find('}', m) - m + 1)));
+    ASSERT_EQ(ma.size(), mm.size());
+    ASSERT_GE(ma.size(), 4u);
+    for (std::size_t i = 0; i < ma.size(); ++i)
+      EXPECT_EQ(ma[i], mm[i] == "igen" ? "yes" : mm[i] == "nem" ? "no" : mm[i]) << i;
+    EXPECT_NE(sza.find("<p>Is the decomposition lossless? {1:MULTICHOICE:"), std::string::npos) << sza;
+    EXPECT_NE(sza.find("How many candidate keys does the whole schema have?"), std::string::npos) << sza;
+    EXPECT_NE(va.find("Is the decomposition lossless? <b>"), std::string::npos) << va;
+    // A sub-schema below BCNF says why, in English: every variant has one.
+    EXPECT_NE(va.find("(not BCNF: "), std::string::npos) << va;
+    // No Hungarian word before the analysis (which is the console's own text).
+    for (const std::string& s : {sza, va.substr(0, va.find("<pre>"))})
+      for (const char* w : {"igen", " nem ", "\xC3", "\xC5", "tablazat", "fuggoseg", "kulcs"})
+        EXPECT_EQ(s.find(w), std::string::npos) << w << "\n" << s;
+  }
+  EXPECT_EQ(kerdesek, 4);
+  // One exercise and its key: the exercise's bytes do not depend on the language.
+  feladat_keres egy = k;
+  egy.moodle = 0;
+  std::string m1, a1;
+  ASSERT_TRUE(feladat_kimenet(egy, m1, fa, hiba)) << hiba;
+  {
+    nyelven ny(nyelv::angol);
+    ASSERT_TRUE(feladat_kimenet(egy, a1, fa, hiba)) << hiba;
+  }
+  EXPECT_EQ(a1, m1);
+}
+
+TEST(Feladat, RefusalsInEnglish) {
+  const elutasitas esetek[] = {
+      {"too many steps for the size", {{"--attributumok", "2"}, {"--lepesek", "10"}},
+       {"no such exercise can be made: --attributumok 2 --reszsemak 2 (default) --lepesek 10: at most 2 steps can "
+        "change the tableau"}},
+      {"found by the bounded search", {{"--fuggosegek", "1"}, {"--lepesek", "2"}},
+       {"no such exercise was found in 5000 tries (--fuggosegek 1 --lepesek 2); relax one of the conditions"}},
+      {"Moodle and a key", {{"--moodle", "3"}, {"--megoldas", "k.txt"}},
+       {"--moodle and --megoldas cannot be given together: the Moodle file carries the right answers itself"}},
+      {"a size out of range", {{"--attributumok", "13"}},
+       {"the value of --attributumok is a whole number from 2 to 12, not \"13\""}},
+      {"an address with a blank", {{"--oldal", "https://pelda.hu/a b"}},
+       {"the value of --oldal (\"https://pelda.hu/a b\") holds a blank"}},
+  };
+  nyelven ny(nyelv::angol);
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    feladat_keres k;
+    std::string hiba, kimenet;
+    kesz_feladat fa;
+    EXPECT_FALSE(feladat_beallitas(e.o, k, hiba) && feladat_kimenet(k, kimenet, fa, hiba));
+    for (const std::string& s : e.uzenetben) EXPECT_NE(hiba.find(s), std::string::npos) << hiba;
+  }
+}

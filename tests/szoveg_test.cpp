@@ -113,6 +113,8 @@ TEST(Nevelo, TheArticleAsTheWordIsReadOut) {
       {"\xC9rdemjegy", "az"},  // Windows-1250
       // quotes and braces are not read out
       {"{A,B}", "az"}, {"{B}", "a"}, {"\"A\"", "az"}, {"", "a"},
+      // options by their names
+      {"--oldal", "az"}, {"--attributumok", "az"}, {"--mag", "a"}, {"--", "a"},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.szo);

@@ -133,13 +133,18 @@ TEST(Valasz, KeysFormsAndNumbers) {
     EXPECT_EQ(s, e.kulcsok);
   }
   const std::pair<const char*, int> formak[] = {
-      {"BCNF", 4}, {"3nf (nem BCNF: C->A)", 3}, {"nem dontott: 21 attributum", 0}, {"4NF", 5}, {"BCNF (nem 4NF: A->>B, A nem szuperkulcs)", 4}, {"5NF", -1}, {"3NFX", -1}};
+      {"BCNF", 4}, {"3nf (nem BCNF: C->A)", 3}, {"nem dontott: 21 attributum", 0}, {"4NF", 5}, {"BCNF (nem 4NF: A->>B, A nem szuperkulcs)", 4}, {"5NF", -1}, {"3NFX", -1},
+      {"not decided: 21 attributes", 0}, {"nem d\xC5\x91lt el: 21 attrib\xC3\xBAtum", 0}, {"3NF (not BCNF: C->A)", 3},
+      {"BCNF (not 4NF: A->>B, A is not a superkey)", 4}};
   for (const auto& [s, f] : formak) EXPECT_EQ(forma_olvas(s), f) << s;
   long long n = 0;
   EXPECT_TRUE(szam_olvas("4294967297", 1000000000000000000LL, n));
   EXPECT_EQ(n, 4294967297LL);
   for (const char* s : {"", "-1", "1 ", "99999999999999999999", "1000000000000000001"})
     EXPECT_FALSE(szam_olvas(s, 1000000000000000000LL, n)) << s;
+  // A digit above a small bound: a sub-schema's number beyond the last.
+  EXPECT_FALSE(szam_olvas("3", 2, n));
+  EXPECT_TRUE(szam_olvas("2", 2, n));
 }
 
 TEST(Valasz, HeadingsAndTheLinesBetweenTableaus) {
@@ -155,6 +160,11 @@ TEST(Valasz, HeadingsAndTheLinesBetweenTableaus) {
        {cimfajta::kezdeti, cimfajta::tablazat, cimfajta::lepes}, {1, 1, 1}},
       {"a box's borders end nothing", "KEZDETI TABLAZAT:\n+---+\n| a |\n+---+\n| b |\n+---+\n", {cimfajta::kezdeti}, {2}},
       {"a row labelled \"1.\"", "KEZDETI TABLAZAT:\n1. a b\n2. c d\n", {cimfajta::kezdeti}, {2}},
+      {"the English run's", "INITIAL TABLEAU: \n*, A, \nr, 0, \n-----\n\nDependencies (by column index) \n1;  => 2; \n\n"
+       "AFTER STEP 0: \n*, A, \nr, 0, \n\nThe result is in the file out.txt.\nPress any key to continue . . . \n",
+       {cimfajta::kezdeti, cimfajta::lepes}, {1, 1}},
+      {"English words", "Initial table:\na\nTableau 2:\na\nStep 3\na\n",
+       {cimfajta::kezdeti, cimfajta::tablazat, cimfajta::lepes}, {1, 1, 1}},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -200,3 +210,35 @@ TEST(Valasz, AnswersAreBroughtToTheExercisesEncoding) {
 }
 
 }  // namespace
+
+TEST(Valasz, TheAnalysisLinesInEitherLanguage) {
+  const struct {
+    const char* nev;
+    std::string szoveg;
+    long long tobb;      // "es meg N kulcs"
+    bool reszleges;      // "a kereses ... megallt"
+    std::size_t elsodleges;
+  } esetek[] = {
+      {"Hungarian", "KULCSOK: {A}\n  es meg 5 kulcs\n  a kereses 1000 kulcsnal megallt: a lista nem teljes\n"
+       "ELSODLEGES ATTRIBUTUMOK: A, B (legalabb ezek)\n", 5, true, 2},
+      {"English", "KEYS: {A}\n  and 5 more keys\n  the search stopped at 1000 keys: the list is not complete\n"
+       "PRIME ATTRIBUTES: A, B (at least these)\n", 5, true, 2},
+      {"one more key", "KEYS: {A}\n  and 1 more key\n", 1, false, 0},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    valasz v;
+    std::string hiba;
+    ASSERT_TRUE(valasz_olvas(e.szoveg, "v.txt", v, hiba)) << hiba;
+    EXPECT_EQ(v.kulcs_tobb, e.tobb);
+    EXPECT_NE(v.kulcs_tobb_sor, 0);
+    EXPECT_EQ(v.kulcs_reszleges, e.reszleges);
+    EXPECT_EQ(v.elsodleges.size(), e.elsodleges);
+  }
+  // Given twice, in two languages: still twice.
+  valasz v;
+  std::string hiba;
+  EXPECT_FALSE(valasz_olvas("VESZTESEGMENTES\nVERDICT: LOSSLESS\n", "v.txt", v, hiba));
+  EXPECT_EQ(hiba, "a(z) v.txt fajl 2. soraban masodszor szerepel: az itelet (elobb a(z) 1. sorban); egy valaszban "
+                  "egyszer adhato meg");
+}
