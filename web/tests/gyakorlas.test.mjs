@@ -26,7 +26,7 @@ test('practice: a wrong change marked, a hint, a right change, the verdict, the 
   assert.deepEqual(await jelek(l.p), ['0', '0', '1', '0', '2', '0']);
 
   // No dependency has C on its right: the change is refused and the grid stays.
-  assert.match(await cellat(l.p, 0, 2, '0'), /Hibás csere.*egyik fuggoseg sem indokolja/);
+  assert.match(await cellat(l.p, 0, 2, '0'), /Hibás csere.*egyik függőség sem indokolja/);
   assert.equal(await l.p.$$eval('td.gyak-rossz', (t) => t.length), 1);
   assert.equal(await l.p.$eval(cella(0, 2), (e) => e.textContent), '1');
 
@@ -46,7 +46,7 @@ test('practice: a wrong change marked, a hint, a right change, the verdict, the 
   await l.p.waitForFunction(() => document.querySelector('.gyak-pont').dataset.pontszam);
   const okok = await l.p.$$eval('.gyak-ok', (o) => o.map((e) => e.textContent));
   assert.ok(okok.includes('✓ helyes'));
-  assert.ok(okok.some((o) => /meg 1 elsodleges attributum hianyzik/.test(o)), okok.join('|'));
+  assert.ok(okok.some((o) => /még 1 elsődleges attribútum hiányzik/.test(o)), okok.join('|'));
   const pont = await l.p.$eval('.gyak-pont', (e) => e.dataset.pontszam);
   // The form's own score counts its fields (the verdict and the steps are not among them); the whole answer's beside it.
   assert.match(await l.p.$eval('.gyak-pont', (e) => e.textContent), /^Az elemzés mezői: 2\/6 helyes\. .*: 4\/8\.$/);
@@ -78,7 +78,7 @@ test('practice on a Windows-1250 exercise: names shown and answered in its encod
     assert.equal(await l.p.$eval(sz, (e) => e.offsetParent === null), true, sz);
 
   // The reason names the column in the exercise's letters.
-  assert.match(await cellat(l.p, 0, 3, '0'), /Név->B nem alkalmazhato az 1\. es a 2\. sorra: bal oldaluk a\(z\) Név oszlopban kulonbozik/);
+  assert.match(await cellat(l.p, 0, 3, '0'), /a Név->B nem alkalmazható az 1\. és a 2\. sorra: bal oldaluk a Név oszlopban különbözik/);
   // A symbol the answer file could not hold is refused with a word, not dropped.
   assert.match(await cellat(l.p, 0, 3, 'x y'), /nem lehet benne vessző vagy szóköz/);
   await l.p.click('#gyak-tipp');
@@ -95,7 +95,7 @@ test('practice on a Windows-1250 exercise: names shown and answered in its encod
   await l.p.type('input[name="ELSODLEGES ATTRIBUTUMOK"]', 'Nev');
   await l.p.keyboard.press('Tab');
   await l.p.waitForFunction(() => document.querySelectorAll('.gyak-ok')[3].textContent !== '');
-  assert.match(await l.p.$$eval('.gyak-ok', (o) => o[3].textContent), /✗ "Nev" nem attributum/);
+  assert.match(await l.p.$$eval('.gyak-ok', (o) => o[3].textContent), /✗ "Nev" nem attribútum/);
   const pont = await l.p.$eval('.gyak-pont', (e) => e.dataset.pontszam);
 
   const valasz = await letolt(l, '#gyak-letolt', 'valasz.txt');

@@ -334,7 +334,7 @@ test('practice: the engine keeps the accepted states; a refused change, a symbol
   const gy = motor.gyakorlas;
   const s = (b) => new TextDecoder().decode(b);
   assert.equal(s(gy.feladat(Buffer.from('A,B\nA,C\nB,C\n\nA->B\nB->C\n'))), '');
-  assert.match(s(gy.csere(2, 0, '0')), /^a 2\. tablazat 3\. soranak A oszlopa \(3 -> 0\): egyik fuggoseg sem indokolja/);
+  assert.match(s(gy.csere(2, 0, '0')), /^a 2\. táblázat 3\. sorának A oszlopa \(3 -> 0\): egyik függőség sem indokolja/);
   assert.match(s(gy.csere(0, 1, 'x,y')), /nem lehet benne vessző vagy szóköz/);
   // Rows 1 and 2 agree on A: A->B makes row 2's B "0".
   assert.equal(s(gy.csere(1, 1, '0')), '');
@@ -343,12 +343,12 @@ test('practice: the engine keeps the accepted states; a refused change, a symbol
   // A renaming equates nothing: no step, and the state stays as it was.
   assert.equal(s(gy.csere(2, 0, '9')), '~');
   assert.equal(s(gy.csere(0, 2, '7')), '~');
-  assert.match(s(gy.csere(0, 0, 'x')), /egy "0" soha nem cserelodik/);
+  assert.match(s(gy.csere(0, 0, 'x')), /egy "0" soha nem cserélődik/);
   assert.equal(s(gy.csere(1, 1, '0')), '');
   // Now every row agrees on B: B->C makes row 1's C "0".
   assert.equal(s(gy.csere(0, 2, '0')), '');
   // Numbered after the two states kept: the refused changes and the renamings did not count.
-  assert.match(s(gy.csere(2, 0, '0')), /^a 4\. tablazat 3\. soranak A oszlopa/);
+  assert.match(s(gy.csere(2, 0, '0')), /^a 4\. táblázat 3\. sorának A oszlopa/);
   assert.equal(s(gy.tipp()), '');
   const tablak = s(gy.tablak());
   assert.match(tablak, /2\. LEPES UTAN : \n\*, A, B, C, \nr, 0, 0, 0, \nr, 0, 0, 0, \nr, 3, 0, 0, \n/);

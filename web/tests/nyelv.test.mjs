@@ -51,8 +51,6 @@ const MEG_KONZOLOS = [
   // the explanations' lines (magyarazat.cpp: i29a)
   /^A->C$/, /^[A-C,]+\+ a vetuleteken at: /, /lezarasa a vetuleteken/, /^\{[A-C,]+\}\+: /, /nelkul .*hianyzik/,
   /^(az illesztes|a reszsema|.* nem szuperkulcs|.* nem elsodleges)/i, /reszsema tartalma|vetulet/i,
-  // a change's reason and the grading's (ellenoriz.cpp: i29b)
-  /^Hibás csere, a táblázat nem változott: a \d+\. tablazat \d+\. soranak /,
 ];
 
 // What the page quotes from the transcript, as the transcript writes it.
