@@ -164,9 +164,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   const tablazat kezdeti = elotte;
 
   std::vector<std::pair<std::vector<int>, std::vector<int>>> fd;
+  bool tobberteku = false;
   for (; !sorok[i].empty(); ++i) {
+    tobberteku = tobberteku || sorok[i].find(" =>> ") != std::string::npos;
     const std::size_t nyil = sorok[i].find(" => ");
-    fd.emplace_back(szamok(sorok[i].substr(0, nyil)), szamok(sorok[i].substr(nyil + 4)));
+    if (nyil != std::string::npos) fd.emplace_back(szamok(sorok[i].substr(0, nyil)), szamok(sorok[i].substr(nyil + 4)));
+  }
+  // A multivalued dependency adds rows: the layout and the checks below are the
+  // FD chase's. Its transcript is held to the plain reference, which does both.
+  if (tobberteku) {
+    if (n <= 64 && m <= 64) {
+      const referencia_eredmeny r = referencia(be);
+      if (r.atirat != e.atirat || r.vesztesegmentes != e.vesztesegmentes) hiba("the transcript differs from the reference");
+    }
+    return 0;
   }
   ++i;
   const std::size_t blokk = static_cast<std::size_t>(n) + 3;  // title, header, rows, empty line
