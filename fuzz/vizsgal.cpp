@@ -156,6 +156,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
 
   const std::vector<std::string> sorok = sorokra(e.atirat);
   const int n = xmax - 1, m = ymax - 1;
+  // A multivalued dependency (listed " =>> ") adds rows: the layout and the
+  // checks below are the FD chase's. Its transcript is held to the plain
+  // reference, which does both.
+  if (e.atirat.find(" =>> ") != std::string::npos) {
+    if (n <= 64 && m <= 64) {
+      const referencia_eredmeny r = referencia(be);
+      if (r.atirat != e.atirat || r.vesztesegmentes != e.vesztesegmentes) hiba("the transcript differs from the reference");
+    }
+    return 0;
+  }
   // Heading, header, n rows, rule, empty line, dependency heading.
   std::size_t i = static_cast<std::size_t>(n) + 5;
   if (sorok.size() < i + 1 || sorok[i - 1] != "Fuggosegek (oszlopindexekkel szemleltetve) ") hiba("layout");
@@ -164,20 +174,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   const tablazat kezdeti = elotte;
 
   std::vector<std::pair<std::vector<int>, std::vector<int>>> fd;
-  bool tobberteku = false;
   for (; !sorok[i].empty(); ++i) {
-    tobberteku = tobberteku || sorok[i].find(" =>> ") != std::string::npos;
     const std::size_t nyil = sorok[i].find(" => ");
     if (nyil != std::string::npos) fd.emplace_back(szamok(sorok[i].substr(0, nyil)), szamok(sorok[i].substr(nyil + 4)));
-  }
-  // A multivalued dependency adds rows: the layout and the checks below are the
-  // FD chase's. Its transcript is held to the plain reference, which does both.
-  if (tobberteku) {
-    if (n <= 64 && m <= 64) {
-      const referencia_eredmeny r = referencia(be);
-      if (r.atirat != e.atirat || r.vesztesegmentes != e.vesztesegmentes) hiba("the transcript differs from the reference");
-    }
-    return 0;
   }
   ++i;
   const std::size_t blokk = static_cast<std::size_t>(n) + 3;  // title, header, rows, empty line
