@@ -858,7 +858,7 @@ bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::stri
     // A first row of the attributes' names heads the table, unless it is a
     // row of the tableau (in a notation that writes "0" as the column's name).
     std::vector<int> sorrend = fejlec_sorrend(v, cellai(v, elso), k);
-    if (!sorrend.empty() && sorok > static_cast<std::size_t>(m)) {
+    if (!sorrend.empty() && (!tobb_sor || sorok > static_cast<std::size_t>(m))) {
       j.sorrend = sorrend;
       ++elso;
       --sorok;

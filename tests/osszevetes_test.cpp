@@ -41,29 +41,15 @@ class Osszevetes : public ::testing::TestWithParam<std::size_t> {
 
 INSTANTIATE_TEST_SUITE_P(KepHatar, Osszevetes, ::testing::Values(kep_also_hatar, std::size_t{0}));
 
-TEST_P(Osszevetes, FastChasePrintsWhatThePlainOneDoes) {
-  std::mt19937 g(12345);
+// 3000 random inputs (with MVDs when tobb) run by the program and the plain
+// reference: the same refusal, verdict and transcript byte for byte. The
+// generator must reach both verdicts and the refusal, or it tests little.
+void osszevet(std::uint32_t mag, bool tobb, int& sorokkal) {
+  std::mt19937 g(mag);
   int elutasitott = 0, vesztesegmentes = 0;
+  sorokkal = 0;
   for (int i = 0; i < 3000; ++i) {
-    const std::string be = veletlen_bemenet(g);
-    const referencia_eredmeny vart = referencia(be), kapott = program(be);
-    ASSERT_EQ(kapott.elutasitva, vart.elutasitva) << be;
-    ASSERT_EQ(kapott.vesztesegmentes, vart.vesztesegmentes) << be;
-    ASSERT_EQ(kapott.atirat, vart.atirat) << be;
-    elutasitott += vart.elutasitva;
-    vesztesegmentes += vart.vesztesegmentes;
-  }
-  // The generator must reach both verdicts and the refusal, or it tests little.
-  EXPECT_GT(elutasitott, 50);
-  EXPECT_GT(vesztesegmentes, 50);
-  EXPECT_GT(3000 - elutasitott - vesztesegmentes, 50);
-}
-
-TEST_P(Osszevetes, MultivaluedDependenciesAddTheRowsThePlainChaseAdds) {
-  std::mt19937 g(777);
-  int elutasitott = 0, vesztesegmentes = 0, sorokkal = 0;
-  for (int i = 0; i < 3000; ++i) {
-    const std::string be = veletlen_bemenet(g, true);
+    const std::string be = veletlen_bemenet(g, tobb);
     const referencia_eredmeny vart = referencia(be), kapott = program(be);
     ASSERT_EQ(kapott.elutasitva, vart.elutasitva) << be;
     ASSERT_EQ(kapott.vesztesegmentes, vart.vesztesegmentes) << be;
@@ -75,6 +61,16 @@ TEST_P(Osszevetes, MultivaluedDependenciesAddTheRowsThePlainChaseAdds) {
   EXPECT_GT(elutasitott, 50);
   EXPECT_GT(vesztesegmentes, 50);
   EXPECT_GT(3000 - elutasitott - vesztesegmentes, 50);
+}
+
+TEST_P(Osszevetes, FastChasePrintsWhatThePlainOneDoes) {
+  int sorokkal = 0;
+  osszevet(12345, false, sorokkal);
+}
+
+TEST_P(Osszevetes, MultivaluedDependenciesAddTheRowsThePlainChaseAdds) {
+  int sorokkal = 0;
+  osszevet(777, true, sorokkal);
   EXPECT_GT(sorokkal, 100);
 }
 
