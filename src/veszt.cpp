@@ -501,9 +501,21 @@ bool alkalmaz_tobb(const fuggoseg& d, long long lepes, std::string& hiba) {
   }
   std::vector<int> elol, tobbi;  // X and Y; the rest
   for (int c = 1; c < ymax; ++c) (xy[static_cast<std::size_t>(c)] ? elol : tobbi).push_back(c);
+
+  // The step viewer shows the rows that agree on X, as for X->Y, even when
+  // the step can add nothing.
+  csoportosit(d.bal);
+  for (std::size_t g = 0; g < cs.elso.size(); ++g) {
+    const int elso = cs.elso[g];
+    if (cs.tovabb[elso] == 0) continue;
+    csoport_feljegyez([&](auto f) {
+      for (int r = elso; r != 0; r = cs.tovabb[r])
+        if (!f(r)) return;
+    });
+    csoport_vege();
+  }
   if (!van_y || tobbi.empty()) return false;  // a trivial X->>Y adds nothing
 
-  csoportosit(d.bal);
   const long long sorok = xmax - 1;
   tar.uj.clear();
   tar.kezd(static_cast<std::size_t>(sorok));

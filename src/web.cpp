@@ -28,10 +28,14 @@ struct eredmeny {
   std::string figyelmeztetes;  // standard error's warning of a run that read the input only in part
   std::vector<int> kimaradt;   // the numbers of the non-empty lines that reading left out
   std::string magyarazat;  // the explanations (--magyarazat), with the analysis
-  std::vector<int> kezdo;       // the initial tableau, column by column (c * xmax + r)
-  std::vector<int> fuggosegek;  // per dependency: the count of bal, bal, the count of jobb, jobb
+  // The initial tableau, column by column (c * xmax + r, xmax the last
+  // tableau's); the rows a multivalued dependency added later hold -1 here.
+  std::vector<int> kezdo;
+  // Per dependency: the count of bal, bal, the count of jobb, jobb, 1 for X->>Y (0 for X->Y).
+  std::vector<int> fuggosegek;
   lepesnaplo lepesek;
   int xmax = 0, ymax = 0;
+  int kezdo_xmax = 0;  // xmax of the initial tableau
   int nullasor = 0;  // the first row that became all "0", or 0
 };
 eredmeny e;
@@ -135,7 +139,19 @@ void tablazat_adatai(const std::vector<fuggoseg>& fuggosegek) {
       e.fuggosegek.push_back(static_cast<int>(oldal->size()));
       e.fuggosegek.insert(e.fuggosegek.end(), oldal->begin(), oldal->end());
     }
+    e.fuggosegek.push_back(d.tobb ? 1 : 0);
   }
+}
+
+// The initial tableau laid out for the last one's rows, once rows were added.
+void kezdo_kiterit() {
+  if (e.xmax == e.kezdo_xmax || e.kezdo_xmax == 0) return;
+  std::vector<int> v(static_cast<std::size_t>(e.xmax) * static_cast<std::size_t>(e.ymax), -1);
+  for (int c = 0; c < e.ymax; ++c)
+    for (int r = 0; r < e.kezdo_xmax; ++r)
+      v[static_cast<std::size_t>(c) * static_cast<std::size_t>(e.xmax) + static_cast<std::size_t>(r)] =
+          e.kezdo[static_cast<std::size_t>(c) * static_cast<std::size_t>(e.kezdo_xmax) + static_cast<std::size_t>(r)];
+  e.kezdo = std::move(v);
 }
 
 // 1 lossless, 0 not lossless, 2 refused (the message is in e.uzenet).
@@ -146,11 +162,13 @@ int vizsgal(std::string bajtok, int elemzessel) {
   e.kezdo.reserve(tabla.size());
   for (int c = 0; c < ymax; ++c)
     for (int r = 0; r < xmax; ++r) e.kezdo.push_back(cella(r, c));
+  e.kezdo_xmax = xmax;
   ki("\n");
   std::string hiba;
   std::vector<fuggoseg> fuggosegek;
   const bool eredmeny = veszt_e(hiba, &fuggosegek);
   tablazat_adatai(fuggosegek);
+  kezdo_kiterit();
   if (!hiba.empty()) {
     e.uzenet = uzenet_szoveg(hiba);
     return 2;
@@ -301,7 +319,9 @@ EMSCRIPTEN_KEEPALIVE void veszt_korlat(double bajt) { korlat = bajt > 0 ? bajt :
 // order: 16 its bytes (or the Moodle file), 17 its key, 18 the message, 19 its
 // facts, 20 its analysis;
 // 21 the warning of lines left unread or nothing to test ("veszt: " lines), 22
-// the numbers of the non-empty lines left unread; 23 the explanations. veszt_adat gives where the bytes
+// the numbers of the non-empty lines left unread; 23 the explanations; 24-26
+// the rows multivalued dependencies added (their numbers and the rows they came
+// from, their cells, each step's end; see lepesnaplo). veszt_adat gives where the bytes
 // are, veszt_meret how many there are.
 EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
   switch (mi) {
@@ -329,6 +349,9 @@ EMSCRIPTEN_KEEPALIVE const void* veszt_adat(int mi) {
     case 21: return e.figyelmeztetes.data();
     case 22: return e.kimaradt.data();
     case 23: return e.magyarazat.data();
+    case 24: return e.lepesek.uj_sorok.data();
+    case 25: return e.lepesek.uj_cellak.data();
+    case 26: return e.lepesek.uj_sorvegek.data();
     default: return nullptr;
   }
 }
@@ -360,6 +383,9 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
     case 21: return bajt(e.figyelmeztetes);
     case 22: return bajt(e.kimaradt);
     case 23: return bajt(e.magyarazat);
+    case 24: return bajt(e.lepesek.uj_sorok);
+    case 25: return bajt(e.lepesek.uj_cellak);
+    case 26: return bajt(e.lepesek.uj_sorvegek);
     default: return 0;
   }
 }
@@ -417,6 +443,8 @@ EMSCRIPTEN_KEEPALIVE int veszt_felbontas_meret(int mi) {
 // that became all "0" (0: none).
 EMSCRIPTEN_KEEPALIVE int veszt_xmax() { return e.xmax; }
 EMSCRIPTEN_KEEPALIVE int veszt_ymax() { return e.ymax; }
+// xmax of the initial tableau: less than veszt_xmax when rows were added.
+EMSCRIPTEN_KEEPALIVE int veszt_kezdo_xmax() { return e.kezdo_xmax; }
 EMSCRIPTEN_KEEPALIVE int veszt_nullasor() { return e.nullasor; }
 
 // --- the practice mode: the same checks as --ellenoriz, one call each ---

@@ -110,7 +110,7 @@
     const kodolas = e.kodolas || 'utf-8';
     const dek = (b) => kodlap.dekodol(b, kodolas);
     const nevek = e.nevek.map(dek).slice(1);
-    const m = e.xmax - 1, k = e.ymax - 1;
+    const m = (e.kezdoXmax || e.xmax) - 1, k = e.ymax - 1;  // the initial tableau's rows
     // The textbook's numbers run together (b21) up to 9 rows and columns, as the step viewer writes them.
     const vesszo = m > 9 || k > 9;
     // The last accepted state, from the initial tableau: the same as the

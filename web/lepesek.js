@@ -30,28 +30,47 @@
 
   // The tableau at any step. lepes -1 is the initial tableau; step k's changes
   // are valtozasok[lepesvegek[k-1] .. lepesvegek[k]), four numbers each: row,
-  // column, old symbol, new symbol.
+  // column, old symbol, new symbol. A multivalued dependency's step adds rows
+  // instead (ujSorok[ujSorvegek[k-1] .. ujSorvegek[k]), each with its cells):
+  // the table has room for the last tableau's rows, and sorok says how many
+  // of them (with row 0) the tableau has at this step.
   class Allapot {
     constructor(e) {
       this.e = e;
       this.x = e.xmax;
       this.t = e.kezdo.slice();
       this.lepes = -1;
+      this.kezdoSorok = e.kezdoXmax || e.xmax;
+      this.sorok = this.kezdoSorok;
     }
     get lepesszam() { return this.e.lepesvegek.length; }
     eleje(k) { return k === 0 ? 0 : this.e.lepesvegek[k - 1]; }
+    // The rows added up to the end of step k (-1: none).
+    ujakig(k) { return k < 0 || !this.e.ujSorvegek || !this.e.ujSorvegek.length ? 0 : this.e.ujSorvegek[k]; }
     ugrik(cel) {
-      const v = this.e.valtozasok, x = this.x, t = this.t;
+      const v = this.e.valtozasok, x = this.x, t = this.t, y = this.e.ymax;
+      const u = this.e.ujSorok, uc = this.e.ujCellak;
       while (this.lepes < cel) {
         const k = ++this.lepes;
+        for (let i = this.ujakig(k - 1); i < this.ujakig(k); ++i)
+          for (let c = 1; c < y; ++c) t[c * x + u[3 * i]] = uc[i * (y - 1) + c - 1];
         for (let i = this.eleje(k); i < this.e.lepesvegek[k]; ++i) t[v[4 * i + 1] * x + v[4 * i]] = v[4 * i + 3];
+        this.sorok = this.kezdoSorok + this.ujakig(k);
       }
       while (this.lepes > cel) {
         const k = this.lepes--;
         for (let i = this.e.lepesvegek[k] - 1; i >= this.eleje(k); --i) t[v[4 * i + 1] * x + v[4 * i]] = v[4 * i + 2];
+        this.sorok = this.kezdoSorok + this.ujakig(k - 1);
       }
     }
     cella(r, c) { return this.t[c * this.x + r]; }
+    // The rows this step added: row -> the rows it came from ({ elso, masodik }).
+    ujak() {
+      const m = new Map(), u = this.e.ujSorok;
+      for (let i = this.ujakig(this.lepes - 1); i < this.ujakig(this.lepes); ++i)
+        m.set(u[3 * i], { elso: u[3 * i + 1], masodik: u[3 * i + 2] });
+      return m;
+    }
     // The cells this step changed, each with what it held before the step (a
     // cell can change twice in one step, when two groups meet in its column).
     valtozott() {
@@ -65,11 +84,13 @@
     }
   }
 
-  // "A,B->C", by names, and "1; 2;  => 3; ", by columns as the console lists it.
+  // "A,B->C", by names, and "1; 2;  => 3; ", by columns as the console lists it
+  // ("->>" and " =>> " for a multivalued one).
   function fuggoseg_szoveg(nevek, d) {
     const n = (cs) => cs.map((c) => nevek[c]).join(',');
     const sz = (cs) => cs.map((c) => c + '; ').join('');
-    return { nevekkel: n(d.bal) + '->' + n(d.jobb), oszlopokkal: sz(d.bal) + ' => ' + sz(d.jobb) };
+    const t = d.tobb ? '>' : '';
+    return { nevekkel: n(d.bal) + '->' + t + n(d.jobb), oszlopokkal: sz(d.bal) + ' =>' + t + ' ' + sz(d.jobb) };
   }
 
   // --- the notation ---
@@ -176,10 +197,33 @@
     return j;
   }
 
+  // One line per row a multivalued dependency's step added, and where from;
+  // or why it added none.
+  function uj_sorok_magyarazata(e, nevek, fd, cs, ujak, korlat) {
+    const xy = new Set([...fd.bal, ...fd.jobb]), elol = [], tobbi = [];
+    for (let c = 1; c < e.ymax; ++c) (xy.has(c) ? elol : tobbi).push(nevek[c]);
+    const bal = html(fd.bal.map((c) => nevek[c]).join(', '));
+    const sorok = [];
+    for (const [r, h] of ujak) {
+      if (sorok.length >= korlat) break;
+      sorok.push(`<li data-sor="${r}" data-oszlop="1" class="uj-sor"><b>r<sub>${r}</sub> új sor:</b> ` +
+                 `${html(elol.join(', '))} innen: r<sub>${h.elso}</sub>; ${html(tobbi.join(', '))} innen: r<sub>${h.masodik}</sub> ` +
+                 `— a két sor egyezik ebben: ${bal}.</li>`);
+    }
+    if (ujak.size > sorok.length) sorok.push(`<li class="halvany">… és még ${ujak.size - sorok.length} új sor.</li>`);
+    if (!ujak.size) {
+      sorok.push(cs && !cs.lista.length
+        ? `<li class="csendes">Nincs két sor, amely egyezne ebben: ${bal}; a lépés nem ad új sort.</li>`
+        : `<li class="csendes">Az ebben egyező sorok (${bal}) minden párosítása megvan már a táblázatban; a lépés nem ad új sort.</li>`);
+    }
+    return `<ol class="magyarazatok">${sorok.join('')}</ol>`;
+  }
+
   // One line per change of step k: the cell, the symbols, and why.
-  function magyarazatok(e, nevek, k, cs, jel, korlat) {
+  function magyarazatok(e, nevek, k, cs, jel, korlat, ujak) {
     if (k < 0) return '';
     const v = e.valtozasok, fd = e.fuggosegek[k % e.fuggosegek.length];
+    if (fd.tobb) return uj_sorok_magyarazata(e, nevek, fd, cs, ujak, korlat);
     const bal = fd.bal.map((c) => nevek[c]).join(', ');
     const sorok = [];
     let osszes = 0;
@@ -253,18 +297,19 @@
   }
 
   // The step's heading: "0. lépés után · 1. menet · függőség: ...".
-  function lepes_cim(e, nevek, k, valtozott) {
+  function lepes_cim(e, nevek, k, valtozott, ujak = 0) {
     const n = e.lepesvegek.length, fd = e.fuggosegek;
     if (k < 0) return `<b>Kezdeti táblázat</b> <span class="halvany">${n ? `(utána a 0.–${n - 1}. lépés)` : '(nincs lépés)'}</span>`;
     const d = fuggoseg_szoveg(nevek, fd[k % fd.length]);
     return `<b>${k}. lépés után</b> <span class="halvany">(a 0.–${n - 1}. közül)</span> · ${Math.floor(k / fd.length) + 1}. menet · ` +
       `függőség: <code class="fuggoseg-nevek">${html(d.nevekkel)}</code> ` +
       `<span class="halvany">oszlopokkal:</span> <code class="fuggoseg-oszlopok">${html(d.oszlopokkal)}</code> · ` +
-      `<span class="valtozas-szam">${valtozott ? `${valtozott} cella változott` : 'nem változott semmi'}</span>`;
+      `<span class="valtozas-szam">${fd[k % fd.length].tobb ? (ujak ? `${ujak} új sor` : 'nem adott új sort')
+        : valtozott ? `${valtozott} cella változott` : 'nem változott semmi'}</span>`;
   }
 
   // The legend beside the tableau, for the notation in use.
-  function jelmagyarazat(j, vesszo) {
+  function jelmagyarazat(j, vesszo, tobb) {
     const jelek = j === 'tankonyv'
       ? `<li><b>a<sub>j</sub></b>: a j. oszlop megkülönböztetett jele (a program „0” jele); az oszlop száma a neve mellett áll.</li>
          <li><b>b<sub>ij</sub></b>: ismeretlen érték a j. oszlopban, az i. sorból indult (a program „i” jele)${vesszo ? '; itt <b>b<sub>i,j</sub></b>, vesszővel, mert 9-nél több sor vagy oszlop van' : ''}.</li>
@@ -278,7 +323,8 @@
         <span class="minta cs0">r<sub>1</sub></span><span class="minta cs1">r<sub>3</sub></span> a bal oldalon egyező sorok, csoportonként egy szín;
         <span class="minta bal">bal</span> a függőség bal oldalának oszlopai, <span class="minta jobb">jobb</span> a jobb oldaléi;
         <span class="minta atnevezett">átnevezve</span> csoporton kívüli sor, amelyet az átnevezés ért;
-        <span class="minta nullas">csupa ${j === 'tankonyv' ? 'a' : '0'}</span> a veszteségmentességet mutató sor.</li>
+        <span class="minta nullas">csupa ${j === 'tankonyv' ? 'a' : '0'}</span> a veszteségmentességet mutató sor${tobb
+          ? `; <span class="minta uj-sor">r<sub>5</sub></span> a lépésben új sor: egy többértékű függőség (X->>Y) két, X-en egyező sorából áll össze, X és Y az elsőből, a többi oszlop a másodikból` : ''}.</li>
     </ul>`;
   }
 
@@ -290,6 +336,7 @@
     return {
       k, a,
       valtozott: a.valtozott(),
+      ujak: a.ujak(),
       cs: csoportjai(e, k),
       fd: k >= 0 ? e.fuggosegek[k % e.fuggosegek.length] : null,
       nulla: nullasor(e, k),
@@ -309,7 +356,8 @@
 
   // Row r's label, with its group's colour and number when it is in one.
   function cimke_html(l, r) {
-    const csop = csoportban(l.cs, r);
+    const csop = csoportban(l.cs, r), uj = l.ujak.get(r);
+    if (uj) return `<th class="cimke uj-sor" title="új sor: r${uj.elso} és r${uj.masodik} alapján">r<sub>${r}</sub></th>`;
     if (!csop) return `<th class="cimke">r<sub>${r}</sub></th>`;
     return `<th class="cimke cs${csop.szam % SZINEK}" title="${csop.szam + 1}. csoport">r<sub>${r}</sub>` +
            `<span class="csoportszam">${csop.szam + 1}</span></th>`;
@@ -336,13 +384,19 @@
     return t + '</tr>';
   }
 
+  // A row's class: the all-"0" one, one the step added.
+  function sor_osztaly(l, r) {
+    const o = [r === l.nulla ? 'nullas' : '', l.ujak.has(r) ? 'uj-sor' : ''].filter(Boolean);
+    return o.length ? ` class="${o.join(' ')}"` : '';
+  }
+
   // A whole small tableau, for the all-steps view.
   function tabla_html(e, nevek, l, jel) {
     let t = '<table class="tabla kis"><thead><tr><th class="cimke">*</th>';
     for (let c = 1; c < e.ymax; ++c) t += fej_html(nevek, l, c, jel, '');
     t += '</tr></thead><tbody>';
-    for (let r = 1; r < e.xmax; ++r) {
-      t += `<tr data-sor="${r}"${r === l.nulla ? ' class="nullas"' : ''}>${cimke_html(l, r)}`;
+    for (let r = 1; r < l.a.sorok; ++r) {
+      t += `<tr data-sor="${r}"${sor_osztaly(l, r)}>${cimke_html(l, r)}`;
       for (let c = 1; c < e.ymax; ++c) t += cella_html(e, l, r, c, jel);
       t += '</tr>';
     }
@@ -455,7 +509,7 @@
     jelolesre(j = jeloles) {
       this.jel = jelolo(j, this.vesszo);
       for (const r of this.hely.querySelectorAll('input[name="jeloles"]')) r.checked = r.value === j;
-      this.hely.querySelector('.jelmagyarazat-szoveg').innerHTML = jelmagyarazat(j, this.vesszo);
+      this.hely.querySelector('.jelmagyarazat-szoveg').innerHTML = jelmagyarazat(j, this.vesszo, this.e.fuggosegek.some((d) => d.tobb));
       this.oszlop = j === 'tankonyv' ? (this.vesszo ? 112 : 88) : 72;
       this.ter.style.width = CIMKE + (this.e.ymax - 1) * this.oszlop + 'px';
       this.nezetre(this.nezet, true);
@@ -486,17 +540,18 @@
       this.csuszkaErtek.textContent = lepes < 0 ? 'kezdeti' : `${lepes}.`;
       this.csuszka.setAttribute('aria-valuetext', lepes < 0 ? 'Kezdeti táblázat' : `${lepes}. lépés után`);
       this.l = lepes_kepe(this.e, this.a);
-      this.sorok = this.e.xmax - 1 + (this.l.folos ? 1 : 0);
+      this.sorok = this.a.sorok - 1 + (this.l.folos ? 1 : 0);
       this.ter.style.height = (this.sorok + 1) * SOR + 'px';
-      this.adatok.innerHTML = lepes_cim(this.e, this.nevek, lepes, this.l.valtozott.size) +
+      this.adatok.innerHTML = lepes_cim(this.e, this.nevek, lepes, this.l.valtozott.size, this.l.ujak.size) +
         ` · <a href="#" class="atirat-link">a program kimenetében</a>`;
-      this.miert.innerHTML = magyarazatok(this.e, this.nevek, lepes, this.l.cs, this.jel, MAGYARAZAT_KORLAT) +
+      this.miert.innerHTML = magyarazatok(this.e, this.nevek, lepes, this.l.cs, this.jel, MAGYARAZAT_KORLAT, this.l.ujak) +
                              vegszavak(this.e, lepes, this.jel);
       const folos = this.miert.querySelector('.folos-link');
-      if (folos) folos.addEventListener('click', (ev) => { ev.preventDefault(); this.lathatova(this.e.xmax, 1); });
-      // The first changed cell comes into view; with none, the all-"0" row.
+      if (folos) folos.addEventListener('click', (ev) => { ev.preventDefault(); this.lathatova(this.a.sorok, 1); });
+      // The first changed cell or added row comes into view; with none, the all-"0" row.
       const v = this.e.valtozasok, i = lepes >= 0 ? this.a.eleje(lepes) : 0;
       if (lepes >= 0 && i < this.e.lepesvegek[lepes]) this.lathatova(v[4 * i], v[4 * i + 1]);
+      else if (this.l.ujak.size) this.lathatova(this.l.ujak.keys().next().value, 1);
       else if (this.l.nulla) this.lathatova(this.l.nulla, 1);
       this.rajzol();
     }
@@ -570,11 +625,11 @@
 
       let t = r0 > 1 ? `<tr style="height:${(r0 - 1) * SOR}px"><td colspan="3"></td></tr>` : '';
       for (let r = r0; r <= r1; ++r) {
-        if (r === e.xmax) {  // the spurious row, under the last data row
+        if (r === l.a.sorok) {  // the spurious row, under the last data row
           t += folos_html(e, jel).replace('<tr ', `<tr style="height:${SOR}px" `);
           continue;
         }
-        t += `<tr style="height:${SOR}px" data-sor="${r}"${r === l.nulla ? ' class="nullas"' : ''}>` +
+        t += `<tr style="height:${SOR}px" data-sor="${r}"${sor_osztaly(l, r)}>` +
              `${cimke_html(l, r)}${ures(c0 - 1)}`;
         for (let c = c0; c <= c1; ++c) t += cella_html(e, l, r, c, jel);
         t += ures(oszlopok - c1) + '</tr>';
@@ -592,7 +647,7 @@
     // MIND_KORLAT cells are drawn.
     mindet_rajzol() {
       const e = this.e, jel = this.jel, n = this.a.lepesszam, rejt = Nezo.csendesekRejtve;
-      const a = new Allapot(e), cellak = (e.xmax - 1) * (e.ymax - 1);
+      const a = new Allapot(e);
       let s = '', rajzolt = 0, csendesek = [];
       const csendes_sor = () => {
         if (!csendesek.length) return;
@@ -604,11 +659,12 @@
         a.ugrik(k);
         const l = lepes_kepe(e, a);
         const vege = vegszavak(e, k, jel);
-        if (rejt && k >= 0 && l.valtozott.size === 0 && !vege) {
+        if (rejt && k >= 0 && l.valtozott.size === 0 && l.ujak.size === 0 && !vege) {
           csendesek.push(k);
           continue;
         }
         csendes_sor();
+        const cellak = (a.sorok - 1) * (e.ymax - 1);
         if (rajzolt + cellak > MIND_KORLAT) {
           s += `<p class="mind-korlat">Ez a nézet legfeljebb ${MIND_KORLAT.toLocaleString('hu-HU')} cellát rajzol ki ` +
                `(egy táblázat itt ${cellak.toLocaleString('hu-HU')} cella): ` +
@@ -616,9 +672,9 @@
           break;
         }
         rajzolt += cellak;
-        s += `<section class="mind-lepes${l.valtozott.size ? '' : ' csendes'}" data-lepes="${k}">` +
-             `<h3>${lepes_cim(e, this.nevek, k, l.valtozott.size)}</h3>${tabla_html(e, this.nevek, l, jel)}` +
-             `${magyarazatok(e, this.nevek, k, l.cs, jel, MIND_MAGYARAZAT)}${vege}</section>`;
+        s += `<section class="mind-lepes${l.valtozott.size || l.ujak.size ? '' : ' csendes'}" data-lepes="${k}">` +
+             `<h3>${lepes_cim(e, this.nevek, k, l.valtozott.size, l.ujak.size)}</h3>${tabla_html(e, this.nevek, l, jel)}` +
+             `${magyarazatok(e, this.nevek, k, l.cs, jel, MIND_MAGYARAZAT, l.ujak)}${vege}</section>`;
       }
       csendes_sor();
       this.hely.querySelector('.mind-tartalom').innerHTML = s;

@@ -34,7 +34,8 @@
                  csoportsorok: 11, csoportvegek: 12, csoportvaltozasok: 13, lepescsoportok: 14,
                  nullasorok: 15,
                  feladat: 16, megoldas: 17, feladatUzenet: 18, tenyek: 19, feladatElemzes: 20,
-                 figyelmeztetes: 21, kimaradt: 22, magyarazat: 23 };
+                 figyelmeztetes: 21, kimaradt: 22, magyarazat: 23,
+                 ujSorok: 24, ujCellak: 25, ujSorvegek: 26 };
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -61,7 +62,8 @@
     return v;
   }
 
-  // Per dependency: the count of its left side, the left columns, then the same for the right.
+  // Per dependency: the count of its left side, the left columns, then the same
+  // for the right, then 1 for a multivalued one (X->>Y).
   function fuggosegek(t) {
     const v = [];
     for (let i = 0; i < t.length;) {
@@ -69,7 +71,7 @@
       i += 1 + t[i];
       const jobb = Array.from(t.subarray(i + 1, i + 1 + t[i]));
       i += 1 + t[i];
-      v.push({ bal, jobb });
+      v.push({ bal, jobb, tobb: t[i++] === 1 });
     }
     return v;
   }
@@ -99,7 +101,8 @@
       uzenet: new TextDecoder().decode(bajtok(m, ADAT.uzenet)),
       uzenetBajtok: bajtok(m, ADAT.uzenet),  // the names it quotes are the input's bytes
       nevek: nevek(bajtok(m, ADAT.fejlec)),
-      xmax: m._veszt_xmax(),
+      xmax: m._veszt_xmax(),  // of the last tableau: rows an MVD added are counted
+      kezdoXmax: m._veszt_kezdo_xmax(),
       ymax: m._veszt_ymax(),
       kezdo: egeszek(m, ADAT.kezdo),
       fuggosegek: fuggosegek(egeszek(m, ADAT.fuggosegek)),
@@ -119,6 +122,11 @@
       csoportvaltozasok: new Uint32Array(bajtok(m, ADAT.csoportvaltozasok).buffer),
       lepescsoportok: new Uint32Array(bajtok(m, ADAT.lepescsoportok).buffer),
       nullasorok: egeszek(m, ADAT.nullasorok),
+      // The rows multivalued dependencies added: per row its number and the two
+      // rows it came from; their cells (columns 1 to ymax-1); each step's end.
+      ujSorok: egeszek(m, ADAT.ujSorok),
+      ujCellak: egeszek(m, ADAT.ujCellak),
+      ujSorvegek: new Uint32Array(bajtok(m, ADAT.ujSorvegek).buffer),
       figyelmeztetes: new TextDecoder().decode(bajtok(m, ADAT.figyelmeztetes)),
       kimaradtSorok: Array.from(egeszek(m, ADAT.kimaradt)),
       kupac: m.HEAPU8.length,
@@ -126,7 +134,7 @@
     // Without the transcript, neither it nor the steps were made: none is offered.
     if (!atirattal) {
       for (const k of ['atirat', 'valtozasok', 'lepesvegek', 'csoportsorok', 'csoportvegek', 'csoportvaltozasok',
-                       'lepescsoportok', 'nullasorok']) e[k] = null;
+                       'lepescsoportok', 'nullasorok', 'ujSorok', 'ujCellak', 'ujSorvegek']) e[k] = null;
     }
     return e;
   }

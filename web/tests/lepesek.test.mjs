@@ -130,6 +130,40 @@ test('why: a renaming reaches a row outside the group, and says so; the lossy en
   await vege(m);
 });
 
+test('a multivalued dependency adds rows: marked, each with the rows it came from, and gone again stepping back', async () => {
+  const l = await megnyit(link('A,B\nA,C\nB,D\n\nA->>B\nB->D\n'));
+  assert.equal(await itelet(l.p), 'VESZTESÉGMENTES');
+  const sorszamok = () => l.p.$$eval('.tabla-doboz tbody tr[data-sor]', (t) => t.map((x) => x.dataset.sor));
+  assert.deepEqual(await sorszamok(), ['1', '2', '3']);
+  assert.match(await szoveg(l.p, '.jelmagyarazat'), /új sor: egy többértékű függőség \(X->>Y\) két, X-en egyező sorából áll össze/);
+  await ugrik(l.p, 0);
+  assert.match(await szoveg(l.p, '.lepes-adatok'), /függőség: A->>B oszlopokkal: 1; =>> 2; · 2 új sor/);
+  assert.deepEqual(await sorszamok(), ['1', '2', '3', '4', '5']);
+  assert.deepEqual(await l.p.$$eval('.tabla-doboz tr.uj-sor', (t) => t.map((x) => x.dataset.sor)), ['4', '5']);
+  assert.deepEqual(await sor(l.p, 4), ['0', '0', '0', '2']);
+  assert.deepEqual(await sor(l.p, 5), ['0', '2', '1', '1']);
+  assert.deepEqual(await l.p.$$eval('.lepes-miert .magyarazatok li', (t) => t.map((x) => x.textContent)), [
+    'r4 új sor: A, B innen: r1; C, D innen: r2 — a két sor egyezik ebben: A.',
+    'r5 új sor: A, B innen: r2; C, D innen: r1 — a két sor egyezik ebben: A.',
+  ]);
+  // The next step renames in the added rows too; they are no longer new there.
+  await ugrik(l.p, 1);
+  assert.deepEqual(await l.p.$$eval('.tabla-doboz tr.uj-sor', (t) => t.length), 0);
+  assert.deepEqual(await l.p.$$eval('.tabla-doboz tr.nullas', (t) => t.map((x) => x.dataset.sor)), ['4']);
+  assert.deepEqual(await sor(l.p, 5), ['0', '2', '1', '1 0']);
+  fs.mkdirSync(path.join(lap, '..', 'kepek'), { recursive: true });
+  await ugrik(l.p, 0);
+  await l.p.screenshot({ path: path.join(lap, '..', 'kepek', 'tobberteku-lepes.png'), fullPage: true });
+  await ugrik(l.p, -1);
+  assert.deepEqual(await sorszamok(), ['1', '2', '3']);
+  // Every step at once: each tableau with the rows it has at its step.
+  await l.p.click('[data-nezet="mind"]');
+  assert.deepEqual(await l.p.$$eval('.mind-lepes', (t) => t.map((x) => x.querySelectorAll('tbody tr').length)), [3, 5, 5]);
+  assert.deepEqual(await l.p.$$eval('.mind-lepes[data-lepes="0"] tr.uj-sor', (t) => t.map((x) => x.dataset.sor)), ['4', '5']);
+  await l.p.click('[data-nezet="egy"]');
+  await vege(l);
+});
+
 test('the end: the all-"0" row is marked from the step where it appears, with the verdict\'s words', async () => {
   const l = await megnyit();
   const jelolt = () => l.p.$$eval('.tabla-doboz tr.nullas', (t) => t.map((x) => x.dataset.sor));

@@ -56,9 +56,9 @@ function lepesTablak(atirat) {
   return v;
 }
 
-function kiir(a, xmax, ymax) {
+function kiir(a, ymax) {
   let s = '';
-  for (let r = 1; r < xmax; ++r) {
+  for (let r = 1; r < a.sorok; ++r) {
     s += 'r, ';
     for (let c = 1; c < ymax; ++c) s += a.cella(r, c) + ', ';
     s += '\n';
@@ -69,20 +69,25 @@ function kiir(a, xmax, ymax) {
 function ellenoriz(be, nev) {
   const e = motor.futtat(Buffer.from(be), {});
   assert.ok(e.kod === 0 || e.kod === 1, nev);
-  const tablak = lepesTablak(Buffer.from(e.atirat).toString('latin1'));
+  const atirat = Buffer.from(e.atirat).toString('latin1');
+  const tablak = lepesTablak(atirat);
   assert.equal(tablak.length, e.lepesvegek.length, nev);
+  // The rows a multivalued dependency added, and the rows each came from, as the transcript names them.
+  const ujak = [...atirat.matchAll(/^ {2}(\d+)\. sor uj: az? (\d+)\. sor .* az? (\d+)\. sor /gm)].flatMap((m) => m.slice(1).map(Number));
+  assert.deepEqual(Array.from(e.ujSorok), ujak, `${nev}: the added rows`);
   const a = new Allapot(e);
   // Forward one step at a time, then back, then by jumps: every way the viewer moves.
   for (let k = 0; k < tablak.length; ++k) {
     a.ugrik(k);
-    assert.equal(kiir(a, e.xmax, e.ymax), tablak[k], `${nev}: step ${k}`);
+    assert.equal(kiir(a, e.ymax), tablak[k], `${nev}: step ${k}`);
   }
   for (let k = tablak.length - 1; k >= 0; --k) {
     a.ugrik(k);
-    assert.equal(kiir(a, e.xmax, e.ymax), tablak[k], `${nev}: back to step ${k}`);
+    assert.equal(kiir(a, e.ymax), tablak[k], `${nev}: back to step ${k}`);
   }
   a.ugrik(-1);
-  for (let r = 1; r < e.xmax; ++r)
+  assert.equal(a.sorok, e.kezdoXmax, nev);
+  for (let r = 1; r < e.kezdoXmax; ++r)
     for (let c = 1; c < e.ymax; ++c) assert.equal(a.cella(r, c), e.kezdo[c * e.xmax + r]);
   csoportok(e, nev);
   if (e.kod === 1) {
@@ -106,7 +111,7 @@ function csoportok(e, nev) {
     a.ugrik(k - 1);
     const d = e.fuggosegek[k % e.fuggosegek.length];
     const kulcsok = new Map();
-    for (let r = 1; r < e.xmax; ++r) {
+    for (let r = 1; r < a.sorok; ++r) {
       const kulcs = d.bal.map((c) => a.cella(r, c)).join(',');
       if (!kulcsok.has(kulcs)) kulcsok.set(kulcs, []);
       kulcsok.get(kulcs).push(r);
@@ -117,7 +122,7 @@ function csoportok(e, nev) {
     for (let g = k === 0 ? 0 : e.lepescsoportok[k - 1]; g < e.lepescsoportok[k]; ++g) {
       const eleje = g === 0 ? 0 : e.csoportvegek[g - 1];
       const sorok = Array.from(e.csoportsorok.subarray(eleje, e.csoportvegek[g]));
-      kapott.push(sorok.length ? sorok : Array.from({ length: e.xmax - 1 }, (_, i) => i + 1));
+      kapott.push(sorok.length ? sorok : Array.from({ length: a.sorok - 1 }, (_, i) => i + 1));
       assert.ok(e.csoportvaltozasok[g] >= valtozas, `${nev}: step ${k}`);
       valtozas = e.csoportvaltozasok[g];
     }
@@ -127,7 +132,7 @@ function csoportok(e, nev) {
   for (let k = -1; k < n; ++k) {
     a.ugrik(k);
     let nulla = 0;
-    for (let r = 1; r < e.xmax && !nulla; ++r) {
+    for (let r = 1; r < a.sorok && !nulla; ++r) {
       let c = 1;
       while (c < e.ymax && a.cella(r, c) === 0) ++c;
       if (c === e.ymax) nulla = r;
@@ -172,7 +177,9 @@ test('the step log and its groups hold on random inputs (large groups, repeated 
 
 test('the dependencies and the lines at fault come back as the viewer needs them', () => {
   const e = motor.futtat(Buffer.from('A,B\nB,C\n\nA,B->C\nB->A\n'), {});
-  assert.deepEqual(e.fuggosegek, [{ bal: [1, 2], jobb: [3] }, { bal: [2], jobb: [1] }]);
+  assert.deepEqual(e.fuggosegek, [{ bal: [1, 2], jobb: [3], tobb: false }, { bal: [2], jobb: [1], tobb: false }]);
+  const tobb = motor.futtat(Buffer.from('A,B\nA,C\n\nA->>B\nB->C\n'), {});
+  assert.deepEqual(tobb.fuggosegek, [{ bal: [1], jobb: [2], tobb: true }, { bal: [2], jobb: [3], tobb: false }]);
   assert.deepEqual(e.nevek.map((n) => Buffer.from(n).toString()), ['*', 'A', 'B', 'C']);
 
   const rossz = motor.futtat(Buffer.from('A,B\n\nA->B\nA->X\nB->A\nC->Y,Z\n'), { nev: 'feladat.txt' });
@@ -278,7 +285,8 @@ test('a transcript beyond the limit is refused, before the chase when one pass w
 });
 
 test('the verdict alone (no transcript): the whole run\'s verdict, report, messages and analysis, and no transcript or steps', () => {
-  const lepesek = ['atirat', 'valtozasok', 'lepesvegek', 'csoportsorok', 'csoportvegek', 'csoportvaltozasok', 'lepescsoportok', 'nullasorok'];
+  const lepesek = ['atirat', 'valtozasok', 'lepesvegek', 'csoportsorok', 'csoportvegek', 'csoportvaltozasok', 'lepescsoportok', 'nullasorok',
+                  'ujSorok', 'ujCellak', 'ujSorvegek'];
   const esetek_ = [...simaEsetek, ...elemzoEsetek, ...magyarazoEsetek];
   for (const eset of esetek_) {
     const be = fs.readFileSync(path.join(esetek, eset, 'be.txt'));
