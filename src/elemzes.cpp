@@ -46,7 +46,21 @@ bool keretes_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::v
   return false;
 }
 
+namespace {
+// The line's words when 4NF is not decided for sub-schema i: " (...)".
+std::string negyes_nem_dontott(const elemzes_adatok& adatok, std::size_t i) {
+  const std::size_t szeles = adatok.reszsemak[i].size();
+  return uzenet(static_cast<int>(szeles) > negyes_hatar ? szk::negyes_nem_dontott_szeles : szk::negyes_nem_dontott_keret,
+                {{"n", szeles}, {"hatar", negyes_hatar}, {"kitevo", negyes_keret_kitevo}});
+}
+}  // namespace
+
 std::string nem_dontott_ok(const elemzes_adatok& adatok, std::size_t i) {
+  if (adatok.normalformak[i].negyes == -1) {
+    // The grader's reason when 4NF is claimed: the words inside " (...)".
+    const std::string ok = negyes_nem_dontott(adatok, i);
+    return ok.substr(2, ok.size() - 3);
+  }
   if (adatok.normalformak[i].szint != 0) return "";
   const std::size_t szeles = adatok.reszsemak[i].size();
   if (adatok.keret_fogyott[i] != 0)
@@ -169,10 +183,7 @@ std::string elemzes_szoveg(const elemzes_adatok& adatok) {
     s += nevek[nf.szint];
     if (nf.negyes == 0)
       s += uzenet(szk::nem_negyes_nf, {{"x", nevsor(nf.x4, ",")}, {"w", nevsor(nf.w4, ",")}});
-    if (nf.negyes == -1)
-      s += uzenet(static_cast<int>(semak[i].size()) > negyes_hatar ? szk::negyes_nem_dontott_szeles
-                                                                   : szk::negyes_nem_dontott_keret,
-                  {{"n", semak[i].size()}, {"hatar", negyes_hatar}, {"kitevo", negyes_keret_kitevo}});
+    if (nf.negyes == -1) s += negyes_nem_dontott(adatok, i);
     if (nf.szint < 4) {
       const std::string x = nevsor(nf.x, ","), a = nev_szoveg(nf.a);
       std::string ok = uzenet(szk::elemzes_nem_szuperkulcs, {{"x", x}});

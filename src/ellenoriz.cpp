@@ -198,7 +198,13 @@ std::string miert_nem(const feladat& fe, osztalyok& o, int r, int s, int j) {
 
 bool stabil_e(const feladat& fe, const allas& a, std::string* ok) {
   int f = 0, r = 0, s = 0, j = 0;
-  if (!tipp(fe, a, f, r, s, j)) return true;
+  if (!tipp(fe, a, f, r, s, j)) {
+    if (!fe.tobb || !tobb_tipp(fe, a, f, r, s)) return true;
+    if (ok != nullptr)
+      *ok = uzenet(szk::ert_tobb_nincs_kesz,
+                   {{"fuggoseg", fuggoseg_szoveg(fe.tobbek[static_cast<std::size_t>(f)])}, {"r1", r + 1}, {"r2", s + 1}});
+    return false;
+  }
   if (ok != nullptr)
     *ok = "a(z) " + fuggoseg_szoveg(fe.fuggosegek[static_cast<std::size_t>(f)]) + " meg valtoztat rajta (" +
           az(r + 1) + ". es " + az(s + 1) + ". sor " + nev_szoveg(j) + " oszlopa)";
@@ -343,13 +349,17 @@ teny lepesek(const feladat& fe, const valasz& v) {
   jeloles jel;
   allas elozo, most;
   std::string ok;
-  if (!allas_olvas(v, 0, jel, most, ok)) return hibas(nev, ok);
+  const int legalabb = fe.tobb ? fe.kezdo.sorok : 0;
+  if (!allas_olvas(v, 0, jel, most, ok, legalabb)) return hibas(nev, ok);
   const std::size_t n = fe.kezdo.c.size();
   std::string megjegyzes;  // with each mistake of an answer without an initial tableau
   // A step's heading over the first tableau: the answer starts after the
   // initial tableau, and there is none to learn the notation from.
   const bool kezdettel = v.tablazatok[0].fajta != cimfajta::lepes;
   std::size_t p = n;  // the first cell where the first tableau is not the initial one
+  // The initial tableau has a row per sub-schema, even where later ones have more.
+  if (kezdettel && most.sorok != fe.kezdo.sorok)
+    return hibas(nev, uzenet(szk::ert_tobb_keves_sor, {{"t", 1}, {"n", most.sorok}, {"m", fe.kezdo.sorok}}));
   const bool tanulva = kezdettel && tanul(fe, most, jel.nullak, ok);
   if (tanulva) {
     most.nullak = &jel.nullak;
@@ -378,7 +388,7 @@ teny lepesek(const feladat& fe, const valasz& v) {
   }
   for (std::size_t i = 1; i < v.tablazatok.size(); ++i) {
     std::swap(elozo, most);
-    if (!allas_olvas(v, i, jel, most, ok)) return hibas(nev, ok + megjegyzes);
+    if (!allas_olvas(v, i, jel, most, ok, legalabb)) return hibas(nev, ok + megjegyzes);
     ok = lepes_hiba(fe, elozo, most, static_cast<int>(i + 1));
     if (!ok.empty()) return hibas(nev, ok + megjegyzes);
   }
@@ -682,6 +692,16 @@ teny reszsema_teny(const feladat& fe, const valasz& v, std::size_t i) {
   const normalforma& nf = fe.formak[i];
   if (nf.szint == 0) return r.forma == 0 ? helyes(nev) : hibas(nev, fe.nem_dontott[i]);
   if (r.forma == 0) return hibas(nev, "eldontheto: " + std::to_string(s.size()) + " attributuma van");
+  if (nf.szint == 4 && r.forma >= 4) {
+    // Above BCNF, 4NF as the multivalued dependencies that hold on it allow;
+    // with functional ones alone every BCNF schema is in 4NF.
+    const int negyes = fe.tobb ? nf.negyes : 1;
+    if (r.forma == 5 && negyes == 0)
+      return hibas(nev, uzenet(szk::ert_nem_negyes, {{"x", nevsor(nf.x4, ",")}, {"w", nevsor(nf.w4, ",")}}));
+    if (r.forma == 5 && negyes == -1) return hibas(nev, fe.nem_dontott[i]);
+    if (r.forma == 4 && negyes == 1 && fe.tobb) return hibas(nev, uzenet(szk::ert_tobb_mint_bcnf));
+    return helyes(nev);
+  }
   if (r.forma == nf.szint) return helyes(nev);
   if (r.forma > nf.szint) {
     const std::string x = nevsor(nf.x, ","), a = nev_szoveg(nf.a);
@@ -738,7 +758,7 @@ void kezdo_allas(allas& a) {
 
 }  // namespace
 
-bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
+bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba, bool tobberteku_is) {
   fe = feladat();
   alaphelyzet();
   std::string elnyelt;  // the transcript: this mode prints none
@@ -748,23 +768,26 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   feltolt();
   kezdo_allas(fe.kezdo);
   hiba.clear();
-  fe.vesztesegmentes = veszt_e(hiba, &fe.fuggosegek);
+  std::vector<fuggoseg> mind;
+  fe.vesztesegmentes = veszt_e(hiba, &mind);
   ki_urit();
   ki_gyujto = elozo;
   if (!hiba.empty()) return false;
-  // The step check knows only the rule that equates symbols: a chase whose
-  // rows multiply would be graded against the wrong rule.
-  for (const fuggoseg& d : fe.fuggosegek)
-    if (d.tobb) {
+  // The facts are of the functional dependencies; the multivalued ones add
+  // rows in the chase and decide 4NF.
+  for (fuggoseg& d : mind) {
+    if (d.tobb && !tobberteku_is) {
       hiba = uzenet(szk::ellenoriz_tobberteku, {{"fajl", idez(input, false)}, {"fuggoseg", fuggoseg_szoveg(d)}});
       return false;
     }
-  std::vector<char> volt(static_cast<std::size_t>(ymax), 0);
+    (d.tobb ? fe.tobbek : fe.fuggosegek).push_back(d);
+  }
+  fe.tobb = !fe.tobbek.empty();
   for (const fuggoseg& d : fe.fuggosegek) fe.egyedi.push_back({kulonbozo(d.bal), kulonbozo(d.jobb)});
   // The facts as the analysis finds them, with its budgets: an answer that
   // pastes its lines is right, and no fact costs more than it does there.
   elemzes_adatok adatok;
-  elemzes(fe.fuggosegek, adatok);
+  elemzes(mind, adatok);
   fe.semak = std::move(adatok.reszsemak);
   fe.megorzott = std::move(adatok.megorzott);
   fe.kulcs = std::move(adatok.kulcsok);
@@ -804,9 +827,11 @@ std::vector<int> fejlec_sorrend(const valasz& v, sor_cellai c, int k) {
 
 }  // namespace
 
-bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::string& hiba) {
+bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::string& hiba, int legalabb) {
   const valasz_tablazat& t = v.tablazatok[i];
-  const int m = xmax - 1, k = ymax - 1;
+  const bool tobb_sor = legalabb > 0;
+  int m = tobb_sor ? legalabb : xmax - 1;
+  const int k = ymax - 1;
   const std::string tnev = az(static_cast<long>(i + 1)) + ". tablazat";
   std::size_t elso = t.elso, sorok = t.sorok;
   if (t.fej >= 0) {
@@ -831,20 +856,27 @@ bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::stri
         return false;
       }
     j.sorrend = sorrend;
-  } else if (sorok > 0 && sorok != static_cast<std::size_t>(m)) {
+  } else if (sorok > 0 && (sorok != static_cast<std::size_t>(m) || tobb_sor)) {
+    // (With rows added, only when the rest still has a row per sub-schema.)
     // A first row of the attributes' names heads the table, unless it is a
     // row of the tableau (in a notation that writes "0" as the column's name).
     std::vector<int> sorrend = fejlec_sorrend(v, cellai(v, elso), k);
-    if (!sorrend.empty()) {
+    if (!sorrend.empty() && sorok > static_cast<std::size_t>(m)) {
       j.sorrend = sorrend;
       ++elso;
       --sorok;
     }
   }
-  if (sorok != static_cast<std::size_t>(m)) {
+  if (tobb_sor && (sorok < static_cast<std::size_t>(m) || sorok > static_cast<std::size_t>(sor_korlat))) {
+    hiba = uzenet(sorok < static_cast<std::size_t>(m) ? szk::ert_tobb_keves_sor : szk::ert_tul_sok_sor,
+                  {{"t", i + 1}, {"n", sorok}, {"m", sorok < static_cast<std::size_t>(m) ? m : sor_korlat}});
+    return false;
+  }
+  if (!tobb_sor && sorok != static_cast<std::size_t>(m)) {
     hiba = tnev + "nak " + std::to_string(sorok) + " sora van; " + std::to_string(m) + " kell, reszsemankent egy";
     return false;
   }
+  if (tobb_sor) m = static_cast<int>(sorok);
   a.sorok = m;
   a.oszlopok = k;
   a.c.assign(static_cast<std::size_t>(m) * static_cast<std::size_t>(k), 0);
@@ -886,7 +918,110 @@ void cimkez(allas& a, int j) {
   }
 }
 
+namespace {
+
+// Row r's labels in the columns cs, as a key.
+std::string sorkulcs(const allas& a, int r, const std::vector<int>& cs) {
+  std::string s;
+  s.reserve(cs.size() * sizeof(int));
+  for (int j : cs) {
+    const int l = a.c[static_cast<std::size_t>(r * a.oszlopok + j)];
+    s.append(reinterpret_cast<const char*>(&l), sizeof l);
+  }
+  return s;
+}
+
+// A multivalued dependency's columns: X, X and Y together, and the rest (from 0).
+struct tobb_oszlopai {
+  std::vector<int> bal, xy, tobbi;
+  explicit tobb_oszlopai(const fuggoseg& d, int k) {
+    std::vector<char> benne(static_cast<std::size_t>(k), 0);
+    for (int c : d.bal) benne[static_cast<std::size_t>(c - 1)] = 1;
+    for (int c : d.jobb) benne[static_cast<std::size_t>(c - 1)] = 1;
+    bal = oldal(d.bal);
+    for (int j = 0; j < k; ++j) (benne[static_cast<std::size_t>(j)] ? xy : tobbi).push_back(j);
+  }
+};
+
+// Elozo with the rows uj adds after it, each made as a multivalued
+// dependency makes it from two rows of elozo that agree on X there (X and Y
+// from the first, the rest from the second), with elozo's symbols: uj must
+// then follow from c by equatings alone. A row matches such a pair when it
+// agrees with them in uj, so equatings of the same step are allowed for.
+// "" or why a row is not justified.
+std::string uj_sorok(const feladat& fe, const allas& elozo, const allas& uj, int hanyadik, allas& c) {
+  const int m = elozo.sorok, k = elozo.oszlopok;
+  c = elozo;
+  c.sorok = uj.sorok;
+  struct szabaly {
+    std::size_t i;
+    tobb_oszlopai o;
+    std::unordered_map<std::string, std::vector<int>> elol, hatul;  // elozo's rows by their XY and rest in uj
+  };
+  std::vector<szabaly> szabalyok;
+  std::string fuggosegek;
+  for (std::size_t i = 0; i < fe.tobbek.size(); ++i) {
+    szabaly sz{i, tobb_oszlopai(fe.tobbek[i], k), {}, {}};
+    for (int r = 0; r < m; ++r) {
+      sz.elol[sorkulcs(uj, r, sz.o.xy)].push_back(r);
+      sz.hatul[sorkulcs(uj, r, sz.o.tobbi)].push_back(r);
+    }
+    szabalyok.push_back(std::move(sz));
+    fuggosegek += (fuggosegek.empty() ? "" : "; ") + fuggoseg_szoveg(fe.tobbek[i]);
+  }
+  for (int u = m; u < uj.sorok; ++u) {
+    int t1 = -1, t2 = -1;
+    const szabaly* jo = nullptr;
+    const szabaly* majdnem = nullptr;  // rows that give it, but disagree on X
+    int m1 = -1, m2 = -1;
+    for (const szabaly& sz : szabalyok) {
+      const auto e = sz.elol.find(sorkulcs(uj, u, sz.o.xy));
+      const auto h = sz.hatul.find(sorkulcs(uj, u, sz.o.tobbi));
+      if (e == sz.elol.end() || h == sz.hatul.end()) continue;
+      std::unordered_map<std::string, int> x_szerint;
+      for (int r : e->second) x_szerint.emplace(sorkulcs(elozo, r, sz.o.bal), r);
+      for (int r : h->second) {
+        const auto x = x_szerint.find(sorkulcs(elozo, r, sz.o.bal));
+        if (x != x_szerint.end()) {
+          t1 = x->second, t2 = r, jo = &sz;
+          break;
+        }
+      }
+      if (jo != nullptr) break;
+      if (majdnem == nullptr) majdnem = &sz, m1 = e->second.front(), m2 = h->second.front();
+    }
+    if (jo == nullptr) {
+      if (majdnem != nullptr) {
+        const fuggoseg& d = fe.tobbek[majdnem->i];
+        return uzenet(szk::ert_uj_sor_bal_elter, {{"t", hanyadik}, {"r", u + 1}, {"t1", m1 + 1}, {"t2", m2 + 1},
+                                                  {"fuggoseg", fuggoseg_szoveg(d)}, {"bal", nevsor(d.bal, ",")}});
+      }
+      return uzenet(szk::ert_uj_sor_nem_indokolt, {{"t", hanyadik}, {"r", u + 1}, {"fuggosegek", fuggosegek}});
+    }
+    std::vector<int> honnan(static_cast<std::size_t>(k), t2);
+    for (int j : jo->o.xy) honnan[static_cast<std::size_t>(j)] = t1;
+    for (int j = 0; j < k; ++j) {
+      const std::size_t p = static_cast<std::size_t>(honnan[static_cast<std::size_t>(j)] * k + j);
+      c.c.push_back(elozo.c[p]);
+      if (elozo.tar != nullptr)
+        c.szam.push_back(elozo.szam[p]);
+      else
+        c.jel.push_back(elozo.jel[p]);
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
 std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, int hanyadik) {
+  if (uj.sorok != elozo.sorok) {
+    if (uj.sorok < elozo.sorok)
+      return uzenet(szk::ert_sor_eltunt, {{"t", hanyadik}, {"n", uj.sorok}, {"m", elozo.sorok}});
+    allas bovitett;
+    const std::string ok = uj_sorok(fe, elozo, uj, hanyadik, bovitett);
+    return ok.empty() ? lepes_hiba(fe, bovitett, uj, hanyadik) : ok;
+  }
   // No change is always justified: a transcript's steps mostly change nothing,
   // and each would cost a look at every dependency.
   if (uj.c == elozo.c) return "";
@@ -959,6 +1094,39 @@ bool tipp(const feladat& fe, const allas& a, int& fuggoseg, int& sor1, int& sor2
             oszlop = j + 1;
             return true;
           }
+  }
+  return false;
+}
+
+// In a group of rows that agree on X, with P its distinct XY parts and Q its
+// distinct other parts, the dependency has made every row of P x Q; the
+// group's rows are among them, so one is missing exactly when the group has
+// fewer distinct rows than |P| * |Q|.
+bool tobb_tipp(const feladat& fe, const allas& a, int& fuggoseg, int& sor1, int& sor2) {
+  for (std::size_t i = 0; i < fe.tobbek.size(); ++i) {
+    const tobb_oszlopai o(fe.tobbek[i], a.oszlopok);
+    std::unordered_map<std::string, std::vector<int>> csoportok;
+    for (int r = 0; r < a.sorok; ++r) csoportok[sorkulcs(a, r, o.bal)].push_back(r);
+    for (const auto& [x, sorok] : csoportok) {
+      if (sorok.size() < 2) continue;
+      std::map<std::string, int> p, q;  // each part and its first row
+      std::set<std::pair<std::string, std::string>> van;
+      for (int r : sorok) {
+        const std::string e = sorkulcs(a, r, o.xy), h = sorkulcs(a, r, o.tobbi);
+        p.emplace(e, r);
+        q.emplace(h, r);
+        van.emplace(e, h);
+      }
+      if (van.size() == p.size() * q.size()) continue;
+      for (const auto& [e, r1] : p)
+        for (const auto& [h, r2] : q)
+          if (van.count({e, h}) == 0) {
+            fuggoseg = static_cast<int>(i);
+            sor1 = r1;  // gives X and Y
+            sor2 = r2;  // gives the rest
+            return true;
+          }
+    }
   }
   return false;
 }
@@ -1084,7 +1252,7 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string,
   feladat fe;
   input = nevek[0];
   try {
-    if (!fajl_olvas(nevek[0], bajtok, hiba) || !feladat_betolt(bajtok, fe, hiba)) {
+    if (!fajl_olvas(nevek[0], bajtok, hiba) || !feladat_betolt(bajtok, fe, hiba, true)) {
       uzen(hiba);
       return 1;
     }

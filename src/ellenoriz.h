@@ -35,8 +35,10 @@ inline std::string_view jele(const allas& a, std::size_t p) {
 // The exercise, as the grading needs it; made by feladat_betolt from the
 // shared state (fejlec and the sub-schemas stay loaded while it is used).
 struct feladat {
-  std::vector<fuggoseg> fuggosegek;  // as written in the input
-  std::vector<fuggoseg> egyedi;      // each side with each column once
+  std::vector<fuggoseg> fuggosegek;  // the functional ones, as written in the input
+  std::vector<fuggoseg> egyedi;      // the same, each side with each column once
+  std::vector<fuggoseg> tobbek;      // the multivalued ones, as written
+  bool tobb = false;                 // it has multivalued dependencies: the chase adds rows
   allas kezdo;                       // the initial tableau
   bool vesztesegmentes = false;
   std::vector<std::vector<int>> semak;
@@ -51,8 +53,10 @@ struct feladat {
 // Reads the exercise's bytes as the plain run does (its transcript goes
 // nowhere) and runs the chase and the analysis once, within the analysis's
 // budgets: the facts are those --elemzes prints. False with the message in
-// hiba for an exercise the plain run would refuse.
-bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba);
+// hiba for an exercise the plain run would refuse, and for one with
+// multivalued dependencies unless tobberteku_is (the practice mode has no
+// step that adds a row).
+bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba, bool tobberteku_is = false);
 
 // How an answer writes its tableaus, as far as read: the column order of its
 // last header, which holds for the tableaus after it, and each column's
@@ -67,19 +71,28 @@ struct jeloles {
 // distinguished symbols. A header row ("*, A, B", "| | A | B |", "A B")
 // becomes j's column order; a row's label ("r", "R1", "1 |") is dropped.
 // False with the reason (row counts, cell counts, header names) in hiba.
-bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::string& hiba);
+// legalabb > 0: the exercise's chase adds rows, so a tableau has at least
+// that many rows (one per sub-schema), up to sor_korlat; 0: exactly one per
+// sub-schema.
+bool allas_olvas(const valasz& v, std::size_t i, jeloles& j, allas& a, std::string& hiba, int legalabb = 0);
 
 // Column j's labels (allas::c) from its symbols: 0 for "0" (or the symbols
 // a.nullak names), else 1 + the first row with the same symbol.
 void cimkez(allas& a, int j);
 
 // Whether tableau uj (numbered hanyadik) follows from elozo by justified
-// equatings: "" when it does, else the first cell that is not justified and why.
+// equatings, and by rows that multivalued dependencies add: "" when it does,
+// else the first cell or row that is not justified and why.
 std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, int hanyadik);
 
 // One change the chase still makes on a: the dependency's index and two rows
-// (from 0) it equates in column oszlop. False when no dependency changes a.
+// (from 0) it equates in column oszlop. False when no functional dependency
+// changes a (a multivalued one is tobb_tipp's).
 bool tipp(const feladat& fe, const allas& a, int& fuggoseg, int& sor1, int& sor2, int& oszlop);
+
+// A row a multivalued dependency still adds to a: its index in tobbek and the two rows
+// (from 0) it would come from. False when none adds one.
+bool tobb_tipp(const feladat& fe, const allas& a, int& fuggoseg, int& sor1, int& sor2);
 
 // The first row (from 1) that is "0" in every column, or 0.
 int nullas(const allas& a);

@@ -183,6 +183,17 @@ eredmeny atirat_sor(olvaso& ol, const sor& s) {
   return olvasva;
 }
 
+// The line under an MVD step's tableau that names a row it added and where
+// from ("  4. sor uj: az 1. sor A,B oszlopai ...", "  row 4 is new: ..."):
+// the tableau above says it all.
+eredmeny uj_sor_sor(olvaso&, const sor& s) {
+  std::size_t tovabb = 0;
+  long long n = 0;
+  if (szamozott(s.k, tovabb, n) && kezdodik(std::string_view(s.k).substr(tovabb), " SOR UJ:")) return olvasva;
+  if (kezdodik(s.k, "ROW ") && s.k.find(" IS NEW:") != std::string::npos) return olvasva;
+  return nem_ez;
+}
+
 // The verdict on a line of its own.
 eredmeny itelet_sor(olvaso& ol, const sor& s) {
   if (s.k != "VESZTESEGMENTES" && s.k != "NEM VESZTESEGMENTES") return nem_ez;
@@ -391,7 +402,7 @@ eredmeny tablazat_sor(olvaso& ol, const sor& s) {
 
 using sorolvaso = eredmeny (*)(olvaso&, const sor&);
 const sorolvaso olvasok[] = {ures_sor,        keret_sor,      magyarazat_sor,      tablazat_cim,
-                             atirat_sor,      itelet_sor,     kulcsszavas_sor,     kulcs_tobb_sor,
+                             atirat_sor,      uj_sor_sor,     itelet_sor,          kulcsszavas_sor,     kulcs_tobb_sor,
                              kulcs_reszleges_sor, reszsema_sor, tablazat_sor};
 
 // Why a line no reader took cannot be read.
@@ -717,8 +728,8 @@ bool kulcslista(const std::string& s, std::vector<std::vector<std::string>>& v, 
 
 int forma_olvas(const std::string& s) {
   const std::string k = kulcsszo(s);
-  static const char* const nevek[] = {"1NF", "2NF", "3NF", "BCNF"};
-  for (int i = 0; i < 4; ++i) {
+  static const char* const nevek[] = {"1NF", "2NF", "3NF", "BCNF", "4NF"};
+  for (int i = 0; i < 5; ++i) {
     const std::string n = nevek[i];
     if (!kezdodik(k, n)) continue;
     const std::string tobbi = vagott(k.substr(n.size()));

@@ -29,7 +29,7 @@ std::string ertekelve(const std::string& be, const std::string& answer, int* pon
   std::string hiba;
   if (be != betoltott) {
     betoltott.clear();
-    EXPECT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
+    EXPECT_TRUE(feladat_betolt(be, fe, hiba, true)) << hiba;
     betoltott = be;
   }
   valasz v;
@@ -309,15 +309,12 @@ TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
     SCOPED_TRACE(d.filename().string());
     std::string be = fajlbol(d / "be.txt");
     cr_elhagy(be);
-    // An exercise with a multivalued dependency is refused by the grader (its
-    // test below), until a chase that adds rows can be graded.
-    if (be.find("->>") != std::string::npos && d.filename().string().rfind("tobberteku_fejlecnev", 0) != 0) continue;
     for (const std::string& t : {fajlbol(d / "ki.txt"), atirata(be)}) {
       feladat fe;
       std::string hiba;
       betoltott.clear();
       betoltott.clear();
-    ASSERT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
+    ASSERT_TRUE(feladat_betolt(be, fe, hiba, true)) << hiba;
       valasz v;
       ASSERT_TRUE(valasz_olvas(t, "ki.txt", v, hiba, &fe.nevek)) << hiba;
       std::vector<teny> tenyek;
@@ -331,11 +328,80 @@ TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
   EXPECT_GT(db, 40);
 }
 
-TEST(Ellenoriz, AnExerciseWithAMultivaluedDependencyIsRefused) {
+// The practice mode has no step that adds a row: it refuses what the grader takes.
+TEST(Ellenoriz, AnExerciseWithAMultivaluedDependencyIsTheGradersOnly) {
   feladat fe;
   std::string hiba;
   EXPECT_FALSE(feladat_betolt("A,B\nA,C\n\nA->>B\n", fe, hiba));
   EXPECT_NE(hiba.find("tobberteku fuggoseg is van (A->>B)"), std::string::npos) << hiba;
+  EXPECT_TRUE(feladat_betolt("A,B\nA,C\n\nA->>B\n", fe, hiba, true)) << hiba;
+  EXPECT_TRUE(fe.tobb);
+}
+
+// A chase with multivalued dependencies: each added row must come from two
+// rows of the tableau before it that agree on X (X and Y from the first, the
+// rest from the second); added rows in any order, and equatings of the same
+// step, are allowed. The 4NF facts are graded as the analysis states them.
+TEST(Ellenoriz, MultivaluedChasesAndFourthNormalForm) {
+  // A->>B adds rows 4 and 5; B->D then makes row 4 all "0".
+  const std::string be = "A,B\nA,C\nB,D\n\nA->>B\nB->D\n";
+  const std::string kezdo = "KEZDETI TABLAZAT:\nr, 0, 0, 1, 1\nr, 0, 2, 0, 2\nr, 3, 0, 3, 0\n";
+  const std::string vege = "r, 0, 0, 1, 0\nr, 0, 2, 0, 0\nr, 3, 0, 3, 0\n";
+  // A->>B on a two-row tableau still adds rows when none is given.
+  const std::string ket_sor = "A,B\nA,C\n\nA->>B\n";
+  const std::string abc = "A,B,C\n\nA->>B\n";
+  const hiba_eset esetek[] = {
+      {"right, step by step", be,
+       kezdo + "1. LEPES UTAN:\nr, 0, 0, 1, 1\nr, 0, 2, 0, 2\nr, 3, 0, 3, 0\nr, 0, 0, 0, 2\nr, 0, 2, 1, 1\n\n" +
+           "2. LEPES UTAN:\n" + vege + "r, 0, 0, 0, 0\nr, 0, 2, 1, 0\n\nVESZTESEGMENTES\n",
+       "ITELET: HELYES\nLEPESEK: HELYES"},
+      {"right, the added rows in the other order and both steps at once", be,
+       kezdo + "1. LEPES UTAN:\n" + vege + "r, 0, 2, 1, 0\nr, 0, 0, 0, 0\n\nVESZTESEGMENTES\n",
+       "ITELET: HELYES\nLEPESEK: HELYES"},
+      {"right, in Ullman's notation", be,
+       "KEZDETI TABLAZAT:\na b c1 d1\na b2 c d2\na3 b c3 d\n\n1. LEPES UTAN:\na b c1 d\na b2 c d\na3 b c3 d\n"
+       "a b c d\na b2 c1 d\n\nVESZTESEGMENTES\n",
+       "ITELET: HELYES\nLEPESEK: HELYES"},
+      {"a row no dependency gives", be,
+       kezdo + "1. LEPES UTAN:\nr, 0, 0, 1, 1\nr, 0, 2, 0, 2\nr, 3, 0, 3, 0\nr, 0, 0, 0, 0\n",
+       "LEPESEK: HIBAS: a 2. tablazat 4. sora uj, de egyik tobberteku fuggoseg (A->>B) sem adja: nincs az elozo "
+       "tablazatban ket sor, amely a bal oldalan egyezik, es amelyek kozul az elso a fuggoseg oszlopaiban, a masodik "
+       "a tobbiben egyezik vele"},
+      {"a row from two rows that disagree on X", be,
+       kezdo + "1. LEPES UTAN:\nr, 0, 0, 1, 1\nr, 0, 2, 0, 2\nr, 3, 0, 3, 0\nr, 0, 0, 3, 0\n",
+       "LEPESEK: HIBAS: a 2. tablazat 4. sora uj: az 1. es a 3. sorbol allna ossze az A->>B szerint, de azok az "
+       "elozo tablazatban nem egyeznek ebben: A"},
+      {"a row with a symbol of its own", be,
+       kezdo + "1. LEPES UTAN:\nr, 0, 0, 1, 1\nr, 0, 2, 0, 2\nr, 3, 0, 3, 0\nr, 0, 0, 0, 9\n",
+       "LEPESEK: HIBAS: a 2. tablazat 4. sora uj, de egyik tobberteku fuggoseg (A->>B) sem adja"},
+      {"a row dropped", be,
+       kezdo + "1. LEPES UTAN:\nr, 0, 0, 1, 1\nr, 0, 2, 0, 2\nr, 3, 0, 3, 0\nr, 0, 0, 0, 2\n\n"
+               "2. LEPES UTAN:\nr, 0, 0, 1, 1\nr, 0, 2, 0, 2\nr, 3, 0, 3, 0\n",
+       "LEPESEK: HIBAS: a 3. tablazatnak 3 sora van, az elozonek 4: a lanc sort nem torol"},
+      {"the initial tableau with a row too many", be, kezdo + "r, 0, 0, 0, 2\n",
+       "LEPESEK: HIBAS: az 1. tablazatnak 4 sora van; legalabb 3 kell: reszsemankent egy, utana a tobberteku "
+       "fuggosegek adta sorok"},
+      {"stopped while an MVD still adds a row", ket_sor, "KEZDETI TABLAZAT:\nr, 0, 0, 1\nr, 0, 2, 0\n\nNEM VESZTESEGMENTES\n",
+       "LEPESEK: HIBAS: az 1. tablazat nincs befejezve: az A->>B meg uj sort ad hozza (az 1. es a 2. sorbol)"},
+      // --- 4NF ---
+      {"4NF claimed where A->>B violates it", abc, "RESZSEMA 1: 4NF\n",
+       "RESZSEMA 1: HIBAS: nem 4NF: A->>B serti, A nem szuperkulcs"},
+      {"BCNF where the analysis says BCNF, not 4NF", abc, "RESZSEMAK:\n  1. {A,B,C}: BCNF (nem 4NF: A->>B, A nem szuperkulcs)\n",
+       "RESZSEMA 1: HELYES"},
+      {"BCNF given for a 4NF sub-schema", "A,B\nA,C\n\nA->>B\n", "RESZSEMA 1: BCNF\n",
+       "RESZSEMA 1: HIBAS: tobb, mint BCNF: a reszseman teljesulo minden nem trivialis X->>Y tobberteku fuggosegben X "
+       "szuperkulcs"},
+      {"4NF for a 4NF sub-schema", "A,B\nA,C\n\nA->>B\n", "RESZSEMAK:\n1. 4NF\n2. 4NF\n",
+       "RESZSEMA 1: HELYES\nRESZSEMA 2: HELYES"},
+      // Functional dependencies alone: a BCNF schema is in 4NF, and BCNF stays right.
+      {"4NF for a BCNF sub-schema of FDs", "A,B\n\nA->B\n", "RESZSEMA 1: 4NF\n", "RESZSEMA 1: HELYES"},
+      {"BCNF for a BCNF sub-schema of FDs", "A,B\n\nA->B\n", "RESZSEMA 1: BCNF\n", "RESZSEMA 1: HELYES"},
+  };
+  for (const hiba_eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const std::string s = ertekelve(e.be, e.valasz);
+    EXPECT_NE(s.find("\n" + e.sor), std::string::npos) << s;
+  }
 }
 
 TEST(Ellenoriz, UnreadableLinesAreNamed) {
@@ -344,7 +410,7 @@ TEST(Ellenoriz, UnreadableLinesAreNamed) {
       {"r, 0, 1\n", "a(z) v.txt fajl 1. soraban tablazatsor all tablazatcim nelkul"},
       {"KULCSOK: A, B\n", "a(z) v.txt fajl 1. soraban a kulcsok nem olvashatok"},
       {"KULCSOK: {A}\n\nKULCSOK: {E}\n", "a(z) v.txt fajl 3. soraban masodszor szerepel: KULCSOK (elobb a(z) 1. sorban)"},
-      {"RESZSEMAK:\n1. 4NF\n", "a(z) v.txt fajl 2. soraban a reszsema normalformaja nem olvashato"},
+      {"RESZSEMAK:\n1. 5NF\n", "a(z) v.txt fajl 2. soraban a reszsema normalformaja nem olvashato"},
       {"MINIMALIS FEDES: A B\n", "a(z) v.txt fajl 1. soraban nincs \"->\" nyil a fedes fuggosegeben"},
       {"RESZSEMAK:\n3. BCNF\n", "a(z) v.txt fajl 2. soraban 3. reszsema all, de a feladatnak 2 reszsemaja van"},
       // --- numbers that do not fit: never an abort, never wrapped round ---
@@ -715,25 +781,45 @@ std::set<cimkek> elerheto(const feladat& fe, const allas& a) {
   return latott;
 }
 
+// Attribute i's name in the random exercises: A, B, C, ...
+std::string nev(int i) { return std::string(1, static_cast<char>('A' + i)); }
+
+// Random sub-schemas over attr attributes, every one in some row, and the
+// empty line after them.
+std::string veletlen_semak(std::mt19937& g, int attr, int sorok) {
+  std::string be;
+  std::vector<char> hasznalt(static_cast<std::size_t>(attr), 0);
+  for (int r = 0; r < sorok; ++r) {
+    std::string sor;
+    for (int i = 0; i < attr; ++i)
+      if (g() % 2 || (r == sorok - 1 && !hasznalt[static_cast<std::size_t>(i)])) {
+        sor += (sor.empty() ? "" : ",") + nev(i);
+        hasznalt[static_cast<std::size_t>(i)] = 1;
+      }
+    if (sor.empty()) sor = nev(0);
+    be += sor + "\n";
+  }
+  return be + "\n";
+}
+
+// Exercise be graded against the program's own transcript t: every fact right.
+// fe and v are left loaded for the caller's own checks.
+void teljes_pont(const std::string& be, const std::string& t, feladat& fe, valasz& v) {
+  std::string hiba;
+  betoltott.clear();
+  ASSERT_TRUE(feladat_betolt(be, fe, hiba, true)) << hiba;
+  ASSERT_TRUE(valasz_olvas(t, "t.txt", v, hiba, &fe.nevek)) << hiba;
+  std::vector<teny> tenyek;
+  ASSERT_TRUE(ertekel(fe, v, "t.txt", tenyek, hiba));
+  for (const teny& te : tenyek) EXPECT_EQ(te.allapot, 1) << te.nev << ": " << te.ok << "\n" << t;
+}
+
 TEST(Ellenoriz, StepCheckAgreesWithBruteForceOnRandomExercises) {
   std::mt19937 g(16);
   int rossz = 0, jo = 0;
   for (int eset = 0; eset < 300; ++eset) {
     const int attr = 3 + static_cast<int>(g() % 3), sorok = 2 + static_cast<int>(g() % 3);
-    auto nev = [](int i) { return std::string(1, static_cast<char>('A' + i)); };
-    std::string be;
-    std::vector<char> hasznalt(static_cast<std::size_t>(attr), 0);
-    for (int r = 0; r < sorok; ++r) {
-      std::string sor;
-      for (int i = 0; i < attr; ++i)
-        if (g() % 2 || (r == sorok - 1 && !hasznalt[static_cast<std::size_t>(i)])) {
-          sor += (sor.empty() ? "" : ",") + nev(i);
-          hasznalt[static_cast<std::size_t>(i)] = 1;
-        }
-      if (sor.empty()) sor = nev(0);
-      be += sor + "\n";
-    }
-    be += "\n";
+    std::string be = veletlen_semak(g, attr, sorok);
     for (int d = 1 + static_cast<int>(g() % 3); d > 0; --d)
       be += nev(static_cast<int>(g() % attr)) + (g() % 2 ? "," + nev(static_cast<int>(g() % attr)) : "") + "->" +
             nev(static_cast<int>(g() % attr)) + "\n";
@@ -742,14 +828,9 @@ TEST(Ellenoriz, StepCheckAgreesWithBruteForceOnRandomExercises) {
     // Every printed step of the program is valid, and the whole transcript full marks.
     const std::string t = atirata(be);
     feladat fe;
-    std::string hiba;
-    betoltott.clear();
-    ASSERT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
     valasz v;
-    ASSERT_TRUE(valasz_olvas(t, "t.txt", v, hiba, &fe.nevek)) << hiba;
-    std::vector<teny> tenyek;
-    ASSERT_TRUE(ertekel(fe, v, "t.txt", tenyek, hiba));
-    for (const teny& te : tenyek) EXPECT_EQ(te.allapot, 1) << te.nev << ": " << te.ok << "\n" << t;
+    std::string hiba;
+    ASSERT_NO_FATAL_FAILURE(teljes_pont(be, t, fe, v));
 
     // Random changes of a step's result: judged valid exactly when reachable.
     std::vector<allas> a(v.tablazatok.size());
@@ -778,3 +859,47 @@ TEST(Ellenoriz, StepCheckAgreesWithBruteForceOnRandomExercises) {
 }
 
 }  // namespace
+
+// Random small exercises with multivalued dependencies: the program's own
+// transcript gets full marks (its added rows and its 4NF lines included); a
+// step whose added row takes a symbol of its own, or loses a row, is wrong.
+TEST(Ellenoriz, MultivaluedChasesOfTheProgramAreGradedRight) {
+  std::mt19937 g(26);
+  int sorokkal = 0;
+  for (int eset = 0; eset < 200; ++eset) {
+    const int attr = 3 + static_cast<int>(g() % 3), sorok = 2 + static_cast<int>(g() % 2);
+    std::string be = veletlen_semak(g, attr, sorok);
+    be += nev(static_cast<int>(g() % attr)) + "->>" + nev(static_cast<int>(g() % attr)) + "\n";
+    for (int d = static_cast<int>(g() % 3); d > 0; --d)
+      be += nev(static_cast<int>(g() % attr)) + (g() % 2 ? "->>" : "->") + nev(static_cast<int>(g() % attr)) + "\n";
+    SCOPED_TRACE(be);
+
+    const std::string t = atirata(be);
+    feladat fe;
+    valasz v;
+    std::string hiba;
+    ASSERT_NO_FATAL_FAILURE(teljes_pont(be, t, fe, v));
+
+    std::vector<allas> a(v.tablazatok.size());
+    jeloles jel;
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_TRUE(allas_olvas(v, i, jel, a[i], hiba, fe.kezdo.sorok)) << hiba;
+    for (std::size_t k = 1; k < a.size(); ++k) {
+      if (a[k].sorok == a[k - 1].sorok) continue;
+      ++sorokkal;
+      EXPECT_EQ(lepes_hiba(fe, a[k - 1], a[k], 2), "");
+      std::vector<std::string> m;
+      for (std::size_t p = 0; p < a[k].c.size(); ++p) m.emplace_back(jele(a[k], p));
+      const int k_ = a[k].oszlopok;
+      m[m.size() - 1 - g() % static_cast<unsigned>(k_)] = "99";
+      allas b;
+      ASSERT_TRUE(allas_olvas(tablaval(m, k_), 0, jel, b, hiba, fe.kezdo.sorok)) << hiba;
+      EXPECT_NE(lepes_hiba(fe, a[k - 1], b, 2).find(" sora uj"), std::string::npos);
+      // The step after it, with the last added row gone.
+      m.resize(m.size() - static_cast<std::size_t>(k_));
+      ASSERT_TRUE(allas_olvas(tablaval(m, k_), 0, jel, b, hiba, fe.kezdo.sorok)) << hiba;
+      EXPECT_NE(lepes_hiba(fe, a[k], b, 3).find("a lanc sort nem torol"), std::string::npos);
+      break;
+    }
+  }
+  EXPECT_GT(sorokkal, 40);
+}

@@ -283,6 +283,21 @@ TEST(Tobberteku, TextbookExercises) {
     // Nor does any of them make a functional dependency: A->C fails.
     EXPECT_EQ(kovetkezik(ymax, f, {oszl("A"), oszl("C"), false}, sor_korlat), 0);
   }
+  // Ullman, Widom, Section 3.6.3 (reasoning about MVDs): R(A,B,C,D) with A->>B
+  // and A->>C. The union rule gives A->>B,C, complementation A->>D, and the two
+  // together A->>B,D; no FD follows, nor does an MVD with another left side.
+  // Splitting on A->>B, then on A->>C, gives (A,B), (A,C), (A,D): lossless.
+  {
+    const std::vector<fuggoseg> f = beolvasva("A,B,C,D\n\nA->>B\nA->>C\n");
+    for (const char* y : {"BC", "D", "BD", "CD"}) {
+      SCOPED_TRACE(y);
+      EXPECT_EQ(kovetkezik(ymax, f, {oszl("A"), oszl(y), true}, sor_korlat), 1);
+    }
+    EXPECT_EQ(kovetkezik(ymax, f, {oszl("A"), oszl("B"), false}, sor_korlat), 0);
+    EXPECT_EQ(kovetkezik(ymax, f, {oszl("B"), oszl("C"), true}, sor_korlat), 0);
+    EXPECT_TRUE(vesztesegmentes("A,B\nA,C\nA,D\n", "A->>B\nA->>C\n"));
+    EXPECT_FALSE(vesztesegmentes("A,B\nB,C\nA,D\n", "A->>B\nA->>C\n"));
+  }
   // Silberschatz, Korth, Sudarshan: Database System Concepts, 6th ed., Section
   // 8.6.2 (the 4NF decomposition algorithm): R = (A,B,C,G,H,I) with A->>B,
   // B->>HI and CG->>H is not in 4NF, since A->>B and A is no superkey; the

@@ -133,7 +133,7 @@ TEST(Valasz, KeysFormsAndNumbers) {
     EXPECT_EQ(s, e.kulcsok);
   }
   const std::pair<const char*, int> formak[] = {
-      {"BCNF", 4}, {"3nf (nem BCNF: C->A)", 3}, {"nem dontott: 21 attributum", 0}, {"4NF", -1}, {"3NFX", -1}};
+      {"BCNF", 4}, {"3nf (nem BCNF: C->A)", 3}, {"nem dontott: 21 attributum", 0}, {"4NF", 5}, {"BCNF (nem 4NF: A->>B, A nem szuperkulcs)", 4}, {"5NF", -1}, {"3NFX", -1}};
   for (const auto& [s, f] : formak) EXPECT_EQ(forma_olvas(s), f) << s;
   long long n = 0;
   EXPECT_TRUE(szam_olvas("4294967297", 1000000000000000000LL, n));
