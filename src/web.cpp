@@ -15,9 +15,26 @@
 #include "feladat.h"
 #include "felbontas.h"
 #include "magyarazat.h"
+#include "szoveg.h"
 #include "tabla.h"
 
 namespace {
+
+// The page's language, set by each call (veszt_nyelv): its texts come
+// Hungarian with accents or English. The transcript and the report are the
+// console program's product: its bytes on the Hungarian page, English on the
+// English one.
+nyelv lapnyelv = nyelv::magyar;
+nyelv atirat_nyelve() { return lapnyelv == nyelv::angol ? nyelv::angol : nyelv::konzol; }
+
+// Sets the run's rendering for a while: the page's, or the transcript's.
+struct nyelven {
+  nyelv regi = nyelve;
+  explicit nyelven(nyelv ny) { nyelve = ny; }
+  ~nyelven() { nyelve = regi; }
+  nyelven(const nyelven&) = delete;
+  nyelven& operator=(const nyelven&) = delete;
+};
 
 struct eredmeny {
   std::string atirat;    // the console text, without the wait
@@ -74,6 +91,7 @@ gyakorlas gy;
 
 bool gy_betolt() {
   if (gy.betoltve) return true;
+  nyelven ny(lapnyelv);
   std::string hiba;
   gy.betoltve = feladat_betolt(gy.bajtok, gy.fe, hiba);
   if (!gy.betoltve) gy.valasz = "!" + uzenet_szoveg(hiba);
@@ -143,6 +161,63 @@ void tablazat_adatai(const std::vector<fuggoseg>& fuggosegek) {
   }
 }
 
+// f's text in the page's language.
+template <typename F, typename... A>
+std::string lapon(F f, A... a) {
+  nyelven ny(lapnyelv);
+  return f(a...);
+}
+
+// The refusal of a run on the Hungarian page in its words: its transcript was
+// read in the console's, and its message with it. The input is read again
+// (a refusal comes at reading, or at the row limit) with no transcript kept.
+std::string lapi_hiba(const std::string& bajtok, const std::string& nev) {
+  nyelven ny(lapnyelv);
+  alaphelyzet();
+  input = nev;
+  lepesnaplo l;
+  l.kepekkel = l.csoportokkal = false;
+  naplo = &l;
+  std::string semmi;
+  ki_gyujto = &semmi;
+  std::string hiba;
+  try {
+    bemenet(bajtok);
+    feltolt();
+    veszt_e(hiba, nullptr);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  ki_urit();  // into semmi: the next run's transcript starts empty
+  ki_gyujto = nullptr;
+  naplo = nullptr;
+  alaphelyzet();
+  return hiba;
+}
+
+// The analysis of an input's bytes in the page's language ("" when refused).
+std::string lapi_elemzes(const std::string& bajtok) {
+  nyelven ny(lapnyelv);
+  alaphelyzet();
+  lepesnaplo l;
+  l.kepekkel = l.csoportokkal = false;
+  naplo = &l;
+  std::string semmi, s;
+  ki_gyujto = &semmi;
+  bemenet(bajtok);
+  feltolt();
+  std::string hiba;
+  std::vector<fuggoseg> fuggosegek;
+  veszt_e(hiba, &fuggosegek);
+  elemzes_adatok adatok;
+  if (hiba.empty()) s = elemzes(fuggosegek, adatok);
+  ki_urit();
+  ki_gyujto = nullptr;
+  naplo = nullptr;
+  alaphelyzet();
+  return s;
+}
+
 // The initial tableau laid out for the last one's rows, once rows were added.
 void kezdo_kiterit() {
   if (e.xmax == e.kezdo_xmax || e.kezdo_xmax == 0) return;
@@ -156,6 +231,7 @@ void kezdo_kiterit() {
 
 // 1 lossless, 0 not lossless, 2 refused (the message is in e.uzenet).
 int vizsgal(std::string bajtok, int elemzessel) {
+  nyelven atiratban(atirat_nyelve());
   bemenet(std::move(bajtok));
   feltolt();
   e.kezdo.clear();
@@ -174,20 +250,29 @@ int vizsgal(std::string bajtok, int elemzessel) {
     return 2;
   }
   std::vector<long> kimaradt;
-  e.figyelmeztetes = uzenet_szoveg(olvasatlan(&kimaradt));
+  e.figyelmeztetes = uzenet_szoveg(lapon(olvasatlan, &kimaradt));
   e.kimaradt.assign(kimaradt.begin(), kimaradt.end());
   ki(itelet_sor(eredmeny));
-  if (elemzessel != 0) {
+  std::string tobbi;  // what the transcript and the report get after the verdict
+  // The explanations read the chase's last tableau and leave it as it is: on
+  // the Hungarian page they are made twice, the console's for the transcript.
+  const auto elemez = [&](std::string& el, std::string& magy) {
     elemzes_adatok adatok;
-    e.elemzes = elemzes(fuggosegek, adatok);
-    // The explanations read the chase's last tableau: before anything else runs.
+    el = elemzes(fuggosegek, adatok);
     hosszu_szoveg m;
     magyarazat(m, fuggosegek, eredmeny, adatok);
-    e.magyarazat.assign(m.data(), m.size());
+    magy.assign(m.data(), m.size());
+  };
+  if (elemzessel >= 2 && nyelve != lapnyelv) {
+    std::string el, magy;
+    elemez(el, magy);
+    tobbi = elemzessel == 2 ? el : el + "\n" + magy;
   }
-  std::string tobbi;  // what the transcript and the report get after the verdict
-  if (elemzessel == 2) tobbi = e.elemzes;
-  if (elemzessel == 3) tobbi = e.elemzes + "\n" + e.magyarazat;
+  if (elemzessel != 0) {
+    nyelven ny(lapnyelv);
+    elemez(e.elemzes, e.magyarazat);
+  }
+  if (elemzessel >= 2 && tobbi.empty()) tobbi = elemzessel == 2 ? e.elemzes : e.elemzes + "\n" + e.magyarazat;
   if (!tobbi.empty()) ki("\n" + tobbi);
   ki(keletkezett_sor());
   e.jelentes = jelentes_szoveg(eredmeny, tobbi);
@@ -235,22 +320,23 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
   naplo = &e.lepesek;
   ki_gyujto = &e.atirat;
   int kod;
+  const std::string bajtok(be, static_cast<std::size_t>(n));
   try {
-    kod = vizsgal(std::string(be, static_cast<std::size_t>(n)), elemzessel);
+    kod = vizsgal(bajtok, elemzessel);
   } catch (const std::bad_alloc&) {
     kod = 3;
   } catch (const std::length_error&) {
     kod = 3;
   } catch (const tul_nagy& t) {
     kod = 4;
-    e.uzenet = uzenet_szoveg("a(z) " + input + " kimenete (a tablazat minden lepes utan) legalabb " + mb(t.legalabb) +
-                             " lenne, a weblap legfeljebb " + mb(korlat) + " kimenetet keszit. " +
-                             "Ezt a bemenetet a konzolos programmal (veszt) futtassa.");
+    e.uzenet = uzenet_szoveg(
+        uzenet(lapnyelv, szk::web_tul_nagy, {{"fajl", input}, {"meret", mb(t.legalabb)}, {"korlat", mb(korlat)}}));
   }
-  if (kod == 3) e.uzenet = uzenet_szoveg("nincs eleg memoria: a bemenet tablazata tul nagy");
+  if (kod == 3) e.uzenet = uzenet_szoveg(uzenet(lapnyelv, szk::web_memoria_tabla));
   ki_urit();
   ki_gyujto = nullptr;
   naplo = nullptr;
+  if (kod == 2 && lapnyelv != atirat_nyelve()) e.uzenet = uzenet_szoveg(lapi_hiba(bajtok, nev));
   if (kod >= 3) {
     const std::string uzenet = std::move(e.uzenet);
     e = eredmeny();
@@ -286,6 +372,9 @@ EMSCRIPTEN_KEEPALIVE int veszt_feladat(const char* beallitas, int n) {
   }
   std::string hiba;
   int kod = 0;
+  // The exercise, its key and the Moodle file are the console program's
+  // files; what the panel shows is in the page's words.
+  nyelven ny(atirat_nyelve());
   try {
     feladat_keres k;
     kesz_feladat fa;
@@ -293,15 +382,25 @@ EMSCRIPTEN_KEEPALIVE int veszt_feladat(const char* beallitas, int n) {
       kod = 2;
     } else {
       rf.megoldas = fa.megoldas;
-      rf.elemzes = fa.elemzes;
+      rf.elemzes = lapnyelv == nyelve || fa.elemzes.empty() ? fa.elemzes : lapi_elemzes(rf.kimenet);
       const feladat_tenyek& t = fa.tenyek;
       rf.tenyek = {t.vesztesegmentes, t.lepesek, t.orzo, t.kulcsok, t.legalacsonyabb};
       rf.tenyek.insert(rf.tenyek.end(), t.normalformak.begin(), t.normalformak.end());
     }
   } catch (const std::bad_alloc&) {
-    kod = 3, hiba = "nincs eleg memoria";
+    kod = 3;
   } catch (const std::length_error&) {
-    kod = 3, hiba = "nincs eleg memoria";
+    kod = 3;
+  }
+  if (kod == 3) hiba = uzenet(lapnyelv, szk::web_memoria);
+  // A refusal of the request is read again in the page's words.
+  if (kod == 2 && lapnyelv != nyelve) {
+    nyelven lapi(lapnyelv);
+    feladat_keres k;
+    kesz_feladat fa;
+    hiba.clear();
+    if (feladat_beallitas(ertekek, k, hiba)) feladat_kimenet(k, rf.kimenet, fa, hiba);
+    rf.kimenet.clear();
   }
   if (kod != 0) rf.uzenet = uzenet_szoveg(hiba);
   return kod;
@@ -401,6 +500,8 @@ EMSCRIPTEN_KEEPALIVE int veszt_felbont(const char* be, int n, const char* nev, i
   naplo = &l;
   int kod;
   std::string hiba;
+  // The steps are the page's to show; the decomposition is an input file.
+  nyelven ny(lapnyelv);
   try {
     bemenet(std::string(be, static_cast<std::size_t>(n)));
     kod = felbont(fajta, fe.lepesek, fe.bemenet, hiba) ? 1 : 2;
@@ -409,7 +510,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_felbont(const char* be, int n, const char* nev, i
   } catch (const std::length_error&) {
     kod = 3;
   }
-  if (kod == 3) hiba = "nincs eleg memoria: a bemenet tablazata tul nagy";
+  if (kod == 3) hiba = uzenet(szk::web_memoria_tabla);
   if (kod != 1) fe.uzenet = uzenet_szoveg(hiba);
   fe.hibas_sorok = l.hibas_sorok;
   naplo = nullptr;
@@ -468,16 +569,17 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_feladat(const char* be, int n) {
 // nothing: it is no step, the state stays, and the answer is "~".
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_csere(int sor, int oszlop, const char* uj_jel) {
   if (!gy_betolt()) return 1;
+  nyelven ny(lapnyelv);
   gy.valasz.clear();
   const allas& a = gy.most;
   const std::string uj(uj_jel);
   if (sor < 0 || sor >= a.sorok || oszlop < 0 || oszlop >= a.oszlopok) {
-    gy.valasz = "nincs ilyen cella: " + std::to_string(sor + 1) + ". sor, " + std::to_string(oszlop + 1) + ". oszlop";
+    gy.valasz = uzenet(szk::web_nincs_cella, {{"sor", sor + 1}, {"oszlop", oszlop + 1}});
     return 0;
   }
   // The answer file separates symbols with commas and blanks.
   if (uj.empty() || uj.find_first_of(", \t\r\n") != std::string::npos) {
-    gy.valasz = "a jel nem lehet ures, es nem lehet benne vesszo vagy szokoz";
+    gy.valasz = uzenet(szk::web_rossz_jel);
     return 0;
   }
   csere cs{oszlop, a.jel[static_cast<std::size_t>(sor * a.oszlopok + oszlop)], uj, {}};
@@ -541,7 +643,10 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_tablak() {
   for (std::size_t i = 0; i <= gy.cserek.size(); ++i) {
     if (i > 0)
       for (int r : gy.cserek[i - 1].sorok) jel[static_cast<std::size_t>(r * k + gy.cserek[i - 1].oszlop)] = gy.cserek[i - 1].uj;
-    gy.valasz += i == 0 ? "KEZDETI TABLAZAT: \n" : std::to_string(i) + ". LEPES UTAN : \n";
+    // In the words every grader reads, whatever the page's language.
+    gy.valasz += (i == 0 ? uzenet(nyelv::konzol, szk::kezdeti_tablazat)
+                         : uzenet(nyelv::konzol, szk::lepes_utan, {{"n", static_cast<unsigned long>(i)}})) +
+                 "\n";
     gy.valasz += "*, ";
     for (int j = 1; j < ymax; ++j) gy.valasz += fejlec[static_cast<std::size_t>(j)] + ", ";
     gy.valasz += "\n";
@@ -555,19 +660,45 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_tablak() {
   return 0;
 }
 
-// Grades a whole answer as --ellenoriz does: the grading lines, or "!" and
-// the reader's message.
+// Grades a whole answer as --ellenoriz does: a line per fact, its keyword as
+// the console writes it (the page's name for the fact), a tab, 0 missing, 1
+// right or 2 wrong, a tab and the reason in the page's words; then the score
+// "k/n". Or "!" and the reader's message.
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_ertekel(const char* valasz_szoveg, const char* nev) {
   if (!gy_betolt()) return 1;
+  nyelven ny(lapnyelv);
   valasz v;
   std::vector<teny> t;
   std::string hiba;
-  int pont = 0, osszes = 0;
-  if (!valasz_olvas(valasz_szoveg, nev, v, hiba, &gy.fe.nevek) || !ertekel(gy.fe, v, nev, t, hiba))
+  if (!valasz_olvas(valasz_szoveg, nev, v, hiba, &gy.fe.nevek) || !ertekel(gy.fe, v, nev, t, hiba)) {
     gy.valasz = "!" + hiba;
-  else
-    gy.valasz = ertekeles_szoveg(nev, t, {}, pont, osszes);
+    return 0;
+  }
+  gy.valasz.clear();
+  int pont = 0;
+  for (const teny& tf : t) {
+    gy.valasz += tf.nev + "\t" + std::to_string(tf.allapot) + "\t" + (tf.allapot == 2 ? idez(tf.ok, false) : "") + "\n";
+    pont += tf.allapot == 1;
+  }
+  gy.valasz += std::to_string(pont) + "/" + std::to_string(t.size());
   return 0;
 }
+
+// The template of the catalogue's text named kulcs in the page's language
+// (atiratban 1: in the transcript's), its placeholders unfilled; "" for a name
+// the catalogue does not have: the page takes the engine's own words from
+// here, not a copy of them.
+EMSCRIPTEN_KEEPALIVE const char* veszt_szoveg(const char* kulcs, int atiratban) {
+  std::size_t db = 0;
+  const szoveg_sor* t = katalogus(db);
+  const nyelv ny = atiratban != 0 ? atirat_nyelve() : lapnyelv;
+  for (std::size_t i = 0; i < db; ++i)
+    if (std::string_view(t[i].kulcs) == kulcs) return t[i].szoveg[static_cast<int>(ny)];
+  return "";
+}
+
+// The page's language from the next call on: 1 Hungarian (with accents), 2
+// English; any other value Hungarian.
+EMSCRIPTEN_KEEPALIVE void veszt_nyelv(int melyik) { lapnyelv = melyik == 2 ? nyelv::angol : nyelv::magyar; }
 
 }  // extern "C"

@@ -11,12 +11,7 @@
   let eredeti = null;  // the input that was decomposed, to go back to
 
   // The texts of this panel, in one place.
-  const SZ = {
-    cim: (fajta) => `${fajta} felbontás`,
-    nem_keszult: 'A szerkesztő bemenetéből nem készült felbontás:',
-    szerkesztoben: (uj, fajta) => `A felbontás (${uj}) most a szerkesztőben van; alatta a vizsgálata és az elemzése, ` +
-      `ahogy a konzolon a --felbont ${fajta} után.`,
-  };
+  const sz = self.VesztSzovegek.sz;
 
   function felbont(fajta) {
     // The decomposition replaces the input: practice work on it is asked about first.
@@ -29,15 +24,15 @@
 
   // The engine's answer: the steps, and on success the decomposition run at once.
   function kesz(d) {
-    const { fajta, nev, bajtok, modositott } = kert || { fajta: '', nev: '', bajtok: null, modositott: false };
+    const { fajta, nev, bajtok, modositott, ujra } = kert || { fajta: '', nev: '', bajtok: null, modositott: false };
     kert = null;
     $('felbont-3nf').disabled = $('felbont-bcnf').disabled = false;
     $('felbontas-resz').hidden = false;
-    $('felbontas-cim').textContent = SZ.cim(fajta);
+    $('felbontas-cim').textContent = sz('felbontas_cim', { fajta });
     const pre = $('felbontas');
     $('felbontas-vissza').hidden = d.kod !== 1;
     if (d.kod !== 1) {
-      $('felbontas-honnan').textContent = SZ.nem_keszult;
+      $('felbontas-honnan').textContent = sz('felbontas_nem_keszult');
       pre.textContent = d.uzenet;
       pre.classList.add('hibas');
       return;
@@ -45,8 +40,10 @@
     pre.classList.remove('hibas');
     self.VesztMagyarazat.tordelve(pre, d.lepesek);
     const uj = `felbontas-${fajta.toLowerCase()}.txt`;
-    $('felbontas-honnan').textContent = SZ.szerkesztoben(uj, fajta);
-    eredeti = { bajtok, nev, modositott };
+    $('felbontas-honnan').textContent = sz('felbontas_szerkesztoben', { uj, fajta });
+    // Asked again in another language: the editor holds it already.
+    if (ujra) return;
+    eredeti = { bajtok, nev, modositott, fajta };
     oldal.betolt(d.bemenet, uj);  // which runs it: once
   }
 
@@ -61,6 +58,13 @@
   $('felbont-bcnf').addEventListener('click', () => felbont('BCNF'));
   // Steps of an input that the student has since changed would mislead.
   $('be').addEventListener('input', () => { $('felbontas-resz').hidden = true; });
+
+  // In another language the steps shown are asked for again, in its words.
+  self.VesztSzovegek.figyel(() => {
+    if ($('felbontas-resz').hidden || !eredeti || kert) return;
+    kert = { ...eredeti, ujra: true };
+    oldal.kuld({ tipus: 'felbont', bajtok: kert.bajtok, nev: kert.nev, fajta: kert.fajta });
+  });
 
   self.VesztFelbontas = { kesz };
 })();

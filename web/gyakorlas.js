@@ -18,82 +18,35 @@
   const kodlap = gyoker.VesztKodlap;
   const lepesek = gyoker.VesztLepesek;
 
-  // The texts of this panel, in one place.
-  const SZ = {
-    bevezeto: 'Írjon át egy cellát (kattintás, vagy a nyilakkal odalépve Enter vagy gépelés; Enter ellenőriz, ' +
-      'Escape elvet): a régi jel az oszlop minden cellájában az újra cserélődik, ahogy a táblázatos módszer ' +
-      'cseréli. Minden cserét a program azonnal ellenőriz. Két különböző jel egyesítése egy lépés; ' +
-      'egy jel átnevezése új jelre nem az.',
-    kilep: 'Kilépés a gyakorlásból',
-    megoldas: 'A megoldás megmutatása',
-    elrejt: 'A megoldás elrejtése',
-    elavult: 'A bemenet a gyakorlás kezdete óta megváltozott: ez a rács a korábbi bemenet feladata. ' +
-      'A „Futtatás” az új bemenetet futtatja (az itteni munka elvesztése előtt megkérdezzük).',
-    kezdeti: 'Kezdeti táblázat',
-    csere_utan: (n) => `${n}. csere után`,
-    racs: 'A táblázat: Enter vagy gépelés átírja a cellát, a nyilak lépnek',
-    fuggosegek: 'Függőségek',
-    tobbi_fuggoseg: (n) => `… és még ${n} függőség (a bemenetben mind)`,
-    jeloles: 'Jelölés:',
-    jeloles_program: 'a program szerint (0, 1, 2)',
-    jeloles_tankonyv: 'tankönyvi (aj, bij)',
-    tankonyvi_beiras: (vesszo) => 'Beírva: a1 az 1. oszlop „0” jele, b21 a 2. sor jele az 1. oszlopban' +
-      (vesszo ? ' (itt, mert 9-nél több sor vagy oszlop van, vesszővel: b2,1).' : '.'),
-    tipp: 'Tipp',
-    vissza: 'Visszavonás',
-    igen: 'Veszteségmentes',
-    nem: 'Nem veszteségmentes',
-    uj_jel: (r, n) => `${r}. sor, ${n}: új jel`,
-    cella: (r, n, jel) => `${r}. sor, ${n}: ${jel}`,
-    nem_ellenorizte: (s) => 'A program nem tudta ellenőrizni: ' + s,
-    nem_kodolhato: (hol, k, kod) => `${hol}: a(z) „${k}” karakter nem írható le a feladat kódolásában (${kod}).`,
-    helyes: (n, regi, uj) => `Helyes csere: ${n} oszlopában ${regi} → ${uj}.`,
-    hibas: (ok) => 'Hibás csere, a táblázat nem változott: ' + ok,
-    atnevezes: (n, regi, uj) => `Ez csak átnevezés, nem lépés: ${n} oszlopában ${regi} helyett egy új jel, ${uj} ` +
-      'állna, de ettől egyik két sor sem egyezne jobban, mint eddig. Egy lépés két, az oszlopban már álló jelet ' +
-      'egyesít (vagy az egyiket „0”-ra cseréli). A táblázat nem változott, és ez nem számít lépésnek.',
-    mas_oszlop: (jel, c, n, sajat) => `A(z) ${jel} a(z) ${c}. oszlop jele; ${n} oszlopában (a(z) ${sajat}.) a megkülönböztetett jel a${sajat}.`,
-    nincs_sor: (jel, i) => `A(z) ${jel} jel a(z) ${i}. sorból indulna, de ilyen sor nincs.`,
-    nem_tankonyvi: (jel) => `A(z) ${jel} nem tankönyvi jel: a b után a sor, majd az oszlop száma áll (például b21: a 2. sor jele az 1. oszlopban).`,
-    vesszovel: (jel) => `Ebben a táblázatban 9-nél több sor vagy oszlop van: a sor és az oszlop száma közé vessző kell (például b1,12), nem ${jel}.`,
-    nincs_tipp: 'Egyik függőség sem változtat már a táblázaton.',
-    tippje: (fd, s1, s2, n, a, b) => `Tipp: a(z) ${fd} alkalmazható a(z) ${s1}. és ${s2}. sorra (bal oldaluk egyezik), ` +
-      `a(z) ${n} oszlopban: a bekeretezett ${a} és ${b} egyesíthető.`,
-    kezdeti_nincs_vissza: 'Ez a kezdeti táblázat: nincs mit visszavonni.',
-    visszavonva: 'Az utolsó csere visszavonva.',
-    nem_olvashato: (s) => 'A feladat nem olvasható: ' + s,
-    valasz_nem_olvashato: (s) => 'A válasz nem olvasható: ' + s,
-    itelet: (jo, ok, lepesOk) => `Ítélet: ${jo ? 'helyes' : ok}. Lépések: ${lepesOk}`,
-    lepesek_jok: 'helyesek és befejezettek.',
-    elemzes: 'Az elemzés',
-    elemzes_gomb: 'Elemzés ellenőrzése',
-    letolt: 'Válasz letöltése',
-    nincs_megadva: 'nincs megadva',
-    helyes_mezo: '✓ helyes',
-    pont: (k, n, ossz) => `Az elemzés mezői: ${k}/${n} helyes. A teljes válasz pontszáma (az ítélettel és a ` +
-      `lépésekkel, ahogy a konzolos ellenőrzés a letöltött válaszra adja): ${ossz}.`,
-    munka: (cserek, mezok, itelet) => [cserek ? `${cserek} elfogadott csere` : '', mezok ? `${mezok} kitöltött mező` : '',
-                                       itelet ? 'a kimondott ítélet' : ''].filter(Boolean).join(', '),
-    // The form: keyword, label, example (over names the exercise does not use: never an answer).
-    mezok: (x, y, z) => [
-      ['FUGGOSEGORZES', 'Függőségőrzés', 'IGEN vagy NEM'],
-      ['NEM KOVETKEZIK', 'Nem következik a vetületekből (soronként egy)', `például ${x},${y}->${z}`],
-      ['KULCSOK', 'Kulcsok', `például {${x},${y}}, {${z}}`],
-      ['ELSODLEGES ATTRIBUTUMOK', 'Elsődleges attribútumok', `például ${x}, ${y}, ${z}`],
-      ['MINIMALIS FEDES', 'Minimális fedés', `például ${x}->${y}; ${y}->${z}`],
-    ],
-    reszsema: (i) => [`RESZSEMA ${i}`, `${i}. részséma normálformája`, 'BCNF, 3NF, 2NF vagy 1NF'],
-  };
+  // The page's texts (szovegek.js), in its language. The panel's fixed texts
+  // name their keys (data-sz), so that another language redraws them.
+  const T = gyoker.VesztSzovegek;
+  const sz = T.sz;
+  // The form's fields: the console's keyword (the name of the fact and of the
+  // answer file's line), the label, the example's template.
+  const MEZOK = [
+    ['FUGGOSEGORZES', 'gy_orzes', null],
+    ['NEM KOVETKEZIK', 'gy_nem_kovetkezik', '{x},{y}->{z}'],
+    ['KULCSOK', 'gy_kulcsok', '{{x},{y}}, {{z}}'],
+    ['ELSODLEGES ATTRIBUTUMOK', 'gy_elsodleges', '{x}, {y}, {z}'],
+    ['MINIMALIS FEDES', 'gy_fedes', '{x}->{y}; {y}->{z}'],
+  ];
   const PELDA_NEVEK = ['X', 'Y', 'Z', 'U', 'V', 'W', 'P', 'Q', 'R', 'S', 'T', 'K', 'L', 'M'];
 
+  // An element whose text is the catalogue's kulcs.
+  const szel = (tag, osztaly, kulcs) => {
+    const e = el(tag, osztaly, sz(kulcs));
+    e.dataset.sz = kulcs;
+    return e;
+  };
   const el = (tag, osztaly, tartalom) => {
     const e = document.createElement(tag);
     if (osztaly) e.className = osztaly;
     if (tartalom !== undefined) e.textContent = tartalom;
     return e;
   };
-  const gomb = (id, felirat) => {
-    const b = el('button', '', felirat);
+  const gomb = (id, kulcs) => {
+    const b = szel('button', '', kulcs);
     b.type = 'button';
     b.id = id;
     return b;
@@ -109,6 +62,8 @@
   function indit(panel, e, bajtok, kuld, { kilep = () => {}, megoldas = () => {} } = {}) {
     const kodolas = e.kodolas || 'utf-8';
     const dek = (b) => kodlap.dekodol(b, kodolas);
+    // The engine's answers: its words in UTF-8, the names in the exercise's bytes.
+    const valaszbol = (b) => kodlap.vegyes(b, kodolas);
     const nevek = e.nevek.map(dek).slice(1);
     const m = (e.kezdoXmax || e.xmax) - 1, k = e.ymax - 1;  // the initial tableau's rows
     // The textbook's numbers run together (b21) up to 9 rows and columns, as the step viewer writes them.
@@ -136,18 +91,29 @@
     panel.hidden = false;
     panel.classList.remove('elavult');
 
-    const elavultSzoveg = el('p', 'gyak-elavult', SZ.elavult);
+    const elavultSzoveg = szel('p', 'gyak-elavult', 'gy_elavult');
     elavultSzoveg.setAttribute('role', 'status');
-    const kilepGomb = gomb('gyak-kilep', SZ.kilep);
-    const megoldasGomb = gomb('gyak-megoldas', SZ.megoldas);
+    const kilepGomb = gomb('gyak-kilep', 'gy_kilep');
+    const megoldasGomb = gomb('gyak-megoldas', 'gy_megoldas');
     megoldasGomb.setAttribute('aria-pressed', 'false');
     const fejSav = el('div', 'sav gyak-fej');
     fejSav.append(kilepGomb, megoldasGomb);
     const jelolesek = el('div', 'jeloles-valto');
     jelolesek.setAttribute('role', 'radiogroup');
-    jelolesek.setAttribute('aria-label', SZ.jeloles);
-    jelolesek.append(SZ.jeloles + ' ');
-    for (const [ertek, felirat] of [['program', SZ.jeloles_program], ['tankonyv', SZ.jeloles_tankonyv]]) {
+    jelolesek.dataset.szAria = 'gy_jeloles';
+    jelolesek.append(szel('span', '', 'gy_jeloles'), ' ');
+    // Drawn anew in another language: aj, bij with their indices set low.
+    const jelolesFelirat = (kulcs) => {
+      const s = el('span');
+      sz(kulcs).split(/([ab])([ij]+)/).forEach((d, i, v) => {
+        if (i % 3 === 2) return;
+        if (i % 3 === 1) s.append(d, el('sub', '', v[i + 1]));
+        else s.append(d);
+      });
+      return s;
+    };
+    const feliratok = [];
+    for (const [ertek, kulcs] of [['program', 'gy_jeloles_program'], ['tankonyv', 'gy_jeloles_tankonyv']]) {
       const l = el('label');
       const r = el('input');
       r.type = 'radio';
@@ -155,28 +121,24 @@
       r.value = ertek;
       r.checked = ertek === lepesek.jelolese();
       r.addEventListener('change', () => lepesek.jeloles_beallit(ertek));
-      l.append(r, ' ');
-      // aj, bij with their indices set low, as the step viewer writes them.
-      felirat.split(/([ab])([ij]+)/).forEach((d, i, v) => {
-        if (i % 3 === 2) return;
-        if (i % 3 === 1) l.append(d, el('sub', '', v[i + 1]));
-        else l.append(d);
-      });
+      const f = jelolesFelirat(kulcs);
+      feliratok.push([f, kulcs]);
+      l.append(r, ' ', f);
       jelolesek.append(l);
     }
-    const beirasSzoveg = el('p', 'halvany kicsi gyak-beiras', SZ.tankonyvi_beiras(vesszo));
-    panel.append(elavultSzoveg, el('p', 'halvany kicsi', SZ.bevezeto), fejSav, jelolesek, beirasSzoveg);
+    const beirasSzoveg = szel('p', 'halvany kicsi gyak-beiras', vesszo ? 'gy_tankonyvi_vesszovel' : 'gy_tankonyvi_beiras');
+    panel.append(elavultSzoveg, szel('p', 'halvany kicsi', 'gy_bevezeto'), fejSav, jelolesek, beirasSzoveg);
 
     const $lepes = el('p', 'halvany kicsi gyak-allas');
     const doboz = el('div', 'gyak-doboz');
     const racs = el('table', 'lepestabla gyak-racs');
     racs.setAttribute('role', 'grid');
-    racs.setAttribute('aria-label', SZ.racs);
+    racs.dataset.szAria = 'gy_racs';
     doboz.append(racs);
     // The dependencies beside the grid (above it on a phone): the student
     // reasons from them at every change.
     const fdDoboz = el('aside', 'gyak-fuggosegek');
-    fdDoboz.append(el('h3', '', SZ.fuggosegek));
+    fdDoboz.append(szel('h3', '', 'gy_fuggosegek'));
     const fdLista = el('ol');
     e.fuggosegek.slice(0, FUGGOSEG_LISTA).forEach((d) => {
       const n = (cs) => cs.map((c) => nevek[c - 1]).join(',');
@@ -184,17 +146,17 @@
     });
     fdDoboz.append(fdLista);
     if (e.fuggosegek.length > FUGGOSEG_LISTA)
-      fdDoboz.append(el('p', 'halvany kicsi', SZ.tobbi_fuggoseg(e.fuggosegek.length - FUGGOSEG_LISTA)));
+      fdDoboz.append(el('p', 'halvany kicsi', sz('gy_tobbi_fuggoseg', { n: e.fuggosegek.length - FUGGOSEG_LISTA })));
     const racsResz = el('div', 'gyak-racs-resz');
     racsResz.append($lepes, doboz);
     const munkaResz = el('div', 'gyak-munka');
     munkaResz.append(fdDoboz, racsResz);
     const uzenet = el('div', 'gyak-uzenet');
     uzenet.setAttribute('role', 'status');
-    const tippGomb = gomb('gyak-tipp', SZ.tipp);
-    const vissza = gomb('gyak-vissza', SZ.vissza);
-    const igen = gomb('gyak-igen', SZ.igen);
-    const nem = gomb('gyak-nem', SZ.nem);
+    const tippGomb = gomb('gyak-tipp', 'gy_tipp');
+    const vissza = gomb('gyak-vissza', 'gy_vissza');
+    const igen = gomb('gyak-igen', 'gy_igen');
+    const nem = gomb('gyak-nem', 'gy_nem');
     const sav = el('div', 'sav');
     sav.append(tippGomb, vissza, igen, nem);
     panel.append(munkaResz, sav, uzenet);
@@ -235,7 +197,7 @@
         td.dataset.oszlop = j;
         td.tabIndex = r === aktiv.r && j === aktiv.j ? 0 : -1;
         td.setAttribute('role', 'gridcell');
-        td.setAttribute('aria-label', SZ.cella(r + 1, nevek[j], mutatva(s, j)));
+        td.setAttribute('aria-label', sz('gy_cella', { r: r + 1, nev: nevek[j], jel: mutatva(s, j) }));
         tr.append(td);
         tdk.push(td);
       });
@@ -243,7 +205,7 @@
       return tr;
     }
     function allas() {
-      $lepes.textContent = csereink.length ? SZ.csere_utan(csereink.length) : SZ.kezdeti;
+      $lepes.textContent = csereink.length ? sz('gy_csere_utan', { n: csereink.length }) : sz('gy_kezdeti');
     }
     // The cells drawn now brought up to the last state and the marks: only
     // what differs is touched, so that a change costs no new elements.
@@ -252,10 +214,9 @@
         tdk.forEach((td, j) => {
           if (szerkesztett && szerkesztett.td === td) return;
           const s = mutatva(t[r][j], j);
-          if (td.textContent !== s) {
-            td.textContent = s;
-            td.setAttribute('aria-label', SZ.cella(r + 1, nevek[j], s));
-          }
+          const cimke = sz('gy_cella', { r: r + 1, nev: nevek[j], jel: s });
+          if (td.textContent !== s) td.textContent = s;
+          if (td.getAttribute('aria-label') !== cimke) td.setAttribute('aria-label', cimke);
           const o = 'gyak-cella ' + jeloles(r, j);
           if (td.className !== o) td.className = o;
         });
@@ -271,7 +232,7 @@
       td.tabIndex = 0;
       szerkesztett = { td, r, j };
       szerkeszto.value = kezdet === undefined ? mutatva(t[r][j], j) : kezdet;
-      szerkeszto.setAttribute('aria-label', SZ.uj_jel(r + 1, nevek[j]));
+      szerkeszto.setAttribute('aria-label', sz('gy_uj_jel', { r: r + 1, nev: nevek[j] }));
       td.replaceChildren(szerkeszto);
       szerkeszto.focus();
       if (kezdet === undefined) szerkeszto.select();
@@ -386,15 +347,19 @@
       frissit();
     });
 
-    function mond(s, osztaly) {
+    // The message under the grid: the catalogue's kulcs filled with ertekek
+    // (kept, to be said again in another language), in the class osztaly.
+    let mondott = null;
+    function mond(kulcs, ertekek, osztaly) {
+      mondott = [kulcs, ertekek, osztaly];
       uzenet.className = 'gyak-uzenet ' + (osztaly || '');
-      uzenet.textContent = s;
+      uzenet.textContent = sz(kulcs, ertekek);
     }
     // The engine's answer; null, with the message shown, when the engine failed.
     function olvas(b) {
-      const s = dek(b);
+      const s = valaszbol(b);
       if (s.startsWith('!')) {
-        mond(SZ.nem_ellenorizte(s.slice(1)), 'rossz');
+        mond('gy_nem_ellenorizte', { ok: s.slice(1) }, 'rossz');
         return null;
       }
       return s;
@@ -404,25 +369,26 @@
     function kodolva(s, hol) {
       const kod = kodlap.kodol(s, kodolas);
       if (!kod.hiba) return kod.bajtok;
-      mond(SZ.nem_kodolhato(hol, kod.hiba.karakter, kodlap.NEVEK[kodolas]), 'rossz');
+      mond('gy_nem_kodolhato', { hol, k: kod.hiba.karakter, kod: kodlap.NEVEK[kodolas] }, 'rossz');
       return null;
     }
 
     // What the student typed in column j, as the program's symbol: in the
     // textbook's notation a<j> is "0" and b<i><j> (b<i>,<j> beyond 9 rows or
     // columns) row i's symbol; subscript digits read as digits; anything else
-    // as it stands. { jel } or { hiba }.
+    // as it stands. { jel } or { hiba } (the catalogue's key and its values).
+    const baj = (kulcs, ertekek) => ({ hiba: [kulcs, ertekek] });
     function beolvas(s, j) {
       if (jel.nulla !== 'a') return { jel: s };
       const x = s.replace(/[₀-₉]/g, (c) => String(ALSO.indexOf(c)));
       let mm = /^a(\d+)$/.exec(x);
-      if (mm) return Number(mm[1]) === j + 1 ? { jel: '0' } : { hiba: SZ.mas_oszlop(s, Number(mm[1]), nevek[j], j + 1) };
+      if (mm) return Number(mm[1]) === j + 1 ? { jel: '0' } : baj('gy_mas_oszlop', { jel: s, c: Number(mm[1]), nev: nevek[j], sajat: j + 1 });
       mm = /^b(\d+),(\d+)$/.exec(x) || (!vesszo && /^b(\d)(\d)$/.exec(x));
-      if (!mm && /^b[\d,]+$/.test(x)) return { hiba: vesszo ? SZ.vesszovel(s) : SZ.nem_tankonyvi(s) };
+      if (!mm && /^b[\d,]+$/.test(x)) return baj(vesszo ? 'gy_vesszovel' : 'gy_nem_tankonyvi', { jel: s });
       if (!mm) return { jel: s };
       const [i, c] = [Number(mm[1]), Number(mm[2])];
-      if (c !== j + 1) return { hiba: SZ.mas_oszlop(s, c, nevek[j], j + 1) };
-      if (i < 1 || i > m) return { hiba: SZ.nincs_sor(s, i) };
+      if (c !== j + 1) return baj('gy_mas_oszlop', { jel: s, c, nev: nevek[j], sajat: j + 1 });
+      if (i < 1 || i > m) return baj('gy_nincs_sor', { jel: s, i });
       return { jel: String(i) };
     }
 
@@ -432,11 +398,11 @@
       if (b0.hiba) {
         jelolt = new Map([[`${r}:${j}`, 'gyak-rossz']]);
         frissit();
-        return mond(b0.hiba, 'rossz');
+        return mond(...b0.hiba, 'rossz');
       }
       const uj = b0.jel;
       if (uj === regi || beirt === '') return frissit();
-      const b = kodolva(uj, SZ.cella(r + 1, nevek[j], beirt));
+      const b = kodolva(uj, sz('gy_cella', { r: r + 1, nev: nevek[j], jel: beirt }));
       if (b === null) return frissit();
       const ok = olvas(await kuld('csere', [r, j, b]));
       if (ok === null) return frissit();
@@ -452,22 +418,22 @@
         itelet = null;
         jelolt = new Map(sorok.map((i) => [`${i}:${j}`, 'gyak-jo']));
         frissit();
-        mond(SZ.helyes(nevek[j], mutatva(regi, j), mutatva(uj, j)), 'jo');
+        mond('gy_helyes', { nev: nevek[j], regi: mutatva(regi, j), uj: mutatva(uj, j) }, 'jo');
       } else if (ok === '~') {
         jelolt = new Map([[`${r}:${j}`, 'gyak-atnevez']]);
         frissit();
-        mond(SZ.atnevezes(nevek[j], mutatva(regi, j), beirt), 'atnevez');
+        mond('gy_atnevezes', { nev: nevek[j], regi: mutatva(regi, j), uj: beirt }, 'atnevez');
       } else {
         jelolt = new Map([[`${r}:${j}`, 'gyak-rossz']]);
         frissit();
-        mond(SZ.hibas(ok), 'rossz');
+        mond('gy_hibas', { ok }, 'rossz');
       }
     }
 
     tippGomb.addEventListener('click', () => egymasutan(async () => {
       const v = olvas(await kuld('tipp', []));
       if (v === null) return;
-      if (v === '') return mond(SZ.nincs_tipp, 'jo');
+      if (v === '') return mond('gy_nincs_tipp', {}, 'jo');
       const [fuggoseg, s1, s2, oszlop, j, fd] = v.split('\n');
       const [r1, r2, jj] = [Number(s1) - 1, Number(s2) - 1, Number(j)];
       // The two cells to equate outlined; the left side's cells of their rows shaded.
@@ -478,17 +444,17 @@
       mutasd(r1);
       rajzol(false);
       frissit();
-      mond(SZ.tippje(fuggoseg, s1, s2, oszlop, mutatva(t[r1][jj], jj), mutatva(t[r2][jj], jj)), 'tipp');
+      mond('gy_tippje', { fd: fuggoseg, s1, s2, n: oszlop, a: mutatva(t[r1][jj], jj), b: mutatva(t[r2][jj], jj) }, 'tipp');
     }));
     vissza.addEventListener('click', () => egymasutan(async () => {
-      if (csereink.length === 0) return mond(SZ.kezdeti_nincs_vissza);
+      if (csereink.length === 0) return mond('gy_kezdeti_nincs_vissza');
       if (olvas(await kuld('vissza', [])) === null) return;
       const { j, regi, sorok } = csereink.pop();
       for (const i of sorok) t[i][j] = regi;
       itelet = null;
       jelolt = new Map();
       frissit();
-      mond(SZ.visszavonva);
+      mond('gy_visszavonva');
     }));
 
     // --- the answer: the verdict, every accepted state and the analysis form ---
@@ -496,8 +462,12 @@
     const urlap = el('form', 'gyak-urlap');
     urlap.id = 'gyak-urlap';
     const [x, y, z] = PELDA_NEVEK.filter((n) => !nevek.includes(n)).concat(['N1', 'N2', 'N3']);
-    const mezok = SZ.mezok(x, y, z);
-    for (let i = 1; i <= m; ++i) mezok.push(SZ.reszsema(i));
+    const pelda = (minta) => (minta === null ? null : minta.replace(/\{(\{?)(\w)\}(\}?)/g, (_, n, v, z_) =>
+      (n ? '{' : '') + { x, y, z }[v] + (z_ ? '}' : '')));
+    // kulcs, the label's key and its values, the example (null: the catalogue's own).
+    const mezok = MEZOK.map(([kulcs, cimke, minta]) => [kulcs, [cimke, {}], pelda(minta)]);
+    for (let i = 1; i <= m; ++i) mezok.push([`RESZSEMA ${i}`, ['gy_reszsema', { i }], null]);
+    const mezoSzovegek = [];  // [label, input, its label's key and values, example] to draw again
     const bemenetek = {}, okok = {};
     // The sub-schemas' fields in a box of their own: an exercise may have thousands.
     const reszsemak = el('div', 'gyak-reszsemak');
@@ -505,10 +475,10 @@
       const sor = el('div', 'gyak-mezo');
       const be = kulcs === 'NEM KOVETKEZIK' ? el('textarea') : el('input');
       be.id = 'gyak-' + kulcs.toLowerCase().replace(/ /g, '-');
-      be.placeholder = minta;
       be.name = kulcs;
       be.spellcheck = false;
-      const l = el('label', '', cimke);
+      const l = el('label');
+      mezoSzovegek.push([l, be, cimke, minta, kulcs]);
       l.htmlFor = be.id;
       const ok = el('span', 'gyak-ok');
       ok.setAttribute('aria-live', 'polite');
@@ -520,14 +490,23 @@
       be.addEventListener('change', () => egymasutan(() => urlapErtekel(false)));
     }
     urlap.append(reszsemak);
-    const ellenoriz = el('button', 'fo', SZ.elemzes_gomb);
+    // The labels and examples in the page's language.
+    function mezoFeliratok() {
+      for (const [l, be, [kulcs, ertekek], minta, nev] of mezoSzovegek) {
+        l.textContent = sz(kulcs, ertekek);
+        be.placeholder = minta !== null ? sz('gy_peldaul', { minta })
+          : sz(nev === 'FUGGOSEGORZES' ? 'gy_orzes_minta' : 'gy_reszsema_minta');
+      }
+    }
+    mezoFeliratok();
+    const ellenoriz = szel('button', 'fo', 'gy_elemzes_gomb');
     ellenoriz.type = 'submit';
-    const letoltGomb = gomb('gyak-letolt', SZ.letolt);
+    const letoltGomb = gomb('gyak-letolt', 'gy_letolt');
     const pont = el('span', 'gyak-pont');
     const s2 = el('div', 'sav');
     s2.append(ellenoriz, letoltGomb, pont);
     urlap.append(s2);
-    panel.append(el('h3', '', SZ.elemzes), urlap);
+    panel.append(szel('h3', '', 'gy_elemzes'), urlap);
 
     // The answer file's bytes, in the exercise's encoding: the verdict, the
     // engine's accepted states, the form's lines. Null when it cannot be written.
@@ -543,7 +522,7 @@
         }
       }
       const eleje = itelet === null ? '' : (itelet ? 'VESZTESEGMENTES' : 'NEM VESZTESEGMENTES') + '\n\n';
-      const v = kodolva(vege, SZ.elemzes);
+      const v = kodolva(vege, sz('gy_elemzes'));
       if (v === null) return null;
       const tb = await kuld('tablak', []);
       if (olvas(tb) === null) return null;
@@ -555,32 +534,36 @@
       return b;
     }
 
-    // The grading lines by keyword.
+    // The grading by the fact's console keyword: { allapot: 0 missing, 1
+    // right, 2 wrong, ok: the engine's reason }, and pontszam "k/n".
     async function ertekel() {
       const b = await valasz();
       if (b === null) return null;
       const v = olvas(await kuld('ertekel', [b, 'valasz.txt']));
       if (v === null) return null;
       if (v.startsWith('!')) {
-        mond(SZ.valasz_nem_olvashato(v.slice(1)), 'rossz');
+        mond('gy_valasz_nem_olvashato', { ok: v.slice(1) }, 'rossz');
         return null;
       }
-      const sorok = {};
-      for (const sor of v.split('\n').slice(1)) {
-        const i = sor.indexOf(': ');
-        if (i > 0) sorok[sor.slice(0, i)] = sor.slice(i + 2);
+      const sorok = v.split('\n');
+      const tenyek = { pontszam: sorok.pop() };
+      for (const sor of sorok) {
+        const [nev, allapot, ok] = sor.split('\t');
+        tenyek[nev] = { allapot: Number(allapot), ok };
       }
-      return sorok;
+      return tenyek;
     }
 
+    let urlapMind = null;  // the form's last grading (its mind), to draw again in another language
     async function dont(ertek) {
       itelet = ertek;
       const s = await ertekel();
       if (!s) return;
-      const jo = s.ITELET === 'HELYES';
-      mond(SZ.itelet(jo, s.ITELET.replace(/^HIBAS: /, 'hibás: '),
-                     s.LEPESEK === 'HELYES' ? SZ.lepesek_jok : s.LEPESEK.replace(/^HIBAS: /, '')),
-           jo && s.LEPESEK === 'HELYES' ? 'jo' : 'rossz');
+      const l = s.LEPESEK;
+      const lepesek = l.allapot === 1 ? sz('gy_lepesek_jok') : l.allapot === 2 ? l.ok : sz('gy_lepesek_hianyoznak');
+      const jo = s.ITELET.allapot === 1;
+      mond(jo ? 'gy_itelet_helyes' : 'gy_itelet_hibas', { ok: s.ITELET.ok, lepesek },
+           jo && l.allapot === 1 ? 'jo' : 'rossz');
     }
     igen.addEventListener('click', () => egymasutan(() => dont(true)));
     nem.addEventListener('click', () => egymasutan(() => dont(false)));
@@ -591,6 +574,7 @@
     async function urlapErtekel(mind) {
       const s = await ertekel();
       if (!s) return;
+      urlapMind = mind;
       const tenyek = new Set();
       for (const [kulcs] of mezok) {
         const o = okok[kulcs];
@@ -600,13 +584,14 @@
           o.textContent = '';
           continue;
         }
-        const v = s[tk] || '';
-        o.className = 'gyak-ok ' + (v === 'HELYES' ? 'jo' : v.startsWith('HIBAS') ? 'rossz' : '');
-        o.textContent = kulcs === 'NEM KOVETKEZIK' ? '' : v === 'HIANYZIK' ? SZ.nincs_megadva : v.replace(/^HIBAS: /, '✗ ').replace(/^HELYES$/, SZ.helyes_mezo);
+        const v = s[tk] || { allapot: 0, ok: '' };
+        o.className = 'gyak-ok ' + ['', 'jo', 'rossz'][v.allapot];
+        o.textContent = kulcs === 'NEM KOVETKEZIK' ? ''
+          : [sz('gy_nincs_megadva'), sz('gy_helyes_mezo'), sz('gy_hibas_mezo', { ok: v.ok })][v.allapot];
       }
-      const helyes = [...tenyek].filter((tk) => s[tk] === 'HELYES').length;
-      pont.dataset.pontszam = s.PONTSZAM || '';
-      pont.textContent = SZ.pont(helyes, tenyek.size, s.PONTSZAM || '');
+      const helyes = [...tenyek].filter((tk) => s[tk] && s[tk].allapot === 1).length;
+      pont.dataset.pontszam = s.pontszam;
+      pont.textContent = sz('gy_pont', { k: helyes, n: tenyek.size, ossz: s.pontszam });
     }
     urlap.addEventListener('submit', (ev) => {
       ev.preventDefault();
@@ -628,7 +613,8 @@
     let megoldasLathato = false;
     function megoldasra(mutat) {
       megoldasLathato = mutat;
-      megoldasGomb.textContent = mutat ? SZ.elrejt : SZ.megoldas;
+      megoldasGomb.dataset.sz = mutat ? 'gy_elrejt' : 'gy_megoldas';
+      megoldasGomb.textContent = sz(megoldasGomb.dataset.sz);
       megoldasGomb.setAttribute('aria-pressed', String(mutat));
       megoldas(mutat);
     }
@@ -641,8 +627,25 @@
 
     rajzol();
     egymasutan(async () => {
-      const v = dek(await kuld('feladat', [bajtok]));
-      if (v) mond(SZ.nem_olvashato(v.slice(1)), 'rossz');
+      const v = valaszbol(await kuld('feladat', [bajtok]));
+      if (v) mond('gy_nem_olvashato', { ok: v.slice(1) }, 'rossz');
+    });
+
+    // Another language: the panel's texts drawn in it, and the last grading
+    // asked for again in its words (a change's reason stays as it was said).
+    T.figyel(() => {
+      if (!panel.isConnected || panel.dataset.azon !== azon) return;
+      T.alkalmaz(panel);
+      for (const f of feliratok) {
+        const uj = jelolesFelirat(f[1]);
+        f[0].replaceWith(uj);
+        f[0] = uj;
+      }
+      mezoFeliratok();
+      frissit();
+      if (urlapMind !== null) egymasutan(() => urlapErtekel(urlapMind));
+      if (mondott && mondott[0].startsWith('gy_itelet_') && itelet !== null) egymasutan(() => dont(itelet));
+      else if (mondott) mond(...mondott);
     });
 
     const vezerlo = {
@@ -650,7 +653,9 @@
       // What a new exercise would throw away, in words; '' for nothing.
       munka() {
         const kitoltott = Object.values(bemenetek).filter((b) => b.value.trim() !== '').length;
-        return SZ.munka(csereink.length, kitoltott, itelet !== null);
+        return [csereink.length ? sz('gy_munka_cserek', { n: csereink.length }) : '',
+                kitoltott ? sz('gy_munka_mezok', { n: kitoltott }) : '',
+                itelet !== null ? sz('gy_munka_itelet') : ''].filter(Boolean).join(', ');
       },
       csereszam: () => csereink.length,
       // Shown again as it was left, the answers out of sight, the keyboard in the grid.

@@ -67,6 +67,37 @@
     return d.join('');
   }
 
+  // The text of an engine's answer on the page: its own words are UTF-8 (the
+  // page's language has accents), the names it quotes the input's bytes in
+  // kod. A run of bytes that is a UTF-8 character is read as one: in
+  // Windows-1250 and ISO-8859-2 such a pair starts with Ă, Ĺ or the like,
+  // which no Hungarian name holds.
+  function vegyes(bajtok, kod) {
+    if (kod === 'utf-8') return dekodol(bajtok, kod);
+    const utf8 = new TextDecoder('utf-8', { fatal: true });
+    let s = '', eleje = 0;
+    for (let i = 0; i < bajtok.length;) {
+      const b = bajtok[i];
+      const n = b >= 0xc2 && b <= 0xdf ? 2 : b >= 0xe0 && b <= 0xef ? 3 : b >= 0xf0 && b <= 0xf4 ? 4 : 0;
+      let jel = null;
+      if (n && i + n <= bajtok.length) {
+        try {
+          jel = utf8.decode(bajtok.subarray(i, i + n));
+        } catch (_) {
+          jel = null;
+        }
+      }
+      if (jel === null) {
+        ++i;
+        continue;
+      }
+      s += dekodol(bajtok.subarray(eleje, i), kod) + jel;
+      i += n;
+      eleje = i;
+    }
+    return s + dekodol(bajtok.subarray(eleje), kod);
+  }
+
   // The bytes of szoveg in encoding kod, after a byte order mark when bom is
   // set: { bajtok }, or { hiba: { sor, karakter } } for the first character
   // the encoding cannot hold (sor counts from 1).
@@ -94,7 +125,7 @@
     return { bajtok: v };
   }
 
-  const api = { felismer, dekodol, kodol, vanBom, NEVEK };
+  const api = { felismer, dekodol, vegyes, kodol, vanBom, NEVEK };
   if (typeof module === 'object' && module.exports) module.exports = api;
   else gyoker.VesztKodlap = api;
 })(typeof self !== 'undefined' ? self : globalThis);

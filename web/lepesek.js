@@ -26,6 +26,8 @@
   const TAROLT = 'veszt.jeloles'; // the notation kept for the next visit
 
   const dekoder = new TextDecoder();
+  // The page's texts (szovegek.js); under node, where no page is, their keys.
+  const sz = (k, v) => (gyoker.VesztSzovegek ? gyoker.VesztSzovegek.sz(k, v) : k);
   const html = (s) => s.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
   // The tableau at any step. lepes -1 is the initial tableau; step k's changes
@@ -154,12 +156,13 @@
     };
   }
 
-  // "1. és 3.", "1., 2. és 5.", a long list cut short with its count.
+  // "1. és 3.", "1., 2. és 5." ("1 and 3" in English), a long list cut short with its count.
   function sorlista(sorok) {
     const n = sorok.length;
-    if (n > 6) return `${Array.from(sorok.slice(0, 4)).join('., ')}., … és ${sorok[n - 1]}. (${n} sor)`;
-    const v = Array.from(sorok, (r) => `${r}.`);
-    return v.length < 2 ? v.join('') : `${v.slice(0, -1).join(', ')} és ${v[v.length - 1]}`;
+    const szam = (r) => sz('l_sorszam', { r });
+    if (n > 6) return sz('l_lista_hosszu', { eleje: Array.from(sorok.slice(0, 4), szam).join(', '), utolso: szam(sorok[n - 1]), n });
+    const v = Array.from(sorok, szam);
+    return v.length < 2 ? v.join('') : sz('l_lista_ket', { eleje: v.slice(0, -1).join(', '), utolso: v[v.length - 1] });
   }
 
   // --- what one step did, and why ---
@@ -206,16 +209,12 @@
     const sorok = [];
     for (const [r, h] of ujak) {
       if (sorok.length >= korlat) break;
-      sorok.push(`<li data-sor="${r}" data-oszlop="1" class="uj-sor"><b>r<sub>${r}</sub> új sor:</b> ` +
-                 `${html(elol.join(', '))} innen: r<sub>${h.elso}</sub>; ${html(tobbi.join(', '))} innen: r<sub>${h.masodik}</sub> ` +
-                 `— a két sor egyezik ebben: ${bal}.</li>`);
+      sorok.push(`<li data-sor="${r}" data-oszlop="1" class="uj-sor">` +
+                 sz('l_uj_sor_html', { r, elol: html(elol.join(', ')), elso: h.elso, tobbi: html(tobbi.join(', ')), masodik: h.masodik, bal }) +
+                 '</li>');
     }
-    if (ujak.size > sorok.length) sorok.push(`<li class="halvany">… és még ${ujak.size - sorok.length} új sor.</li>`);
-    if (!ujak.size) {
-      sorok.push(cs && !cs.lista.length
-        ? `<li class="csendes">Nincs két sor, amely egyezne ebben: ${bal}; a lépés nem ad új sort.</li>`
-        : `<li class="csendes">Az ebben egyező sorok (${bal}) minden párosítása megvan már a táblázatban; a lépés nem ad új sort.</li>`);
-    }
+    if (ujak.size > sorok.length) sorok.push(`<li class="halvany">${sz('l_meg_uj_sor', { n: ujak.size - sorok.length })}</li>`);
+    if (!ujak.size) sorok.push(`<li class="csendes">${sz(cs && !cs.lista.length ? 'l_nincs_uj_html' : 'l_megvan_html', { bal })}</li>`);
     return `<ol class="magyarazatok">${sorok.join('')}</ol>`;
   }
 
@@ -232,18 +231,17 @@
       if (sorok.length >= korlat) return;
       const r = v[4 * i], c = v[4 * i + 1], regi = jel.html(v[4 * i + 2], c), uj = jel.html(v[4 * i + 3], c);
       const oszlop = html(nevek[c]);
-      let s = `<b>${r}. sor, ${oszlop}:</b> ${regi} helyett ${uj} — `;
+      let s = sz('l_valtozas_html', { r, oszlop, regi, uj });
       let atnevezes = false;
       if (!csop) {
-        s += 'a csoportok ennél a lépésnél nincsenek feljegyezve (túl nagy táblázat).';
+        s += sz('l_nincs_feljegyezve');
       } else if (csop.sorok === null) {
-        s += `minden sor egyezik ebben: ${html(bal)}.`;
+        s += sz('l_minden_egyezik_html', { bal: html(bal) });
       } else if (cs.sorja.get(r) === csop) {
-        s += `a(z) ${sorlista(csop.sorok)} sor egyezik ebben: ${html(bal)}.`;
+        s += sz('l_sorok_egyeznek_html', { sorok: sorlista(csop.sorok), bal: html(bal) });
       } else {
         atnevezes = true;
-        s += `átnevezés: a(z) ${oszlop} oszlopban minden ${regi} helyett ${uj} áll, ebben a sorban is, ` +
-             `bár ez a sor nem egyezik a(z) ${sorlista(csop.sorok)} sorral ebben: ${html(bal)}.`;
+        s += sz('l_atnevezes_html', { oszlop, regi, uj, sorok: sorlista(csop.sorok), bal: html(bal) });
       }
       sorok.push(`<li data-sor="${r}" data-oszlop="${c}"${atnevezes ? ' class="atnevezes"' : ''}>${s}</li>`);
     };
@@ -256,42 +254,32 @@
     // A step that changes nothing: why not.
     if (osszes === 0 && cs) {
       const jobb = fd.jobb.map((c) => nevek[c]).join(', ');
-      if (!cs.lista.length) sorok.push(`<li class="csendes">Nincs két sor, amely egyezne ebben: ${html(bal)}; a lépés nem változtat semmit.</li>`);
+      if (!cs.lista.length) sorok.push(`<li class="csendes">${sz('l_nem_valtoztat_html', { bal: html(bal) })}</li>`);
       for (const csop of cs.lista.slice(0, korlat)) {
-        const kik = csop.sorok ? `a(z) ${sorlista(csop.sorok)} sor` : 'minden sor';
-        sorok.push(`<li class="csendes">${kik[0].toUpperCase() + kik.slice(1)} egyezik ebben: ${html(bal)}, ` +
-                   `és ebben is már egyezik: ${html(jobb)}; nincs mit egyesíteni.</li>`);
+        const ertekek = { sorok: csop.sorok ? sorlista(csop.sorok) : '', bal: html(bal), jobb: html(jobb) };
+        sorok.push(`<li class="csendes">${sz(csop.sorok ? 'l_egyeznek_mar_html' : 'l_mind_egyezik_mar_html', ertekek)}</li>`);
       }
     }
-    if (osszes > sorok.length) sorok.push(`<li class="halvany">… és még ${osszes - sorok.length} változás.</li>`);
+    if (osszes > sorok.length) sorok.push(`<li class="halvany">${sz('l_meg_valtozas', { n: osszes - sorok.length })}</li>`);
     return sorok.length ? `<ol class="magyarazatok">${sorok.join('')}</ol>` : '';
   }
 
   // The words that end the test, or that a row all "0" has made its verdict.
   function vegszavak(e, k, jel) {
     const n = e.lepesvegek.length, fd = e.fuggosegek.length;
-    const csupa = `csupa „${jel.nulla}”`;
+    const csupa = sz('l_csupa', { nulla: jel.nulla });
     if (nullasor(e, k) > 0) {
       const z = nullasor(e, k), j = nulla_kezdete(e, k);
-      let s = j < 0 ? `A(z) ${z}. sor már a kezdeti táblázatban ${csupa}: a részséma minden attribútumot tartalmaz. `
-        : j === k ? `A(z) ${z}. sor ebben a lépésben ${csupa} lett. ` : `A(z) ${z}. sor a(z) ${j}. lépés után óta ${csupa}. `;
-      s += 'Egy ilyen sor azt jelenti, hogy a részsémákra vett vetületek összekapcsolása ' +
-           'nem ad az eredetin kívül más sort: a felbontás veszteségmentes.';
-      if (k < n - 1) s += ` A program a menet végéig (a(z) ${n - 1}. lépésig) folytatja, csak egy teljes menet után dönt.`;
+      let s = sz(j < 0 ? 'l_nulla_kezdettol' : j === k ? 'l_nulla_most' : 'l_nulla_azota', { z, j, csupa });
+      s += sz('l_nulla_jelentes');
+      if (k < n - 1) s += sz('l_menet_vegeig', { n: n - 1 });
       return `<div class="nulla-megjegyzes">${s}</div>`;
     }
-    const ellenpelda = ' A végső táblázat ellenpélda: minden függőséget teljesít, ' +
-      'mégis a részsémákra vett vetületeinek összekapcsolásában megjelenik egy sor, amely nincs benne: ' +
-      `<a href="#" class="folos-link">a ${csupa} fölös sor</a>.`;
-    if (e.kod === 0 && n === 0) {
-      return `<div class="vesztes-megjegyzes">Nincs függőség, így egy lépés sincs, és egyik sor sem ${csupa}: ` +
-        `a felbontás <b>nem veszteségmentes</b>.${ellenpelda}</div>`;
-    }
+    const ellenpelda = sz('l_ellenpelda_html', { csupa });
+    if (e.kod === 0 && n === 0) return `<div class="vesztes-megjegyzes">${sz('l_nincs_fuggoseg_html', { csupa, ellenpelda })}</div>`;
     if (e.kod === 0 && k === n - 1) {
       const elso = Math.max(0, n - fd);
-      return `<div class="vesztes-megjegyzes">Vége: a legutóbbi menetben (a(z) ${elso}.–${n - 1}. lépés) egyik függőség ` +
-        `sem változtatott semmit, így újabb lépés sem változtatna, és egyik sor sem ${csupa}: ` +
-        `a felbontás <b>nem veszteségmentes</b>.${ellenpelda}</div>`;
+      return `<div class="vesztes-megjegyzes">${sz('l_vege_html', { elso, utolso: n - 1, csupa, ellenpelda })}</div>`;
     }
     return '';
   }
@@ -299,33 +287,27 @@
   // The step's heading: "0. lépés után · 1. menet · függőség: ...".
   function lepes_cim(e, nevek, k, valtozott, ujak = 0) {
     const n = e.lepesvegek.length, fd = e.fuggosegek;
-    if (k < 0) return `<b>Kezdeti táblázat</b> <span class="halvany">${n ? `(utána a 0.–${n - 1}. lépés)` : '(nincs lépés)'}</span>`;
+    if (k < 0) return sz('l_kezdeti_html', { utana: n ? sz('l_utana', { n: n - 1 }) : sz('l_nincs_lepes') });
     const d = fuggoseg_szoveg(nevek, fd[k % fd.length]);
-    return `<b>${k}. lépés után</b> <span class="halvany">(a 0.–${n - 1}. közül)</span> · ${Math.floor(k / fd.length) + 1}. menet · ` +
-      `függőség: <code class="fuggoseg-nevek">${html(d.nevekkel)}</code> ` +
-      `<span class="halvany">oszlopokkal:</span> <code class="fuggoseg-oszlopok">${html(d.oszlopokkal)}</code> · ` +
-      `<span class="valtozas-szam">${fd[k % fd.length].tobb ? (ujak ? `${ujak} új sor` : 'nem adott új sort')
-        : valtozott ? `${valtozott} cella változott` : 'nem változott semmi'}</span>`;
+    const valtozas = fd[k % fd.length].tobb ? (ujak ? sz('l_uj_sorok', { n: ujak }) : sz('l_nem_adott'))
+      : valtozott ? sz('l_cella_valtozott', { n: valtozott }) : sz('l_nem_valtozott');
+    return sz('l_lepes_cim_html', { k, n: n - 1, menet: Math.floor(k / fd.length) + 1, nevek: html(d.nevekkel),
+                                    oszlopok: html(d.oszlopokkal), valtozas });
   }
 
   // The legend beside the tableau, for the notation in use.
-  function jelmagyarazat(j, vesszo, tobb) {
-    const jelek = j === 'tankonyv'
-      ? `<li><b>a<sub>j</sub></b>: a j. oszlop megkülönböztetett jele (a program „0” jele); az oszlop száma a neve mellett áll.</li>
-         <li><b>b<sub>ij</sub></b>: ismeretlen érték a j. oszlopban, az i. sorból indult (a program „i” jele)${vesszo ? '; itt <b>b<sub>i,j</sub></b>, vesszővel, mert 9-nél több sor vagy oszlop van' : ''}.</li>
-         <li>Egyesítéskor a csoport az „a” jelet tartja meg, ha van; különben azt a b-t, amelynek sorszáma szövegként a kisebb (b<sub>10…</sub> előbb jön, mint b<sub>2…</sub>).</li>`
-      : `<li><b>0</b>: megkülönböztetett jel (tankönyvben a<sub>j</sub>); <b>1, 2, …</b>: ismeretlen érték, a k jel a k. sorból indult (tankönyvben b<sub>kj</sub>).</li>
-         <li>Egyesítéskor a csoport a „0” jelet tartja meg, ha van; különben a szövegként kisebbet (10 előbb jön, mint 2).</li>`;
-    return `<ul>${jelek}
-      <li>Számozás: mint a program kimenetében, 0-tól: a „0. lépés után” táblázat a kimenet „0. LEPES UTAN” táblázata; a csúszka értéke a lépés száma, bal vége (−1) a kezdeti táblázat.</li>
-      <li>Egy lépés egy függőséget alkalmaz; egy menet minden függőséget egyszer, a bemenet sorrendjében. A program csak egy teljes menet végén dönt: veszteségmentes, ha egy sor csupa ${j === 'tankonyv' ? '„a”' : '„0”'}; különben, ha a menet semmit sem változtatott, nem az; egyébként újabb menet jön.</li>
-      <li><span class="minta valtozott">${j === 'tankonyv' ? '<del>b<sub>22</sub></del> a<sub>2</sub>' : '<del>2</del> 0'}</span> a lépésben változott cella, áthúzva a régi jele;
-        <span class="minta cs0">r<sub>1</sub></span><span class="minta cs1">r<sub>3</sub></span> a bal oldalon egyező sorok, csoportonként egy szín;
-        <span class="minta bal">bal</span> a függőség bal oldalának oszlopai, <span class="minta jobb">jobb</span> a jobb oldaléi;
-        <span class="minta atnevezett">átnevezve</span> csoporton kívüli sor, amelyet az átnevezés ért;
-        <span class="minta nullas">csupa ${j === 'tankonyv' ? 'a' : '0'}</span> a veszteségmentességet mutató sor${tobb
-          ? `; <span class="minta uj-sor">r<sub>5</sub></span> a lépésben új sor: egy többértékű függőség (X->>Y) két, X-en egyező sorából áll össze, X és Y az elsőből, a többi oszlop a másodikból` : ''}.</li>
-    </ul>`;
+  // fej: the transcript's heading after a step, as the engine words it ("{n}. LEPES UTAN : ").
+  function jelmagyarazat(j, vesszo, tobb, fej) {
+    const jelek = j === 'tankonyv' ? sz('l_jelek_tankonyv_html', { vesszo: vesszo ? sz('l_vesszovel_html') : '' })
+      : sz('l_jelek_program_html');
+    // The transcript's heading is the engine's: quoted as the program writes it.
+    const lepes0 = html((fej || '').replace('{n}', '0').trim());
+    return `<ul>${jelek}${sz('l_jelmagyarazat_html', {
+      lepes0,
+      nulla: j === 'tankonyv' ? 'a' : '0',
+      minta: j === 'tankonyv' ? '<del>b<sub>22</sub></del> a<sub>2</sub>' : '<del>2</del> 0',
+      tobb: tobb ? sz('l_jelmagyarazat_tobb_html') : '',
+    })}</ul>`;
   }
 
   // --- the tableau as HTML, shared by both views ---
@@ -350,16 +332,16 @@
     const bal = l.fd && l.fd.bal.includes(c), jobb = l.fd && l.fd.jobb.includes(c);
     const osztaly = bal ? ' class="bal"' : jobb ? ' class="jobb"' : '';
     const szam = jel.nulla === 'a' ? ` <small class="oszlopszam">${c}</small>` : '';
-    const mi = bal ? ', bal oldal' : jobb ? ', jobb oldal' : '';
-    return `<th${osztaly}${szelesseg} title="${html(nevek[c])} (${c}. oszlop${mi})">${html(nevek[c])}${szam}</th>`;
+    const mi = bal ? sz('l_bal_oldal') : jobb ? sz('l_jobb_oldal') : '';
+    return `<th${osztaly}${szelesseg} title="${html(sz('l_oszlop_title', { nev: nevek[c], c, mi }))}">${html(nevek[c])}${szam}</th>`;
   }
 
   // Row r's label, with its group's colour and number when it is in one.
   function cimke_html(l, r) {
     const csop = csoportban(l.cs, r), uj = l.ujak.get(r);
-    if (uj) return `<th class="cimke uj-sor" title="új sor: r${uj.elso} és r${uj.masodik} alapján">r<sub>${r}</sub></th>`;
+    if (uj) return `<th class="cimke uj-sor" title="${sz('l_uj_sor_title', { elso: uj.elso, masodik: uj.masodik })}">r<sub>${r}</sub></th>`;
     if (!csop) return `<th class="cimke">r<sub>${r}</sub></th>`;
-    return `<th class="cimke cs${csop.szam % SZINEK}" title="${csop.szam + 1}. csoport">r<sub>${r}</sub>` +
+    return `<th class="cimke cs${csop.szam % SZINEK}" title="${sz('l_csoport_title', { n: csop.szam + 1 })}">r<sub>${r}</sub>` +
            `<span class="csoportszam">${csop.szam + 1}</span></th>`;
   }
 
@@ -374,12 +356,12 @@
     if (regi !== undefined) osztalyok.push(csop || !l.cs ? 'valtozott' : 'valtozott atnevezett');
     const o = osztalyok.length ? ` class="${osztalyok.join(' ')}"` : '';
     if (regi === undefined) return `<td${o}>${jel.html(s, c)}</td>`;
-    return `<td${o} title="előtte: ${jel.szoveg(regi, c)}"><del>${jel.html(regi, c)}</del> ${jel.html(s, c)}</td>`;
+    return `<td${o} title="${sz('l_elotte', { jel: jel.szoveg(regi, c) })}"><del>${jel.html(regi, c)}</del> ${jel.html(s, c)}</td>`;
   }
 
   // The row a lossy decomposition's join makes and the tableau lacks.
   function folos_html(e, jel) {
-    let t = '<tr class="folos" title="a fölös sor: az összekapcsolásban ott van, a táblázatban nincs"><th class="cimke">⋈</th>';
+    let t = `<tr class="folos" title="${html(sz('l_folos_title'))}"><th class="cimke">⋈</th>`;
     for (let c = 1; c < e.ymax; ++c) t += `<td>${jel.html(0, c)}</td>`;
     return t + '</tr>';
   }
@@ -415,36 +397,36 @@
       this.nezet = Nezo.nezet;
       hely.innerHTML = `
         <div class="lepes-fej">
-          <div class="nezet-valto" role="group" aria-label="Nézet">
-            <button type="button" data-nezet="egy">Egyenként</button>
-            <button type="button" data-nezet="mind">Minden lépés egyszerre</button>
+          <div class="nezet-valto" role="group" aria-label="${sz('l_nezet')}">
+            <button type="button" data-nezet="egy">${sz('l_egyenkent')}</button>
+            <button type="button" data-nezet="mind">${sz('l_mind')}</button>
           </div>
-          <div class="jeloles-valto" role="radiogroup" aria-label="Jelölés">Jelölés:
-            <label><input type="radio" name="jeloles" value="program"> a program szerint (0, 1, 2)</label>
-            <label><input type="radio" name="jeloles" value="tankonyv"> tankönyvi (a<sub>j</sub>, b<sub>ij</sub>)</label>
+          <div class="jeloles-valto" role="radiogroup" aria-label="${sz('gy_jeloles')}">${sz('gy_jeloles')}
+            <label><input type="radio" name="jeloles" value="program"> ${sz('gy_jeloles_program')}</label>
+            <label><input type="radio" name="jeloles" value="tankonyv"> ${sz('gy_jeloles_tankonyv').replace(/([ab])([ij]+)/g, '$1<sub>$2</sub>')}</label>
           </div>
         </div>
-        <details class="jelmagyarazat" open><summary>Jelmagyarázat</summary><div class="jelmagyarazat-szoveg"></div></details>
+        <details class="jelmagyarazat" open><summary>${sz('l_jelmagyarazat')}</summary><div class="jelmagyarazat-szoveg"></div></details>
         <div class="egyenkent">
-          <div class="lepes-vezerlok" role="group" aria-label="Lépések">
-            <button type="button" data-ugras="elso" title="Első (Home)">«</button>
-            <button type="button" data-ugras="elozo" title="Előző (←)">◀</button>
-            <input type="range" class="lepes-csuszka" step="1" aria-label="Lépés">
+          <div class="lepes-vezerlok" role="group" aria-label="${sz('lepesek')}">
+            <button type="button" data-ugras="elso" title="${sz('l_elso')}">«</button>
+            <button type="button" data-ugras="elozo" title="${sz('l_elozo')}">◀</button>
+            <input type="range" class="lepes-csuszka" step="1" aria-label="${sz('l_lepes')}">
             <output class="csuszka-ertek" aria-hidden="true"></output>
-            <button type="button" data-ugras="kovetkezo" title="Következő (→)">▶</button>
-            <button type="button" data-ugras="utolso" title="Utolsó (End)">»</button>
+            <button type="button" data-ugras="kovetkezo" title="${sz('l_kovetkezo')}">▶</button>
+            <button type="button" data-ugras="utolso" title="${sz('l_utolso')}">»</button>
           </div>
           <div class="lepes-adatok" aria-live="polite"></div>
-          <div class="kivul" hidden><span class="kivul-szam"></span> <button type="button" class="kivul-mutat">Mutasd</button></div>
-          <div class="tabla-doboz" tabindex="0" aria-label="A lépés táblázata">
+          <div class="kivul" hidden><span class="kivul-szam"></span> <button type="button" class="kivul-mutat">${sz('l_mutasd')}</button></div>
+          <div class="tabla-doboz" tabindex="0" aria-label="${html(sz('l_tabla'))}">
             <div class="tabla-ter"><table class="tabla"><thead></thead><tbody></tbody></table></div>
           </div>
           <div class="lepes-miert"></div>
         </div>
         <div class="mind-lepes-nezet" hidden>
           <div class="sav mind-vezerlok">
-            <label><input type="checkbox" class="csendesek-rejtve"> A változás nélküli lépések elrejtése</label>
-            <button type="button" class="nyomtat">Nyomtatás…</button>
+            <label><input type="checkbox" class="csendesek-rejtve"> ${sz('l_csendesek_rejtve')}</label>
+            <button type="button" class="nyomtat">${sz('l_nyomtatas')}</button>
           </div>
           <div class="mind-tartalom"></div>
         </div>`;
@@ -509,7 +491,7 @@
     jelolesre(j = jeloles) {
       this.jel = jelolo(j, this.vesszo);
       for (const r of this.hely.querySelectorAll('input[name="jeloles"]')) r.checked = r.value === j;
-      this.hely.querySelector('.jelmagyarazat-szoveg').innerHTML = jelmagyarazat(j, this.vesszo, this.e.fuggosegek.some((d) => d.tobb));
+      this.hely.querySelector('.jelmagyarazat-szoveg').innerHTML = jelmagyarazat(j, this.vesszo, this.e.fuggosegek.some((d) => d.tobb), this.e.lepesFej);
       this.oszlop = j === 'tankonyv' ? (this.vesszo ? 112 : 88) : 72;
       this.ter.style.width = CIMKE + (this.e.ymax - 1) * this.oszlop + 'px';
       this.nezetre(this.nezet, true);
@@ -537,13 +519,13 @@
     mutat(lepes) {
       this.a.ugrik(lepes);
       this.csuszka.value = String(lepes);
-      this.csuszkaErtek.textContent = lepes < 0 ? 'kezdeti' : `${lepes}.`;
-      this.csuszka.setAttribute('aria-valuetext', lepes < 0 ? 'Kezdeti táblázat' : `${lepes}. lépés után`);
+      this.csuszkaErtek.textContent = lepes < 0 ? sz('l_kezdeti_ertek') : sz('l_sorszam', { r: lepes });
+      this.csuszka.setAttribute('aria-valuetext', lepes < 0 ? sz('l_kezdeti') : sz('l_lepes_utan', { k: lepes }));
       this.l = lepes_kepe(this.e, this.a);
       this.sorok = this.a.sorok - 1 + (this.l.folos ? 1 : 0);
       this.ter.style.height = (this.sorok + 1) * SOR + 'px';
       this.adatok.innerHTML = lepes_cim(this.e, this.nevek, lepes, this.l.valtozott.size, this.l.ujak.size) +
-        ` · <a href="#" class="atirat-link">a program kimenetében</a>`;
+        ` · <a href="#" class="atirat-link">${sz('l_kimenetben')}</a>`;
       this.miert.innerHTML = magyarazatok(this.e, this.nevek, lepes, this.l.cs, this.jel, MAGYARAZAT_KORLAT, this.l.ujak) +
                              vegszavak(this.e, lepes, this.jel);
       const folos = this.miert.querySelector('.folos-link');
@@ -639,7 +621,7 @@
 
       const n = l.valtozott.size ? this.rejtettek().length : 0;
       this.kivul.hidden = n === 0;
-      this.kivul.querySelector('.kivul-szam').textContent = `${n} változott cella nincs a látható részen.`;
+      this.kivul.querySelector('.kivul-szam').textContent = sz('l_kivul', { n });
     }
 
     // Every step one under another: its heading, its tableau, why it changed.
@@ -652,7 +634,9 @@
       const csendes_sor = () => {
         if (!csendesek.length) return;
         const [x, y] = [csendesek[0], csendesek[csendesek.length - 1]];
-        s += `<p class="csendes-sor">${x === y ? `${x}.` : `${x}.–${y}.`} lépés után: nem változott semmi.</p>`;
+        const szam = (r) => sz('l_sorszam', { r });
+        s += `<p class="csendes-sor">${x === y ? sz('l_csendes_sor', { lepesek: szam(x) })
+          : sz('l_csendes_sorok', { lepesek: `${szam(x)}–${szam(y)}` })}</p>`;
         csendesek = [];
       };
       for (let k = -1; k < n; ++k) {
@@ -666,9 +650,9 @@
         csendes_sor();
         const cellak = (a.sorok - 1) * (e.ymax - 1);
         if (rajzolt + cellak > MIND_KORLAT) {
-          s += `<p class="mind-korlat">Ez a nézet legfeljebb ${MIND_KORLAT.toLocaleString('hu-HU')} cellát rajzol ki ` +
-               `(egy táblázat itt ${cellak.toLocaleString('hu-HU')} cella): ` +
-               `${k < 0 ? 'egy táblázat sem fér bele' : `a(z) ${k}. lépéstől`}; a többi az egyenkénti nézetben és a program kimenetében látható.</p>`;
+          const szam = (x) => x.toLocaleString(sz('l_szamformatum'));
+          s += `<p class="mind-korlat">${sz('l_mind_korlat', { korlat: szam(MIND_KORLAT), cellak: szam(cellak),
+                                                               honnan: k < 0 ? sz('l_egy_sem_fer') : sz('l_lepestol', { k }) })}</p>`;
           break;
         }
         rajzolt += cellak;

@@ -14,9 +14,15 @@
   // thousands of sub-schemas that miss a form, and the page stays light.
   const PANELEK = 50;
   const ERTEKSOR = /^(a|b\d+)(, (a|b\d+))*$/;
+  // The page's texts (szovegek.js); under node, where no page is, their keys.
+  const sz = (k, v) => (gyoker.VesztSzovegek ? gyoker.VesztSzovegek.sz(k, v) : k);
 
-  // The layout of --magyarazat, read back: see the README.
-  function bont(szoveg) {
+  // The layout of --magyarazat, read back: see the README. fejek: the
+  // headings the engine words from its catalogue, in the text's language, by
+  // key; until the explanations take a heading from there, the console's.
+  function bont(szoveg, fejek = {}) {
+    const fej = (kulcs, konzol) => (s) => s === konzol || (fejek[kulcs] !== undefined && s === fejek[kulcs].trimEnd());
+    const ellenpelda = fej('ellenpelda_fejlec', 'ELLENPELDA:');
     const sorok = szoveg.split('\n');
     let i = 0;
     const e = { ellenpelda: null, elveszok: [], kulcsok: [], kulcsMegjegyzes: '', normalformak: [] };
@@ -37,7 +43,7 @@
     };
     // The line that counts the projections the program left out, or ''.
     const elmaradt = () => (/^  a tobbi \d+ reszsema vetulete elmarad/.test(sorok[i] || '') ? sorok[i++].trim() : '');
-    if (sorok[i] === 'ELLENPELDA:') {
+    if (ellenpelda(sorok[i])) {
       ++i;
       const peldany = blokk('  ');
       const vetuletek = [];
@@ -118,7 +124,7 @@
     // Rows the program itself counted and left out are in no list.
     const rejtett = p.sorok.length - test.rows.length + (p.tobb || 0);
     if (rejtett > 0)
-      doboz.appendChild(elem('div', 'halvany kicsi', `… és még ${rejtett} sor` + (p.tobb ? '' : ' (a teljes lista a kimenetben)')));
+      doboz.appendChild(elem('div', 'halvany kicsi', sz('m_es_meg_sor', { n: rejtett }) + (p.tobb ? '' : sz('m_lista_kimenetben'))));
     return doboz;
   }
 
@@ -130,36 +136,34 @@
   }
 
   function ellenpeldaPanel(ep) {
-    const d = panel('Miért nem veszteségmentes? Ellenpélda', 'magy-ellenpelda');
-    d.appendChild(elem('p', 'kicsi', 'A chase utolsó táblázata relációként (a „0” értéke a, a k. szimbólumé bk): minden függőséget teljesít. '
-      + 'Vetítsük a részsémákra, majd illesszük vissza: az illesztésben új sorok jelennek meg, köztük a csupa a sor.'));
-    d.appendChild(tabla('A reláció', ep.peldany));
+    const d = panel(sz('m_ellenpelda'), 'magy-ellenpelda');
+    d.appendChild(elem('p', 'kicsi', sz('m_ellenpelda_sugo')));
+    d.appendChild(tabla(sz('m_relacio'), ep.peldany));
     const sor = elem('div', 'peldanyok');
-    ep.vetuletek.slice(0, VETULETEK).forEach((v, k) => sor.appendChild(tabla(`${k + 1}. vetület`, v)));
+    ep.vetuletek.slice(0, VETULETEK).forEach((v, k) => sor.appendChild(tabla(sz('m_vetulet', { n: k + 1 }), v)));
     d.appendChild(sor);
     if (ep.vetuletek.length > VETULETEK)
-      d.appendChild(elem('div', 'halvany kicsi', `… és még ${ep.vetuletek.length - VETULETEK} vetület (a kimenetben mind)`));
+      d.appendChild(elem('div', 'halvany kicsi', sz('m_es_meg_vetulet', { n: ep.vetuletek.length - VETULETEK })));
     if (ep.elmaradtak) d.appendChild(elem('div', 'halvany kicsi', ep.elmaradtak));
     // The join holds every row of the instance and the new ones.
     const illesztes = { nevek: ep.peldany.nevek, sorok: [...ep.peldany.sorok, ...ep.uj.sorok] };
     const ujak = new Set(ep.uj.sorok.map((_, k) => ep.peldany.sorok.length + k));
-    d.appendChild(tabla('A vetületek illesztése (az új sorok kiemelve)', illesztes, { jelolt: ujak }));
+    d.appendChild(tabla(sz('m_illesztes'), illesztes, { jelolt: ujak }));
     if (ep.megjegyzes) d.appendChild(elem('div', 'halvany kicsi', ep.megjegyzes));
     return d;
   }
 
   function elveszoPanel(ev, k) {
-    const d = panel(`Miért vész el ${ev.fuggoseg}? Két sor`, `magy-elveszo-${k}`);
+    const d = panel(sz('m_elveszo', { fuggoseg: ev.fuggoseg }), `magy-elveszo-${k}`);
     d.dataset.fuggoseg = ev.fuggoseg;
     const [bal, jobb] = ev.fuggoseg.split('->');
     const z = ev.novekedes.slice(ev.novekedes.indexOf(' = ') + 3, ev.novekedes.indexOf(', hianyzik'));
     d.appendChild(elem('p', 'kicsi lanc', ev.novekedes));
-    d.appendChild(elem('p', 'kicsi', `A bal oldal lezárása a vetületeken át nem éri el a jobb oldalt. Két sor, amely pontosan ${z} mentén egyezik: `
-      + 'minden részséma tartalma érvényes, az illesztésük mégis megsérti a függőséget.'));
+    d.appendChild(elem('p', 'kicsi', sz('m_elveszo_sugo', { z })));
     const jelek = { egyezik: nevei(bal), elter: nevei(jobb) };
-    d.appendChild(tabla('A két sor', ev.ketsor, jelek));
+    d.appendChild(tabla(sz('m_ket_sor'), ev.ketsor, jelek));
     const sor = elem('div', 'peldanyok');
-    ev.vetuletek.slice(0, VETULETEK).forEach((v, i) => sor.appendChild(tabla(`${i + 1}. részséma tartalma`, v, jelek)));
+    ev.vetuletek.slice(0, VETULETEK).forEach((v, i) => sor.appendChild(tabla(sz('m_tartalom', { n: i + 1 }), v, jelek)));
     d.appendChild(sor);
     if (ev.elmaradtak) d.appendChild(elem('div', 'halvany kicsi', ev.elmaradtak));
     d.appendChild(elem('p', 'kicsi', ev.zaro));
@@ -167,7 +171,7 @@
   }
 
   function kulcsPanel(ku, k) {
-    const d = panel(`Miért kulcs ${ku.kulcs}? Lezárás`, `magy-kulcs-${k}`);
+    const d = panel(sz('m_kulcs', { kulcs: ku.kulcs }), `magy-kulcs-${k}`);
     d.dataset.kulcs = ku.kulcs;
     const lanc = elem('div', 'lanc');
     const lepesek = ku.lanc.slice(ku.lanc.indexOf('+: ') + 3, ku.lanc.lastIndexOf(' = '));
@@ -183,7 +187,7 @@
     d.appendChild(lanc);
     const ul = elem('ul', 'kicsi');
     for (const n of ku.nelkul) ul.appendChild(elem('li', '', n));
-    d.appendChild(elem('p', 'kicsi', 'Minimális: egyik attribútuma nélkül sem határozza meg a sémát.'));
+    d.appendChild(elem('p', 'kicsi', sz('m_minimalis')));
     d.appendChild(ul);
     return d;
   }
@@ -191,7 +195,7 @@
   function normalformaPanel(nf) {
     // "2. {B,C,D}: nem 3NF: C->D"
     const [resz, forma, fd] = nf.fej.split(': ');
-    const d = panel(`Miért ${forma} a ${resz} részséma? ${fd || ''}`, `magy-nf-${nf.szam}`);
+    const d = panel(sz('m_normalforma', { forma, resz, fd: fd || '' }).trim(), `magy-nf-${nf.szam}`);
     const ul = elem('ul', 'kicsi');
     for (const n of nf.sorok) ul.appendChild(elem('li', '', n));
     d.appendChild(ul);
@@ -238,7 +242,7 @@
     b.append(nyilakkal(szoveg));
     b.type = 'button';
     b.dataset.panel = id;
-    b.title = 'Miért? A magyarázat megnyitása';
+    b.title = sz('m_megnyit');
     b.addEventListener('click', () => nyit(id));
     return b;
   }
@@ -254,7 +258,7 @@
       if (e) tordelve(pre, pre.textContent);
       return;
     }
-    const m = bont(e.magyarazat);
+    const m = bont(e.magyarazat, e.fejek);
     if (m.ellenpelda) {
       hely.appendChild(ellenpeldaPanel(m.ellenpelda));
       gomb.hidden = false;
@@ -266,7 +270,7 @@
     if (m.kulcsMegjegyzes) hely.appendChild(elem('p', 'halvany kicsi', m.kulcsMegjegyzes));
     for (const nf of m.normalformak.slice(0, PANELEK)) { hely.appendChild(normalformaPanel(nf)); nfId.add(nf.szam); }
     const tobbi = Math.max(0, m.elveszok.length - PANELEK) + Math.max(0, m.normalformak.length - PANELEK);
-    if (tobbi) hely.appendChild(elem('p', 'halvany kicsi', `… és még ${tobbi} magyarázat: mind a kimenetben, ha „A magyarázatok is” be van kapcsolva.`));
+    if (tobbi) hely.appendChild(elem('p', 'halvany kicsi', sz('m_tobbi', { n: tobbi })));
     resz.hidden = false;
 
     // The analysis, line by line, with its facts made buttons; the text

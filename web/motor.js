@@ -18,8 +18,13 @@
 // e.figyelmeztetes: the warning of input lines left unread (or of nothing to
 // test), as standard error has it; e.kimaradtSorok: those lines' numbers.
 // e.kupac: the engine's memory after the run, in bytes (it never shrinks).
+// nyelv (every call): 'magyar' (the default) or 'angol', the page's language.
+// The engine's texts come in it, Hungarian with accents or English; the
+// transcript, the report, an exercise, its key and the Moodle file are the
+// console program's files: its bytes on the Hungarian page, English on the
+// English one.
 //
-//   const f = motor.feladat({ '--mag': '5', '--vesztes': '' });   // as veszt --feladat
+//   const f = motor.feladat({ '--mag': '5', '--vesztes': '' }, { nyelv: 'angol' });   // as veszt --feladat
 //
 //   const d = motor.felbont(bajtok, { nev: 'be.txt', fajta: 'BCNF' });
 //
@@ -36,6 +41,22 @@
                  feladat: 16, megoldas: 17, feladatUzenet: 18, tenyek: 19, feladatElemzes: 20,
                  figyelmeztetes: 21, kimaradt: 22, magyarazat: 23,
                  ujSorok: 24, ujCellak: 25, ujSorvegek: 26 };
+
+  // Each call sets the language it is made in.
+  const nyelvre = (m, nyelv) => m._veszt_nyelv(nyelv === 'angol' ? 2 : 1);
+
+  // The template of the engine's text named kulcs, in the language last set
+  // (atiratban: the transcript's); '' for none.
+  function szoveg(m, kulcs, atiratban = false) {
+    const p = cstring(m, kulcs);
+    try {
+      const eleje = m._veszt_szoveg(p, atiratban ? 1 : 0);
+      const vege = m.HEAPU8.indexOf(0, eleje);
+      return new TextDecoder().decode(m.HEAPU8.subarray(eleje, vege));
+    } finally {
+      m._free(p);
+    }
+  }
 
   function cstring(m, szoveg) {
     const b = new TextEncoder().encode(szoveg + '\0');
@@ -78,7 +99,8 @@
 
   function futtat(m, be, beallitas) {
     const { nev = 'bemenet.txt', jelentes = 'jelentes.txt', elemzes = 'nem', lepesJelzes = null, korlat = 0,
-            atirattal = true } = beallitas || {};
+            atirattal = true, nyelv } = beallitas || {};
+    nyelvre(m, nyelv);
     const p = m._malloc(Math.max(be.length, 1));
     m.HEAPU8.set(be, p);
     const pn = cstring(m, nev), pj = cstring(m, jelentes);
@@ -130,6 +152,12 @@
       figyelmeztetes: new TextDecoder().decode(bajtok(m, ADAT.figyelmeztetes)),
       kimaradtSorok: Array.from(egeszek(m, ADAT.kimaradt)),
       kupac: m.HEAPU8.length,
+      // The verdict in the page's words (the transcript has the console's).
+      itelet: kod === 0 || kod === 1 ? szoveg(m, kod === 1 ? 'itelet_igen' : 'itelet_nem') : '',
+      // The transcript's heading after step {n}, for the step viewer's words.
+      lepesFej: szoveg(m, 'lepes_utan', true),
+      // The explanations' headings in their language, for the page to read them by.
+      fejek: { ellenpelda_fejlec: szoveg(m, 'ellenpelda_fejlec') },
     };
     // Without the transcript, neither it nor the steps were made: none is offered.
     if (!atirattal) {
@@ -142,7 +170,8 @@
   // An exercise made to order, as `veszt --feladat` makes it. opciok: the
   // long options and their values, { '--attributumok': '6', '--vesztes': '' }.
   // kod: 0 made, 2 refused (uzenet), 3 out of memory. tenyek: the facts.
-  function feladat(m, opciok) {
+  function feladat(m, opciok, { nyelv } = {}) {
+    nyelvre(m, nyelv);
     let s = '';
     for (const [nev, ertek] of Object.entries(opciok)) s += `${nev}\n${ertek}\n`;
     const b = new TextEncoder().encode(s);
@@ -179,7 +208,8 @@
     m.HEAPU8[p + b.length] = 0;
     return p;
   }
-  function hiv(m, f, ...ertekek) {
+  function hiv(m, nyelv, f, ...ertekek) {
+    nyelvre(m, nyelv);
     const p = ertekek.map((e) => (typeof e === 'number' ? e : bajtokkal(m, e)));
     try {
       f(...p);
@@ -188,11 +218,13 @@
     }
     return bajtok(m, 10);
   }
-  function gyakorlas(m) {
+  function gyakorlas(m, nyelv) {
+    const h = (f, ...ertekek) => hiv(m, nyelv, f, ...ertekek);
     return {
       // The exercise's bytes: the student starts from its initial tableau.
       // Empty, or "!" and the program's message when refused.
       feladat(be) {
+        nyelvre(m, nyelv);
         const p = m._malloc(Math.max(be.length, 1));
         m.HEAPU8.set(be, p);
         try {
@@ -205,17 +237,18 @@
       // whole column's cells with its old symbol change with it. Empty when the
       // new state follows and is kept, "~" for a change that only renames a
       // symbol (no step: nothing is kept), else why not.
-      csere: (sor, oszlop, jel) => hiv(m, m._veszt_gyak_csere, sor, oszlop, jel),
+      csere: (sor, oszlop, jel) => h(m._veszt_gyak_csere, sor, oszlop, jel),
       // Takes the last accepted change back.
-      vissza: () => hiv(m, m._veszt_gyak_vissza),
+      vissza: () => h(m._veszt_gyak_vissza),
       // One change still to make, a line each: the dependency, two rows (from
       // 1), the column's name and its number (from 0), the dependency's number
       // (from 0); or empty.
-      tipp: () => hiv(m, m._veszt_gyak_tipp),
+      tipp: () => h(m._veszt_gyak_tipp),
       // Every accepted state, as an answer file writes tableaus.
-      tablak: () => hiv(m, m._veszt_gyak_tablak),
-      // The grading lines of a whole answer, as --ellenoriz prints them.
-      ertekel: (szoveg, nev) => hiv(m, m._veszt_gyak_ertekel, szoveg, nev),
+      tablak: () => h(m._veszt_gyak_tablak),
+      // The grading of a whole answer: a line per fact, its console keyword,
+      // a tab, 0 missing, 1 right or 2 wrong, a tab and the reason; then "k/n".
+      ertekel: (szoveg, nev) => h(m._veszt_gyak_ertekel, szoveg, nev),
     };
   }
 
@@ -225,7 +258,8 @@
   }
 
   function felbont(m, be, beallitas) {
-    const { nev = 'bemenet.txt', fajta = '3NF' } = beallitas || {};
+    const { nev = 'bemenet.txt', fajta = '3NF', nyelv } = beallitas || {};
+    nyelvre(m, nyelv);
     const p = m._malloc(Math.max(be.length, 1));
     m.HEAPU8.set(be, p);
     const pn = cstring(m, nev);
@@ -250,9 +284,16 @@
     const m = await VesztWasm();
     return {
       futtat: (be, beallitas) => futtat(m, be, beallitas),
-      gyakorlas: gyakorlas(m),
-      feladat: (opciok) => feladat(m, opciok),
+      // The practice mode's calls in Hungarian; gyakorlasNyelven(nyelv) in either.
+      gyakorlas: gyakorlas(m, 'magyar'),
+      gyakorlasNyelven: (nyelv) => gyakorlas(m, nyelv),
+      feladat: (opciok, beallitas) => feladat(m, opciok, beallitas),
       felbont: (be, beallitas) => felbont(m, be, beallitas),
+      // The engine's text named kulcs (its template) in nyelv.
+      szoveg: (kulcs, nyelv) => {
+        nyelvre(m, nyelv);
+        return szoveg(m, kulcs);
+      },
     };
   }
 

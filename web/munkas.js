@@ -2,6 +2,7 @@
 // input never freezes the page. Its code arrives as one Blob with the engine
 // (VesztWasm) and its wrapper (VesztMotor) before it.
 //
+// Every message in may name the page's language: nyelv 'magyar' or 'angol'.
 // Messages in:  { azon, bajtok: Uint8Array, nev, jelentes, elemzes, atirattal }
 //                 a run: its verdict alone (atirattal false), or the whole
 //               { feladatok: [opciok, ...] }  exercises made to order (the teacher's panel)
@@ -24,7 +25,7 @@ let legujabb = 0;  // the last run asked for
 async function gyakorol(u) {
   try {
     if (motor === null) motor = VesztMotor.betolt(VesztWasm);
-    const g = (await motor).gyakorlas;
+    const g = (await motor).gyakorlasNyelven(u.nyelv);
     self.postMessage({ tipus: 'gyak', azon: u.azon, valasz: g[u.gyak](...u.args) });
   } catch (hiba) {
     motor = null;
@@ -36,17 +37,17 @@ async function gyakorol(u) {
 self.onmessage = async (esemeny) => {
   if (esemeny.data.gyak) return gyakorol(esemeny.data);
   if (esemeny.data.azon) legujabb = esemeny.data.azon;
-  const { bajtok, nev, jelentes, elemzes, feladatok, elokeszit } = esemeny.data;
+  const { bajtok, nev, jelentes, elemzes, feladatok, elokeszit, nyelv } = esemeny.data;
   try {
     if (motor === null) motor = VesztMotor.betolt(VesztWasm);
     const m = await motor;
     if (elokeszit) return;
     if (feladatok) {
-      self.postMessage({ tipus: 'feladatok', eredmenyek: feladatok.map((o) => m.feladat(o)) });
+      self.postMessage({ tipus: 'feladatok', eredmenyek: feladatok.map((o) => m.feladat(o, { nyelv })) });
       return;
     }
     if (esemeny.data.tipus === 'felbont') {
-      const d = m.felbont(bajtok, { nev, fajta: esemeny.data.fajta });
+      const d = m.felbont(bajtok, { nev, fajta: esemeny.data.fajta, nyelv });
       self.postMessage({ tipus: 'felbontva', eredmeny: d }, [d.bemenet.buffer]);
       return;
     }
@@ -64,7 +65,7 @@ self.onmessage = async (esemeny) => {
       utolso = most;
       self.postMessage({ tipus: 'halad', azon, lepes });
     };
-    const e = m.futtat(bajtok, { nev, jelentes, elemzes, lepesJelzes, atirattal });
+    const e = m.futtat(bajtok, { nev, jelentes, elemzes, lepesJelzes, atirattal, nyelv });
     const atadott = [e.atirat, e.jelentes, e.kezdo, e.valtozasok, e.lepesvegek, e.csoportsorok].filter(Boolean).map((t) => t.buffer);
     self.postMessage({ tipus: 'kesz', azon, eredmeny: e }, atadott);
   } catch (hiba) {

@@ -17,35 +17,9 @@
   const MUNKAS_KUPAC = 256 * 1024 * 1024;
   const ALAP_BEMENET = 'bemenet.txt', ALAP_JELENTES = 'jelentes.txt';
 
-  // The texts of this module, in one place.
-  const SZ = {
-    kodolasi_hiba: (sor, karakter, nev) => `A(z) ${sor}. sor „${karakter}” karakterét a(z) ${nev} kódolás nem tudja leírni, ` +
-      'így a bemenet nem futtatható. Írja át a karaktert, vagy válasszon másik kódolást a fájlnév mellett.',
-    kodolasi_itelet: 'A bemenet nem írható le a választott kódolásban',
-    fut: 'Fut…',
-    szamol: 'Számol…',
-    tart: (n) => `${n}. lépésnél tart…`,
-    kimenet_tart: (n) => `A kimenet készül (${n}. lépésnél tart)…`,
-    kimenet_keszul: 'A kimenet készül…',
-    kimenet_nem: (baj) => 'A kimenet nem készült el: ' + baj,
-    leallt: 'a számítás váratlanul leállt',
-    lepesek_keszulnek: 'A lépések a kimenettel együtt készülnek…',
-    nincs_lepes: 'Nincs megjeleníthető lépés.',
-    kihagyott: (n, elso) => `A kihagyott sorok a sorszámok között jelölve (${n} sor, az első a(z) ${elso}.).`,
-    nagy_kimenet: (mb) => `A kimenet ${mb} MB; itt csak az eleje látszik, a teljeset töltse le.`,
-    masolva: 'Vágólapra másolva.',
-    nincs_vagolap: 'A vágólap nem érhető el; jelölje ki és másolja kézzel.',
-    tul_hosszu_link: (mb) => `A hivatkozás ${mb} MB lenne; a böngészők kb. 2 MB-nál hosszabb címet nem kezelnek, ` +
-      'ezért nem másoltuk. Ezt a bemenetet fájlként adja tovább.',
-    helyi_link: 'Figyelem: a lap a gépéről (file://) nyílt meg, ezért ez a hivatkozás csak ezen a gépen működik. ' +
-      'Másnak a közzétett lap címével küldje (lásd a tanári panelt).',
-    serult_link: 'A hivatkozásban lévő bemenet sérült (nem base64url).',
-    papiron_reszben: '\n… (a bemenet többi része a fájlban)',
-    gyak_indit: 'Csinálja meg maga: a kezdeti táblázattól',
-    gyak_folytat: (n) => `Vissza a gyakorláshoz (${n} elfogadott csere)`,
-    elvesz: (munka) => `Az eddigi gyakorlás elvész (${munka}), mert egy másik bemenet fut. Folytatja?\n\n` +
-      'Mégse: a gyakorlás megmarad; a szerkesztő szövegét visszaírva folytathatja.',
-  };
+  // The page's texts (szovegek.js), in its language.
+  const T = self.VesztSzovegek;
+  const sz = T.sz;
 
   const be = $('be');
   let munkas = null, kimenetMunkas = null;
@@ -82,11 +56,11 @@
     kimaradtSorok = [];
     sorszamok();
     const nev = kodlap.NEVEK[kodolas];
-    $('hibak').innerHTML = `<pre class="uzenet">${esc(SZ.kodolasi_hiba(sor, karakter, nev))}</pre>`;
+    $('hibak').innerHTML = `<pre class="uzenet">${esc(sz('kodolasi_hiba', { sor, karakter, kodolas: nev }))}</pre>`;
     $('hibak').hidden = false;
     $('hibak').classList.remove('elavult');
     $('itelet').className = 'itelet hibas';
-    $('itelet').textContent = SZ.kodolasi_itelet;
+    $('itelet').textContent = sz('kodolasi_itelet');
   }
 
   // Opens bytes as the input and runs them. The run starts first: a text of
@@ -154,7 +128,7 @@
     let s = '';
     for (let i = elso; i <= utolso; ++i) {
       if (hibas.has(i)) s += `<mark>${i}</mark>\n`;
-      else if (kimaradt.has(i)) s += `<mark class="kimaradt" title="Ezt a sort a program nem olvasta">${i}</mark>\n`;
+      else if (kimaradt.has(i)) s += `<mark class="kimaradt" title="${esc(sz('kihagyott_sor'))}">${i}</mark>\n`;
       else s += i + '\n';
     }
     const g = $('sorszamok');
@@ -234,8 +208,8 @@
       const u = ev.data;
       if (u.tipus === 'halad') {
         if (u.azon !== futasAzon) return;
-        if (kimenet) $('atirat-allapot').textContent = SZ.kimenet_tart(u.lepes);
-        else $('halad-szoveg').textContent = SZ.tart(u.lepes);
+        if (kimenet) $('atirat-allapot').textContent = sz('kimenet_tart', { n: u.lepes });
+        else $('halad-szoveg').textContent = sz('tart', { n: u.lepes });
       } else if (u.tipus === 'gyak') gyakValasz(u);
       else if (u.tipus === 'kesz') {
         // A newer run is queued in this worker, and gives its own (with this
@@ -272,7 +246,7 @@
     };
     w.onerror = (ev) => {
       ev.preventDefault();
-      baj(ev.message || SZ.leallt);
+      baj(ev.message || sz('leallt'));
     };
     return w;
   }
@@ -288,9 +262,9 @@
     $('futtat').disabled = true;
     $('jelentes-le').disabled = true;
     $('halad').hidden = false;
-    $('halad-szoveg').textContent = SZ.fut;
+    $('halad-szoveg').textContent = sz('fut');
     $('itelet').className = 'itelet fut';
-    $('itelet').textContent = SZ.szamol;
+    $('itelet').textContent = sz('szamol');
     keszul(true);
     if (!munkas) munkas = ujMunkas();
     // Its engine compiles meanwhile.
@@ -300,7 +274,7 @@
     }
     const elemzes = $('magyarazattal').checked ? 'magyarazattal' : $('elemzessel').checked ? 'kimenetben' : 'lapon';
     futo = { kodolas, jelentesNev: jelentesNev(), bajtok, nev: bemenetNev };
-    futoKerdes = { azon: ++futasAzon, bajtok, nev: bemenetNev, jelentes: futo.jelentesNev, elemzes };
+    futoKerdes = { azon: ++futasAzon, bajtok, nev: bemenetNev, jelentes: futo.jelentesNev, elemzes, nyelv: T.motorNyelv() };
     // The analysis shown on the page alone ('lapon') comes with the
     // transcript; one the report holds, with the verdict.
     munkas.postMessage({ ...futoKerdes, elemzes: elemzes === 'lapon' ? 'nem' : elemzes, atirattal: false });
@@ -314,7 +288,7 @@
   function kuld(gyak, args) {
     if (!munkas) munkas = ujMunkas();
     const azon = ++gyakAzon;
-    munkas.postMessage({ gyak, azon, args });
+    munkas.postMessage({ gyak, azon, args, nyelv: T.motorNyelv() });
     return new Promise((kesz) => varakozo.set(azon, kesz));
   }
   function gyakValasz(u) {
@@ -334,7 +308,7 @@
   function gyakorlasElengedheto(bajtok) {
     if (!gyak || (bajtok && azonos(bajtok, gyak.bajtok))) return true;
     const munka = gyak.v.munka();
-    if (munka && !window.confirm(SZ.elvesz(munka))) return false;
+    if (munka && !window.confirm(sz('elvesz', { munka }))) return false;
     gyakVege();
     return true;
   }
@@ -347,7 +321,7 @@
   }
   function gyakGomb() {
     const vissza = gyak && $('gyakorlas').hidden;
-    $('gyakorlas-indit').textContent = vissza ? SZ.gyak_folytat(gyak.v.csereszam()) : SZ.gyak_indit;
+    $('gyakorlas-indit').textContent = vissza ? sz('gyak_folytat', { n: gyak.v.csereszam() }) : sz('gyak_indit');
   }
   function gyakorlas() {
     if (!eredmeny || (eredmeny.kod !== 0 && eredmeny.kod !== 1)) return;
@@ -406,20 +380,22 @@
     const b = e ? e.bajtok : new Uint8Array(0);
     $('nyomtatott-nev').textContent = e ? e.nev : '';
     $('nyomtatott-bemenet').textContent = kodlap.dekodol(b.subarray(0, PAPIRON), e ? e.kodolas : 'utf-8') +
-      (b.length > PAPIRON ? SZ.papiron_reszben : '');
+      (b.length > PAPIRON ? sz('papiron_reszben') : '');
   }
 
   const ITELET = {
-    0: ['nem', 'NEM VESZTESÉGMENTES'],
-    1: ['igen', 'VESZTESÉGMENTES'],
-    2: ['hibas', 'Hibás bemenet: a program elutasította'],
-    3: ['hibas', 'Nincs elég memória ehhez a bemenethez'],
-    4: ['hibas', 'A kimenet túl nagy ehhez a laphoz'],
+    0: ['nem'],
+    1: ['igen'],
+    2: ['hibas', 'itelet_hibas'],
+    3: ['hibas', 'itelet_memoria'],
+    4: ['hibas', 'itelet_nagy'],
   };
 
   // What a run's verdict comes with: the refusal's message, the warning, the report.
   function mutat(e, baj) {
-    const [osztaly, szoveg] = e ? ITELET[e.kod] : ['hibas', 'A számítás nem sikerült: ' + baj];
+    // The verdict in the engine's words; the page's own for what is no verdict.
+    const [osztaly, szoveg] = !e ? ['hibas', sz('nem_sikerult', { baj })]
+      : [ITELET[e.kod][0], e.kod <= 1 ? e.itelet : sz(ITELET[e.kod][1])];
     $('itelet').className = 'itelet ' + osztaly;
     $('itelet').textContent = szoveg;
     // The worker's memory after the run (it is replaced when this grew large).
@@ -441,13 +417,13 @@
     }
     if (!igen) return;
     $('atirat').textContent = '';
-    $('atirat-allapot').textContent = SZ.kimenet_keszul;
+    $('atirat-allapot').textContent = sz('kimenet_keszul');
     $('atirat-masol').disabled = $('atirat-le').disabled = true;
     $('elemzes').textContent = '';
     $('elemzes-resz').hidden = true;
     self.VesztMagyarazat.mutat($('elemzes'), $('magyarazat-resz'), $('ellenpelda-nyit'), null);
     $('lepesek').nezo = null;
-    $('lepesek').innerHTML = `<p class="halvany">${SZ.lepesek_keszulnek}</p>`;
+    $('lepesek').innerHTML = `<p class="halvany">${sz('lepesek_keszulnek')}</p>`;
   }
 
   // The second part of a run (e: its whole result, after its verdict; null:
@@ -460,12 +436,12 @@
     }
     keszul(false);
     atirat(e);
-    if (baj) $('atirat-allapot').textContent = SZ.kimenet_nem(baj);
-    $('elemzes').textContent = e ? kodlap.dekodol(e.elemzesBajtok, e.kodolas) : '';
+    if (baj) $('atirat-allapot').textContent = sz('kimenet_nem', { baj });
+    $('elemzes').textContent = e ? kodlap.vegyes(e.elemzesBajtok, e.kodolas) : '';
     $('elemzes-resz').hidden = !(e && e.elemzes);
     // The explanations' panels show the names in the input's encoding too.
-    const nevesen = e && Object.assign({}, e, { elemzes: kodlap.dekodol(e.elemzesBajtok, e.kodolas),
-                                                 magyarazat: kodlap.dekodol(e.magyarazatBajtok, e.kodolas) });
+    const nevesen = e && Object.assign({}, e, { elemzes: kodlap.vegyes(e.elemzesBajtok, e.kodolas),
+                                                 magyarazat: kodlap.vegyes(e.magyarazatBajtok, e.kodolas) });
     self.VesztMagyarazat.mutat($('elemzes'), $('magyarazat-resz'), $('ellenpelda-nyit'), nevesen);
     if (e && (e.kod === 0 || e.kod === 1)) {
       // The viewer shows the names in the input's encoding.
@@ -474,7 +450,7 @@
       $('lepesek').nezo = n;
     } else {
       $('lepesek').nezo = null;
-      $('lepesek').innerHTML = `<p class="halvany">${SZ.nincs_lepes}</p>`;
+      $('lepesek').innerHTML = `<p class="halvany">${sz('nincs_lepes')}</p>`;
     }
   }
 
@@ -490,9 +466,9 @@
     }
     const sorok = be.value.split('\n');
     // The names it quotes are the input's bytes: shown in the input's encoding.
-    let s = `<pre class="uzenet">${esc(kodlap.dekodol(e.uzenetBajtok, e.kodolas))}</pre>`;
+    let s = `<pre class="uzenet">${esc(kodlap.vegyes(e.uzenetBajtok, e.kodolas))}</pre>`;
     for (const n of hibasSorok)
-      s += `<div class="hibas-sor"><span class="sorszam">${n}. sor:</span> <code>${esc(sorok[n - 1] || '')}</code></div>`;
+      s += `<div class="hibas-sor"><span class="sorszam">${esc(sz('hibas_sor', { n }))}</span> <code>${esc(sorok[n - 1] || '')}</code></div>`;
     doboz.innerHTML = s;
     doboz.hidden = false;
     if (hibasSorok.length) {
@@ -515,7 +491,7 @@
     if (doboz.hidden) return;
     let s = `<pre class="uzenet">${esc(e.figyelmeztetes)}</pre>`;
     if (kimaradtSorok.length)
-      s += `<p>${SZ.kihagyott(kimaradtSorok.length, kimaradtSorok[0])}</p>`;
+      s += `<p>${sz('kihagyott', { n: kimaradtSorok.length, elso: kimaradtSorok[0] })}</p>`;
     doboz.innerHTML = s;
   }
 
@@ -524,7 +500,7 @@
     const resz = a.length > LATHATO_ATIRAT ? a.subarray(0, LATHATO_ATIRAT) : a;
     $('atirat').textContent = kodlap.dekodol(resz, e ? e.kodolas : 'utf-8');
     $('atirat-allapot').textContent = a.length > LATHATO_ATIRAT
-      ? SZ.nagy_kimenet((a.length / 1048576).toFixed(1))
+      ? sz('nagy_kimenet', { mb: (a.length / 1048576).toFixed(1) })
       : '';
     $('atirat-masol').disabled = $('atirat-le').disabled = a.length === 0;
   }
@@ -548,9 +524,9 @@
   async function masol(szoveg, allapot) {
     try {
       await navigator.clipboard.writeText(szoveg);
-      allapot.textContent = SZ.masolva;
+      allapot.textContent = sz('masolva');
     } catch (_) {
-      allapot.textContent = SZ.nincs_vagolap;
+      allapot.textContent = sz('nincs_vagolap');
     }
   }
 
@@ -572,19 +548,19 @@
     if (!bajtok) return;
     // The step viewer's notation rides on an exercise link.
     const link = location.href.split('#')[0] + elotag + kodol(bajtok) +
-                 (elotag === '#be=' ? self.VesztLepesek.hivatkozas_toldalek() : '');
+                 (elotag === '#be=' ? self.VesztLepesek.hivatkozas_toldalek() : '') + T.toldalek();
     $('link-sav').hidden = false;
     if (link.length > LINK_KORLAT) {
       $('link').value = '';
       $('link').hidden = true;
-      $('link-allapot').textContent = SZ.tul_hosszu_link((link.length / 1e6).toFixed(1));
+      $('link-allapot').textContent = sz('tul_hosszu_link', { mb: (link.length / 1e6).toFixed(1) });
       return;
     }
     $('link').hidden = false;
     $('link').value = link;
     $('link').select();
     await masol(link, $('link-allapot'));
-    if (location.protocol === 'file:') $('link-allapot').textContent += ' ' + SZ.helyi_link;
+    if (location.protocol === 'file:') $('link-allapot').textContent += ' ' + sz('helyi_link');
   }
   $('hivatkozas').addEventListener('click', () => hivatkozas('#be='));
   $('gyakorlas-hivatkozas').addEventListener('click', () => hivatkozas('#gyakorlas='));
@@ -598,7 +574,7 @@
     if (bajtok === null) return false;
     if (bajtok === undefined) {
       $('itelet').className = 'itelet hibas';
-      $('itelet').textContent = SZ.serult_link;
+      $('itelet').textContent = sz('serult_link');
       return true;
     }
     // Kept practice work stays: the link's exercise neither runs nor opens.
@@ -629,7 +605,7 @@
   self.VesztOldal = {
     kuld(uzenet) {
       if (!munkas) munkas = ujMunkas();
-      munkas.postMessage(uzenet);
+      munkas.postMessage({ ...uzenet, nyelv: T.motorNyelv() });
     },
     bemenetBajtok,
     bemenetNev: () => bemenetNev,
@@ -642,7 +618,19 @@
     elengedheto: () => gyakorlasElengedheto(null),
   };
 
+  // --- the language: what is shown is drawn anew in it ---
+
+  // The engine words the verdict, the messages, the analysis and the steps:
+  // the last run runs again in the new language (a practice on its bytes
+  // stays). A run under way finishes in the old one and runs once more.
+  T.figyel(() => {
+    gyakGomb();
+    if (fut) ujra = true;
+    else if (eredmeny || !$('hibak').hidden) futtat();
+  });
+
   // --- start: a link's exercise, or the bundled example ---
+  gyakGomb();
   if (!toredekbolBetolt()) {
     betolt(new TextEncoder().encode(self.VESZT_PELDA), 'hallgato.txt');
   }

@@ -9,37 +9,9 @@
   const { kodol } = self.VesztKodolas;
   const NF = ['', '1NF', '2NF', '3NF', 'BCNF'];
 
-  // The texts of this panel, in one place.
-  const SZ = {
-    elozo_fut: 'Az előző kérés még fut; várja meg.',
-    leallt: 'a számítás váratlanul leállt',
-    vesztesegmentes: (igen, n) => `Veszteségmentes: <b>${igen}</b> (${n} lépés változtatta a táblázatot)`,
-    orzo: (igen) => `Függőségőrző: <b>${igen}</b>`,
-    kulcsok: (n) => `Kulcsok száma: <b>${n}</b>`,
-    normalformak: (nf, legalacsonyabb) => `Részsémák normálformája: <b>${nf}</b> (a legalacsonyabb: ${legalacsonyabb})`,
-    keres: 'Keres…',
-    nincs_valasz: 'nincs válasz',
-    egy_azonosito: 'Írjon be legalább egy azonosítót (soronként egyet).',
-    keszul: (n) => `${n} változat készül…`,
-    osztaly_kesz: (n, parancs) => `${n} hallgató, mindegyiknek saját változat (${parancs} --hallgato AZONOSITO).`,
-    ugyanaz: (parok) => ` Figyelem: ${parok} ugyanaz az azonosító (a kis- és nagybetű és a szélső szóköz nem számít), ` +
-      'ugyanazt a változatot kapják.',
-    moodle_keszul: (n) => `${n} változat készül a Moodle-fájlba…`,
-    moodle_kesz: (parancs) => `Letöltve: veszt-feladatok.xml (${parancs}).`,
-    masolva: 'Vágólapra másolva.',
-    nincs_vagolap: 'A vágólap nem érhető el; jelölje ki és másolja kézzel.',
-    // The page's address: what it needs, and why it is asked for.
-    cim_sajat: 'A lap saját címe, ahogy most elérte: ha a hallgatók is ezen érik el, így hagyhatja.',
-    cim_kell: 'Kötelező: a lap most a gépéről (file://) nyílt meg, és egy ilyen hivatkozás másnak nem működik. ' +
-      'Adja meg a közzétett lap címét (a web mappa bármely webszerveren, vagy Moodle-ben Mappa erőforrásként; ' +
-      'ott nyissa meg az index.html-t, és másolja ki a címét).',
-    cim_ures: 'Adja meg fent a lap címét: enélkül a hivatkozás nem működne másnak.',
-    cim_nem_http: 'A cím http:// vagy https:// kezdetű legyen (a közzétett lapé), különben a hivatkozás nem működik másnak.',
-    cim_kettoskereszt: 'A címben nem lehet # jel: a hivatkozás a # után viszi a feladatot. Adja meg a # előtti részt.',
-    cim_karakter: 'A címben nem lehet szóköz, idézőjel, < vagy > jel, sem vezérlőkarakter (a szóköz helyett %20).',
-    moodle_cim: 'Adja meg fent a lap címét, vagy jelölje be a „hivatkozás nélkül” mezőt (zárthelyihez).',
-    link_nincs: 'a hivatkozáshoz adja meg fent a lap címét',
-  };
+  // The page's texts (szovegek.js), in its language.
+  const T = self.VesztSzovegek;
+  const sz = T.sz;
 
   let munkas = null;
   let varakozo = null;  // the resolve of the request in flight
@@ -59,18 +31,18 @@
       munkas = null;
       const v = varakozo;
       varakozo = null;
-      if (v) v({ hiba: ev.message || SZ.leallt });
+      if (v) v({ hiba: ev.message || sz('leallt') });
     };
     return w;
   }
 
   // The engine's answers for a list of option sets, in one message.
   function keszit(lista) {
-    if (varakozo) return Promise.resolve({ hiba: SZ.elozo_fut });
+    if (varakozo) return Promise.resolve({ hiba: sz('t_elozo_fut') });
     if (!munkas) munkas = ujMunkas();
     return new Promise((vege) => {
       varakozo = vege;
-      munkas.postMessage({ feladatok: lista });
+      munkas.postMessage({ feladatok: lista, nyelv: T.motorNyelv() });
     });
   }
 
@@ -99,10 +71,10 @@
 
   // Why an address would not work in a link given to others, or ''.
   function cimHiba(cim) {
-    if (cim === '') return SZ.cim_ures;
-    if (cim.includes('#')) return SZ.cim_kettoskereszt;
-    if (/[\s"<>\u0000-\u001f\u007f]/.test(cim)) return SZ.cim_karakter;
-    if (!/^https?:\/\/./i.test(cim)) return SZ.cim_nem_http;
+    if (cim === '') return sz('t_cim_ures');
+    if (cim.includes('#')) return sz('t_cim_kettoskereszt');
+    if (/[\s"<>\u0000-\u001f\u007f]/.test(cim)) return sz('t_cim_karakter');
+    if (!/^https?:\/\/./i.test(cim)) return sz('t_cim_nem_http');
     return '';
   }
 
@@ -123,7 +95,7 @@
   // The field's note: the page's own address over http(s), required from disk.
   const helyi = !/^https?:$/.test(location.protocol);
   function cimAllapot() {
-    $('t-oldal-allapot').textContent = helyi ? SZ.cim_kell : SZ.cim_sajat;
+    $('t-oldal-allapot').textContent = helyi ? sz('t_cim_kell') : sz('t_cim_sajat');
     $('t-oldal-allapot').className = 'kicsi ' + (helyi && $('t-oldal').value.trim() === '' ? 'figyel-szoveg' : 'halvany');
   }
   if (!helyi) $('t-oldal').value = location.href.split('#')[0];
@@ -143,26 +115,26 @@
   }
 
   function tenyek(t) {
-    const igen = (b) => (b ? 'igen' : 'nem');
-    let s = `<li>${SZ.vesztesegmentes(igen(t.vesztesegmentes), t.lepesek)}</li>`;
-    s += `<li>${SZ.orzo(igen(t.orzo))}</li>`;
-    s += `<li>${SZ.kulcsok(t.kulcsok)}</li>`;
-    s += `<li>${SZ.normalformak(t.normalformak.map((n) => NF[n]).join(', '), NF[t.legalacsonyabb])}</li>`;
+    const igen = (b) => sz(b ? 't_igen' : 't_nem');
+    let s = `<li>${sz('t_vesztesegmentes_html', { igen: igen(t.vesztesegmentes), n: t.lepesek })}</li>`;
+    s += `<li>${sz('t_orzo_html', { igen: igen(t.orzo) })}</li>`;
+    s += `<li>${sz('t_kulcsok_html', { n: t.kulcsok })}</li>`;
+    s += `<li>${sz('t_normalformak_html', { nf: t.normalformak.map((n) => NF[n]).join(', '), legalacsonyabb: NF[t.legalacsonyabb] })}</li>`;
     return s;
   }
 
   // The last exercise's link, when the address is one that works.
   function mutatLink() {
     const cim = cimHiba($('t-oldal').value.trim()) === '' ? $('t-oldal').value.trim() : null;
-    $('t-link').value = cim ? cim + '#be=' + kodol(utolso.szoveg) : '';
-    $('t-link').placeholder = cim ? '' : SZ.link_nincs;
+    $('t-link').value = cim ? cim + '#be=' + kodol(utolso.szoveg) + T.toldalek() : '';
+    $('t-link').placeholder = cim ? '' : sz('t_link_nincs');
   }
 
   async function egyFeladat() {
     const o = opciok();
     const mag = $('t-mag').value.trim();
     if (mag !== '') o['--mag'] = mag;
-    allapot(SZ.keres);
+    allapot(sz('t_keres'));
     $('t-keszit').disabled = true;
     const v = await keszit([o]);
     $('t-keszit').disabled = false;
@@ -170,7 +142,7 @@
     if (!e || e.hiba || e.kod !== 0) {
       utolso = null;
       $('t-eredmeny').hidden = true;
-      allapot(e ? (e.hiba || e.uzenet.trim()) : SZ.nincs_valasz, true);
+      allapot(e ? (e.hiba || e.uzenet.trim()) : sz('t_nincs_valasz'), true);
       return;
     }
     utolso = e;
@@ -192,7 +164,7 @@
   async function osztaly() {
     const azonositok = $('t-hallgatok').value.split('\n').map((s) => s.trim()).filter((s) => s !== '');
     if (azonositok.length === 0) {
-      allapot(SZ.egy_azonosito, true);
+      allapot(sz('t_egy_azonosito'), true);
       return;
     }
     const cim = alapcim();
@@ -200,7 +172,7 @@
       $('t-oldal').focus();
       return;
     }
-    allapot(SZ.keszul(azonositok.length));
+    allapot(sz('t_keszul', { n: azonositok.length }));
     $('t-linkek-gomb').disabled = true;
     const alap = opciok();
     const eredmenyek = await keszit(azonositok.map((a) => ({ ...alap, '--hallgato': a })));
@@ -214,17 +186,18 @@
       allapot(`${azonositok[rossz]}: ${eredmenyek[rossz].uzenet.trim()}`, true);
       return;
     }
-    $('t-linkek').value = azonositok.map((a, i) => `${a}\t${cim}#be=${kodol(eredmenyek[i].szoveg)}`).join('\n') + '\n';
+    $('t-linkek').value = azonositok.map((a, i) => `${a}\t${cim}#be=${kodol(eredmenyek[i].szoveg)}${T.toldalek()}`).join('\n') + '\n';
     $('t-linkek-sav').hidden = false;
     // The seed is the identifier's without blanks around it and with capitals,
     // as the console's --hallgato: two lines that differ only so share a variant.
     const elso = new Map(), parok = [];
     for (const a of azonositok) {
       const k = a.replace(/[a-z]/g, (c) => c.toUpperCase());
-      if (elso.has(k) && elso.get(k) !== a) parok.push(`${elso.get(k)} és ${a}`);
+      if (elso.has(k) && elso.get(k) !== a) parok.push(sz('t_par', { a: elso.get(k), b: a }));
       else if (!elso.has(k)) elso.set(k, a);
     }
-    allapot(SZ.osztaly_kesz(azonositok.length, parancs(alap)) + (parok.length ? SZ.ugyanaz(parok.join(', ')) : ''));
+    allapot(sz('t_osztaly_kesz', { n: azonositok.length, parancs: parancs(alap) }) +
+            (parok.length ? sz('t_ugyanaz', { parok: parok.join(', ') }) : ''));
   }
 
   const letolt = (bajtok, nev, tipus) => self.VesztOldal.letolt(bajtok, nev, tipus);
@@ -239,29 +212,29 @@
     } else {
       const cim = alapcim();
       if (cim === null) {
-        allapot(SZ.moodle_cim, true);
+        allapot(sz('t_moodle_cim'), true);
         $('t-oldal').focus();
         return;
       }
       o['--oldal'] = cim;
     }
-    allapot(SZ.moodle_keszul(o['--moodle']));
+    allapot(sz('t_moodle_keszul', { n: o['--moodle'] }));
     const v = await keszit([o]);
     const e = Array.isArray(v) ? v[0] : v;
     if (!e || e.hiba || e.kod !== 0) {
-      allapot(e ? (e.hiba || e.uzenet.trim()) : SZ.nincs_valasz, true);
+      allapot(e ? (e.hiba || e.uzenet.trim()) : sz('t_nincs_valasz'), true);
       return;
     }
     letolt(e.szoveg, 'veszt-feladatok.xml', 'application/xml');
-    allapot(SZ.moodle_kesz(parancs(o)));
+    allapot(sz('t_moodle_kesz', { parancs: parancs(o) }));
   }
 
   async function masol(szoveg) {
     try {
       await navigator.clipboard.writeText(szoveg);
-      allapot(SZ.masolva);
+      allapot(sz('masolva'));
     } catch (_) {
-      allapot(SZ.nincs_vagolap, true);
+      allapot(sz('nincs_vagolap'), true);
     }
   }
 
@@ -291,6 +264,15 @@
   $('t-linkek-gomb').addEventListener('click', osztaly);
   $('t-linkek-masol').addEventListener('click', () => masol($('t-linkek').value));
   $('t-moodle').addEventListener('click', moodle);
+  // Another language: what the panel shows is drawn in it (the exercise's
+  // bytes are the same in both).
+  T.figyel(() => {
+    cimAllapot();
+    if (utolso) {
+      $('t-tenyek').innerHTML = tenyek(utolso.tenyek);
+      mutatLink();
+    }
+  });
   // The engine is loaded only when the teacher opens the panel.
   $('tanar-resz').addEventListener('toggle', () => {
     if ($('tanar-resz').open && !munkas) munkas = ujMunkas();

@@ -122,7 +122,7 @@ test('a Windows-1250 file: shown decoded, edited and run on its own bytes, two n
   await l.p.keyboard.type('A->Σ');
   await l.p.click('#futtat');
   await l.p.waitForFunction(() => /kódolásban/.test(document.getElementById('itelet').textContent));
-  assert.match(await l.p.$eval('#hibak', (e) => e.textContent), /A\(z\) 5\. sor „Σ” karakterét a\(z\) Windows-1250 kódolás nem tudja leírni/);
+  assert.match(await l.p.$eval('#hibak', (e) => e.textContent), /A bemenet 5\. sorának „Σ” karakterét a választott kódolás \(Windows-1250\) nem tudja leírni/);
   assert.deepEqual(await jelolt(l.p, ''), [5]);
   // The switch reads the same bytes in ISO-8859-2; UTF-8 would lose them and is not offered.
   await beir(l.p, 'Név,A\nNőv,B\n\nNév->B\n');
@@ -171,7 +171,7 @@ test('an input whose transcript is too large for the page is refused early, and 
   // took 31 s to fail). The bound is loose so that a busy machine does not fail
   // it.
   assert.ok(ido < 30000, `refused after ${ido} ms`);
-  assert.match(await l.p.$eval('#hibak', (e) => e.textContent), /kimenete \(a tablazat minden lepes utan\) legalabb \d+ MB lenne, a weblap legfeljebb 256 MB kimenetet keszit/);
+  assert.match(await l.p.$eval('#hibak', (e) => e.textContent), /kimenete \(a táblázat minden lépés után\) legalább \d+ MB lenne, a weblap legfeljebb 256 MB kimenetet készít/);
   // Nothing partial offered: no transcript, no report, no steps.
   assert.deepEqual(await l.p.$eval('#atirat', (e) => e.textContent), '');
   assert.deepEqual(await l.p.$$eval('#atirat-le, #jelentes-le', (g) => g.map((x) => x.disabled)), [true, true]);
@@ -190,6 +190,11 @@ test('keyboard only: the file button is reached with Tab and opens the chooser w
   const l = await ujLap(b);
   await l.p.goto(lapUrl);
   await itelet(l.p);
+  // The language switch comes first, at the top of the page.
+  for (const ny of ['hu', 'en']) {
+    await l.p.keyboard.press('Tab');
+    assert.equal(await l.p.evaluate(() => document.activeElement.dataset.nyelvGomb), ny);
+  }
   await l.p.keyboard.press('Tab');
   assert.equal(await l.p.evaluate(() => document.activeElement.id), 'fajl-gomb');
   assert.notEqual(await l.p.$eval('#fajl-gomb', (e) => getComputedStyle(e).outlineStyle), 'none');

@@ -8,28 +8,15 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { bongeszo, ujLap, letolt, itelet, lapUrl, gyoker, epites } from './kozos.mjs';
+import { bongeszo, ujLap, letolt, itelet, lapUrl, gyoker, epites, cellat, gyakUzenet, gyakCella } from './kozos.mjs';
 
 let b;
 before(async () => { b = await bongeszo(); });
 after(async () => { await b.close(); });
 
 const feladat = 'A,B\nA,C\n\nA->B\n';
-const uzenet = (p) => p.$eval('.gyak-uzenet', (e) => e.textContent);
-const cella = (sor, oszlop) => `td.gyak-cella[data-sor="${sor}"][data-oszlop="${oszlop}"]`;
-// A cell rewritten as a student does: clicked, typed over, Enter.
-async function cellat(p, sor, oszlop, jel) {
-  const elozo = await uzenet(p);
-  await p.click(cella(sor, oszlop));
-  await p.waitForSelector('input.gyak-szerkeszto');
-  await p.keyboard.down('Control');
-  await p.keyboard.press('KeyA');
-  await p.keyboard.up('Control');
-  await p.keyboard.type(jel);
-  await p.keyboard.press('Enter');
-  await p.waitForFunction((s) => document.querySelector('.gyak-uzenet').textContent !== s, {}, elozo);
-  return uzenet(p);
-}
+const uzenet = gyakUzenet;
+const cella = gyakCella;
 const jelek = (p) => p.$$eval('td.gyak-cella', (c) => c.map((e) => e.textContent));
 
 test('practice: a wrong change marked, a hint, a right change, the verdict, the form, the answer graded the same', async () => {
@@ -45,7 +32,7 @@ test('practice: a wrong change marked, a hint, a right change, the verdict, the 
 
   await l.p.click('#gyak-tipp');
   await l.p.waitForFunction(() => /Tipp/.test(document.querySelector('.gyak-uzenet').textContent));
-  assert.match(await uzenet(l.p), /A->B alkalmazható a\(z\) 1\. és 2\. sorra.*B oszlopban/);
+  assert.match(await uzenet(l.p), /A->B alkalmazható ezekre a sorokra: 1\. és 2\..*B oszlopban/);
 
   assert.match(await cellat(l.p, 1, 1, '0'), /Helyes csere/);
   await l.p.click('#gyak-igen');
@@ -93,7 +80,7 @@ test('practice on a Windows-1250 exercise: names shown and answered in its encod
   // The reason names the column in the exercise's letters.
   assert.match(await cellat(l.p, 0, 3, '0'), /Név->B nem alkalmazhato az 1\. es a 2\. sorra: bal oldaluk a\(z\) Név oszlopban kulonbozik/);
   // A symbol the answer file could not hold is refused with a word, not dropped.
-  assert.match(await cellat(l.p, 0, 3, 'x y'), /nem lehet benne vesszo vagy szokoz/);
+  assert.match(await cellat(l.p, 0, 3, 'x y'), /nem lehet benne vessző vagy szóköz/);
   await l.p.click('#gyak-tipp');
   await l.p.waitForFunction(() => /változtat/.test(document.querySelector('.gyak-uzenet').textContent));
   await l.p.click('#gyak-nem');
@@ -194,7 +181,7 @@ test('practice: a renaming is no step, in either notation; the textbook\'s symbo
   await l.p.click('input[name="gyak-jeloles"][value="tankonyv"]');
   assert.deepEqual(await racs(l.p), [['a1', 'a2', 'b13'], ['a1', 'b22', 'a3']]);
   // Another column's symbol is refused with a word, before the engine is asked.
-  assert.match(await cellat(l.p, 1, 1, 'a3'), /A\(z\) a3 a\(z\) 3\. oszlop jele; B oszlopában \(a\(z\) 2\.\) a megkülönböztetett jel a2/);
+  assert.match(await cellat(l.p, 1, 1, 'a3'), /a3: ez egy másik oszlop jele \(oszlopszáma 3\); B oszlopszáma 2, ott a megkülönböztetett jel a2/);
   // b23 in column 3 would be row 2's symbol, which the column does not hold: a renaming.
   assert.match(await cellat(l.p, 0, 2, 'b23'), /^Ez csak átnevezés, nem lépés: C oszlopában b13 helyett egy új jel, b23/);
   // a2 is the distinguished symbol of column 2: the step A->B makes.
@@ -241,7 +228,7 @@ test('practice work is kept: left and resumed, the solution shown beside it, and
   await l.p.click('#gyak-kilep');
   assert.equal(await lathato('#itelet'), true);
   assert.equal(await l.p.$eval('#gyakorlas', (e) => e.hidden), true);
-  assert.equal(await l.p.$eval('#gyakorlas-indit', (e) => e.textContent), 'Vissza a gyakorláshoz (1 elfogadott csere)');
+  assert.equal(await l.p.$eval('#gyakorlas-indit', (e) => e.textContent), 'Vissza a gyakorláshoz (elfogadott cserék: 1)');
   fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
   await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas-elhagyva.png'), fullPage: true });
   // A run of the same input loses nothing and asks nothing.
@@ -262,7 +249,7 @@ test('practice work is kept: left and resumed, the solution shown beside it, and
   assert.equal(await lathato('.gyak-elavult'), true);
   await l.p.click('#futtat');
   assert.equal(kerdesek.length, 1);
-  assert.match(kerdesek[0], /Az eddigi gyakorlás elvész \(1 elfogadott csere, 1 kitöltött mező\)/);
+  assert.match(kerdesek[0], /Az eddigi gyakorlás elvész \(elfogadott cserék: 1, kitöltött mezők: 1\)/);
   assert.equal(await l.p.$eval('#futtat', (e) => e.disabled), false);
   assert.deepEqual(await racs(l.p), [['0', '0', '1'], ['0', '0', '0']]);
   assert.equal(await l.p.evaluate(() => document.body.classList.contains('gyakorlo')), true);

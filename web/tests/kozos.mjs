@@ -73,3 +73,20 @@ export async function szerver() {
   await new Promise((r) => sz.listen(0, '127.0.0.1', r));
   return { cim: `http://127.0.0.1:${sz.address().port}/`, close: () => sz.close() };
 }
+
+// The practice panel's message, and a cell rewritten as a student does:
+// clicked, typed over, Enter; the message it brings.
+export const gyakUzenet = (p) => p.$eval('.gyak-uzenet', (e) => e.textContent);
+export const gyakCella = (sor, oszlop) => `td.gyak-cella[data-sor="${sor}"][data-oszlop="${oszlop}"]`;
+export async function cellat(p, sor, oszlop, jel) {
+  const elozo = await gyakUzenet(p);
+  await p.click(gyakCella(sor, oszlop));
+  await p.waitForSelector('input.gyak-szerkeszto');
+  await p.keyboard.down('Control');
+  await p.keyboard.press('KeyA');
+  await p.keyboard.up('Control');
+  await p.keyboard.type(jel);
+  await p.keyboard.press('Enter');
+  await p.waitForFunction((s) => document.querySelector('.gyak-uzenet').textContent !== s, {}, elozo);
+  return gyakUzenet(p);
+}

@@ -60,7 +60,7 @@ test('the bundled example: verdict, step table with its changes marked, report b
   // The last step: the row that became all "0" is marked.
   await l.p.click('[data-ugras="utolso"]');
   assert.match(await lepesAdatok(l.p), /^2\. lépés után \(a 0\.–2\. közül\) · 1\. menet /);
-  assert.match(await l.p.$eval('.lepes-miert', (e) => e.textContent), /A\(z\) 2\. sor a\(z\) 1\. lépés után óta csupa „0”/);
+  assert.match(await l.p.$eval('.lepes-miert', (e) => e.textContent), /A táblázat 2\. sora csupa „0” \(ilyen lett: 1\. lépés után\)/);
   assert.deepEqual(await l.p.$$eval('tr.nullas', (t) => t.map((r) => r.dataset.sor)), ['2']);
 
   fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });

@@ -85,8 +85,8 @@ test('why: the rows that agree on the left side, the left columns, one line per 
   assert.deepEqual(await l.p.$$eval('.tabla-doboz thead th.bal', (t) => t.map((x) => x.textContent)), ['Targykod']);
   assert.deepEqual(await l.p.$$eval('.tabla-doboz thead th.jobb', (t) => t.map((x) => x.textContent)), ['Targynev', 'Kredit']);
   assert.deepEqual(await l.p.$$eval('.lepes-miert .magyarazatok li', (t) => t.map((x) => x.textContent)), [
-    '2. sor, Targynev: 2 helyett 0 — a(z) 2. és 3. sor egyezik ebben: Targykod.',
-    '2. sor, Kredit: 2 helyett 0 — a(z) 2. és 3. sor egyezik ebben: Targykod.',
+    '2. sor, Targynev: 2 helyett 0 — a sorok (2. és 3.) egyeznek ebben: Targykod.',
+    '2. sor, Kredit: 2 helyett 0 — a sorok (2. és 3.) egyeznek ebben: Targykod.',
   ]);
   await vege(l);
 });
@@ -101,20 +101,20 @@ test('why: a renaming reaches a row outside the group, and says so; the lossy en
     [['1', 'valtozott atnevezett'], ['2', 'valtozott']]);
   const sorok = await l.p.$$eval('.lepes-miert .magyarazatok li', (t) => t.map((x) => x.textContent));
   assert.deepEqual(sorok, [
-    '1. sor, D: 1 helyett 0 — átnevezés: a(z) D oszlopban minden 1 helyett 0 áll, ebben a sorban is, bár ez a sor nem egyezik a(z) 2. és 3. sorral ebben: C.',
-    '2. sor, D: 1 helyett 0 — a(z) 2. és 3. sor egyezik ebben: C.',
+    '1. sor, D: 1 helyett 0 — átnevezés: D oszlopában minden 1 helyett 0 áll, ebben a sorban is, bár ez a sor nem egyezik a sorokkal (2. és 3.) ebben: C.',
+    '2. sor, D: 1 helyett 0 — a sorok (2. és 3.) egyeznek ebben: C.',
   ]);
   // No closing words before the end.
   assert.equal(await l.p.$('.vesztes-megjegyzes'), null);
   // A quiet step says why nothing changed.
   await ugrik(l.p, 2);
   assert.deepEqual(await l.p.$$eval('.lepes-miert li', (t) => t.map((x) => x.textContent)),
-    ['A(z) 1. és 2. sor egyezik ebben: A, és ebben is már egyezik: D; nincs mit egyesíteni.']);
+    ['A sorok (1. és 2.) egyeznek ebben: A, és ebben is már egyeznek: D; nincs mit egyesíteni.']);
 
   await l.p.click('[data-ugras="utolso"]');
   assert.match(await szoveg(l.p, '.lepes-adatok'), /^3\. lépés után/);
   assert.match(await szoveg(l.p, '.vesztes-megjegyzes'),
-    /^Vége: a legutóbbi menetben \(a\(z\) 2\.–3\. lépés\) egyik függőség sem változtatott semmit, .* egyik sor sem csupa „0”: a felbontás nem veszteségmentes\./);
+    /^Vége: a legutóbbi menetben \(2\.–3\. lépés\) egyik függőség sem változtatott semmit, .* egyik sor sem csupa „0”: a felbontás nem veszteségmentes\./);
   assert.deepEqual(await l.p.$$eval('tr.nullas', (t) => t.length), 0);
   // The spurious row: under the tableau, all "0", and the link brings it into view.
   assert.deepEqual(await l.p.$$eval('.tabla-doboz tr.folos td', (t) => t.map((x) => x.textContent)), ['0', '0', '0', '0']);
@@ -172,16 +172,16 @@ test('the end: the all-"0" row is marked from the step where it appears, with th
   await ugrik(l.p, 1);
   assert.deepEqual(await jelolt(), ['2']);
   assert.match(await szoveg(l.p, '.nulla-megjegyzes'),
-    /^A\(z\) 2\. sor ebben a lépésben csupa „0” lett\. .*a felbontás veszteségmentes\. A program a menet végéig \(a\(z\) 2\. lépésig\) folytatja/);
+    /^A táblázat 2\. sora ebben a lépésben csupa „0” lett\. .*a felbontás veszteségmentes\. A program a menet végéig folytatja \(utolsó lépése: 2\.\)/);
   await ugrik(l.p, 2);
   assert.deepEqual(await jelolt(), ['2']);
-  assert.match(await szoveg(l.p, '.nulla-megjegyzes'), /^A\(z\) 2\. sor a\(z\) 1\. lépés után óta csupa „0”\./);
+  assert.match(await szoveg(l.p, '.nulla-megjegyzes'), /^A táblázat 2\. sora csupa „0” \(ilyen lett: 1\. lépés után\)\./);
   await vege(l);
 
   // A sub-schema with every attribute: all "0" from the initial tableau on.
   const m = await megnyit(link('A\nA,B\n\nA->B\n'));
   assert.deepEqual(await m.p.$$eval('.tabla-doboz tr.nullas', (t) => t.map((x) => x.dataset.sor)), ['2']);
-  assert.match(await szoveg(m.p, '.nulla-megjegyzes'), /^A\(z\) 2\. sor már a kezdeti táblázatban csupa „0”/);
+  assert.match(await szoveg(m.p, '.nulla-megjegyzes'), /^A táblázat 2\. sora már a kezdeti táblázatban csupa „0”/);
   await vege(m);
 });
 
@@ -229,7 +229,7 @@ test('every step at once: all tableaus, the quiet ones folded on request, and on
   const lepesek = () => l.p.$$eval('.mind-lepes', (t) => t.map((x) => x.dataset.lepes));
   assert.deepEqual(await lepesek(), ['-1', '0', '1', '2', '3']);
   assert.deepEqual(await l.p.$$eval('.mind-lepes[data-lepes="1"] td.valtozott', (t) => t.length), 2);
-  assert.match(await szoveg(l.p, '.mind-lepes[data-lepes="1"]'), /átnevezés: a\(z\) D oszlopban/);
+  assert.match(await szoveg(l.p, '.mind-lepes[data-lepes="1"]'), /átnevezés: D oszlopában/);
 
   // Step 2 changes nothing and is folded into one line; step 3 changes
   // nothing either, but holds the closing words, so it stays.
@@ -280,7 +280,7 @@ test('every step at once is capped for a large input, and says where it stops', 
   await l.p.click('[data-nezet="mind"]');
   // 300 rows by 13 columns: 3,900 cells a tableau, 12 of them within 50,000.
   assert.equal(await l.p.$$eval('.mind-lepes', (t) => t.length), 12);
-  assert.match(await szoveg(l.p, '.mind-korlat'), /^Ez a nézet legfeljebb 50 000 cellát rajzol ki \(egy táblázat itt 3900 cella\): a\(z\) 11\. lépéstől/);
+  assert.match(await szoveg(l.p, '.mind-korlat'), /^Ez a nézet legfeljebb 50 000 cellát rajzol ki \(egy táblázat itt 3900 cella\): 11\. lépéstől kezdve nem/);
   await l.p.click('[data-nezet="egy"]');
   await vege(l);
 });
@@ -315,7 +315,7 @@ test('over http: the link\'s notation and the viewer work the same as from file:
     assert.equal(await itelet(l.p), 'NEM VESZTESÉGMENTES');
     await ugrik(l.p, 1);
     assert.deepEqual(await sor(l.p, 1), ['a1', 'a2', 'b13', 'b14 a4']);
-    assert.match(await szoveg(l.p, '.lepes-miert'), /átnevezés: a\(z\) D oszlopban minden b14 helyett a4 áll/);
+    assert.match(await szoveg(l.p, '.lepes-miert'), /átnevezés: D oszlopában minden b14 helyett a4 áll/);
     await l.p.click('[data-nezet="mind"]');
     assert.equal(await l.p.$$eval('.mind-lepes', (t) => t.length), 5);
     await l.p.click('[data-nezet="egy"]');

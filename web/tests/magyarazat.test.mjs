@@ -88,7 +88,7 @@ test('keys, lost dependencies and normal forms each open from their fact', async
   assert.match(lanc, /^\{A,F\}.*= \{A,B,C,D,E,F,G\}$/);
   // The sub-schema that misses 2NF says which key it depends on a part of.
   const nf = await l.p.$eval('#magy-nf-3', (d) => d.textContent);
-  assert.match(nf, /^Miért nem 2NF a 3\. \{E,F,G\} részséma\? F->G\{F\} a\(z\) \{E,F\} kulcs valodi resze/);
+  assert.match(nf, /^3\. \{E,F,G\} részséma: miért nem 2NF\? F->G\{F\} a\(z\) \{E,F\} kulcs valodi resze/);
   await l.p.screenshot({ path: path.join(epites, 'kepek', 'magyarazat.png'), fullPage: true });
   await vege(l);
 });

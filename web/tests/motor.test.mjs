@@ -28,6 +28,15 @@ const elemzoEsetek = fs.readdirSync(esetek).sort().filter((e) => vanBemenet(e) &
 const magyarazoEsetek = fs.readdirSync(esetek).sort().filter((e) => vanBemenet(e) &&
   ['-m be.txt jelentes.txt', '--magyarazat be.txt jelentes.txt'].includes(argumentumai(e)));
 
+// The page's messages are the console's in Hungarian with its accents and its
+// articles (or the console's own, where a text is not in the catalogue yet):
+// read back as the console writes them, they must be the same.
+const ekezetlen = (s) => s.normalize('NFD').replace(/[\u0300-\u036f]/g, '');
+function konzolos(oldali, konzol) {
+  const minta = konzol.replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace(/([Aa])\\\(z\\\) /g, '$1(?:z|\\(z\\))? ');
+  return new RegExp(`^${minta}$`).test(ekezetlen(oldali));
+}
+
 function olvas(eset, fajl, alap) {
   const p = path.join(esetek, eset, fajl);
   return fs.existsSync(p) ? fs.readFileSync(p) : alap;
@@ -43,7 +52,8 @@ test('the golden cases give the console program\'s transcript, report and messag
     assert.equal(Buffer.from(e.atirat).toString('latin1'), vart, eset);
     assert.deepEqual(Buffer.from(e.jelentes), olvas(eset, 'jelentes.txt', Buffer.alloc(0)), eset);
     // Standard error: a refusal's message, or the warning of lines left unread.
-    assert.equal(e.figyelmeztetes + e.uzenet, olvas(eset, 'hiba.txt', Buffer.alloc(0)).toString(), eset);
+    const hiba = olvas(eset, 'hiba.txt', Buffer.alloc(0)).toString();
+    assert.ok(konzolos(e.figyelmeztetes + e.uzenet, hiba), `${eset}: ${e.figyelmeztetes + e.uzenet} / ${hiba}`);
     assert.equal(e.kod === 2 ? 1 : 0, Number(olvas(eset, 'kod', '0').toString()), eset);
   }
 });
@@ -266,7 +276,7 @@ test('a transcript beyond the limit is refused, before the chase when one pass w
   const elore = motor.futtat(Buffer.from(be), { nev: 'nagy.txt', korlat: 4 << 20 });
   assert.equal(elore.kod, 4);
   assert.ok(Date.now() - t < 2000);
-  assert.match(elore.uzenet, /^veszt: a\(z\) nagy\.txt kimenete \(a tablazat minden lepes utan\) legalabb \d+ MB lenne, a weblap legfeljebb 4 MB kimenetet keszit/);
+  assert.match(elore.uzenet, /^veszt: a nagy\.txt kimenete \(a táblázat minden lépés után\) legalább \d+ MB lenne, a weblap legfeljebb 4 MB kimenetet készít/);
   assert.equal(elore.atirat.length + elore.jelentes.length + elore.valtozasok.length + elore.lepesvegek.length, 0);
   // A chain that moves one link a pass: the bound of one pass is far below
   // the whole, and the running count stops it midway.
@@ -325,7 +335,7 @@ test('practice: the engine keeps the accepted states; a refused change, a symbol
   const s = (b) => new TextDecoder().decode(b);
   assert.equal(s(gy.feladat(Buffer.from('A,B\nA,C\nB,C\n\nA->B\nB->C\n'))), '');
   assert.match(s(gy.csere(2, 0, '0')), /^a 2\. tablazat 3\. soranak A oszlopa \(3 -> 0\): egyik fuggoseg sem indokolja/);
-  assert.match(s(gy.csere(0, 1, 'x,y')), /nem lehet benne vesszo vagy szokoz/);
+  assert.match(s(gy.csere(0, 1, 'x,y')), /nem lehet benne vessző vagy szóköz/);
   // Rows 1 and 2 agree on A: A->B makes row 2's B "0".
   assert.equal(s(gy.csere(1, 1, '0')), '');
   assert.equal(s(gy.vissza()), '');
@@ -343,5 +353,7 @@ test('practice: the engine keeps the accepted states; a refused change, a symbol
   const tablak = s(gy.tablak());
   assert.match(tablak, /2\. LEPES UTAN : \n\*, A, B, C, \nr, 0, 0, 0, \nr, 0, 0, 0, \nr, 3, 0, 0, \n/);
   const lapok = s(gy.ertekel('VESZTESEGMENTES\n\n' + tablak, 'valasz.txt'));
-  assert.match(lapok, /ITELET: HELYES\nLEPESEK: HELYES\n/);
+  // A line per fact: its console keyword, its state (1 right), its reason; then the score.
+  assert.match(lapok, /^ITELET\t1\t\nLEPESEK\t1\t\n/);
+  assert.match(lapok, /\n\d+\/\d+$/);
 });

@@ -1,0 +1,61 @@
+// The page's catalogue of texts under node: every key in both languages with
+// the same placeholders, no assembled Hungarian article, and every key the
+// page names is in it (and every key in it is named somewhere).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { gyoker } from './kozos.mjs';
+
+const require = createRequire(import.meta.url);
+const T = require('../szovegek.js');
+const webMappa = path.join(gyoker, 'web');
+
+test('every text has a Hungarian and an English rendering with the same placeholders', () => {
+  const kulcsok = Object.keys(T.SZOVEGEK);
+  assert.ok(kulcsok.length > 100, 'the catalogue was not read');
+  for (const k of kulcsok) {
+    const sor = T.SZOVEGEK[k];
+    assert.deepEqual(Object.keys(sor).sort(), ['en', 'hu'], k);
+    for (const ny of ['hu', 'en']) assert.ok(typeof sor[ny] === 'string' && sor[ny] !== '', `${k}.${ny}`);
+    assert.deepEqual(T.helyek(sor.hu), T.helyek(sor.en), k);
+    // The article goes by the word that follows it: never "a(z)" on the page.
+    assert.doesNotMatch(sor.hu, /\b[Aa]\(z\)/, k);
+    // Written for the reader: no Hungarian without its accents in a text.
+    assert.doesNotMatch(sor.hu.replace(/\{\w+\}|<[^>]*>/g, ''), /\b(fuggoseg|tablazat|soranak|elsodleges|hianyzik|vesztesegmentes)/i, k);
+  }
+});
+
+test('a text is filled by name, in the language asked for; a missing value shows where it is read', () => {
+  assert.equal(T.kitolt('gy_csere_utan', { n: 3 }, 'hu'), '3. csere után');
+  assert.equal(T.kitolt('gy_csere_utan', { n: 3 }, 'en'), 'After change 3');
+  assert.equal(T.kitolt('gy_csere_utan', {}, 'en'), 'After change {n}');
+  assert.equal(T.kitolt('nincs_ilyen_kulcs', {}, 'hu'), 'nincs_ilyen_kulcs');
+  // A value is not read as a template again.
+  assert.equal(T.kitolt('gy_peldaul', { minta: '{X,Y}' }, 'en'), 'for example {X,Y}');
+});
+
+test('a link names the language after the input; nothing else does', () => {
+  const cases = [
+    ['#be=QUJD&nyelv=en', 'en'],
+    ['#gyakorlas=QUJD&jeloles=tankonyv&nyelv=hu', 'hu'],
+    ['#be=QUJD&nyelv=de', null],
+    ['#be=QUJD&nyelvx=en', null],
+    ['#be=QUJD', null],
+    ['', null],
+  ];
+  for (const [toredek, vart] of cases) assert.equal(T.toredek_nyelve(toredek), vart, toredek);
+});
+
+test('every key the page names is in the catalogue, and every key in it is named', () => {
+  const fajlok = fs.readdirSync(webMappa).filter((f) => /\.(js|html)$/.test(f) && f !== 'szovegek.js');
+  const szoveg = fajlok.map((f) => fs.readFileSync(path.join(webMappa, f), 'utf8')).join('\n');
+  const nevezett = new Set();
+  for (const m of szoveg.matchAll(/\bsz\('(\w+)'/g)) nevezett.add(m[1]);
+  for (const m of szoveg.matchAll(/data-sz(?:-[a-z]+)?="(\w+)/g)) nevezett.add(m[1]);
+  assert.ok(nevezett.size > 50, 'the page\'s files were not read');
+  for (const k of nevezett) assert.ok(k in T.SZOVEGEK, `${k} is named but not in the catalogue`);
+  for (const k of Object.keys(T.SZOVEGEK))
+    assert.ok(szoveg.includes(`'${k}'`) || szoveg.includes(`"${k}`), `${k} is in the catalogue but named nowhere`);
+});
