@@ -56,23 +56,10 @@ std::string uzenet(nyelv ny, szk kulcs, std::initializer_list<ertek> ertekek = {
 // The rendering of the transcript and the report: English when the run speaks
 // English, else the console's bytes (a Hungarian page shows them as the
 // console prints them, and scripts read them so).
-inline nyelv atirat_nyelve() { return nyelve == nyelv::angol ? nyelv::angol : nyelv::konzol; }
-// Sets nyelve for a scope and puts the earlier one back: a text made in
-// another rendering than its neighbours (the page's transcript in the
-// console's bytes beside its panels in Hungarian), from the same facts.
-class nyelven {
- public:
-  explicit nyelven(nyelv ny) : elozo_(nyelve) { nyelve = ny; }
-  ~nyelven() { nyelve = elozo_; }
-  nyelven(const nyelven&) = delete;
-  nyelven& operator=(const nyelven&) = delete;
-
- private:
-  nyelv elozo_;
-};
-// A text of the transcript or the report, in atirat_nyelve().
+inline nyelv atirat_nyelv() { return nyelve == nyelv::angol ? nyelv::angol : nyelv::konzol; }
+// A text of the transcript or the report, in atirat_nyelv().
 inline std::string atirat_szoveg(szk kulcs, std::initializer_list<ertek> ertekek = {}) {
-  return uzenet(atirat_nyelve(), kulcs, ertekek);
+  return uzenet(atirat_nyelv(), kulcs, ertekek);
 }
 
 // A template filled as uzenet fills one (for the tests and the page's texts).

@@ -106,7 +106,7 @@ TEST(Elemzes, TheSameFactsInEveryLanguage) {
   elemzes_adatok adatok;
   std::string konzol;
   {
-    nyelven en(nyelv::angol);
+    nyelve = nyelv::angol;
     EXPECT_EQ(elemzes(fuggosegek, adatok),
               "DEPENDENCY PRESERVATION: NO\n"
               "  not implied by the projections: E->H\n"
@@ -116,14 +116,15 @@ TEST(Elemzes, TheSameFactsInEveryLanguage) {
               "SUB-SCHEMAS:\n"
               "  1. {E,F,G}: 2NF (not 3NF: F->G, F is not a superkey, G is not prime)\n"
               "  2. {H,I,J}: 1NF (not 2NF: H->J, H is a proper part of a key, J is not prime)\n");
+    nyelve = nyelv::konzol;
   }
-  EXPECT_EQ(nyelve, nyelv::konzol);
   konzol = elemzes_szoveg(adatok);
   EXPECT_EQ(konzol, elemzes(fuggosegek));
   EXPECT_NE(konzol.find("  1. {E,F,G}: 2NF (nem 3NF: F->G, F nem szuperkulcs, G nem elsodleges)\n"), std::string::npos)
       << konzol;
-  nyelven hu(nyelv::magyar);
+  nyelve = nyelv::magyar;
   const std::string magyar = elemzes_szoveg(adatok);
+  nyelve = nyelv::konzol;
   for (const char* sor : {"FÜGGŐSÉGŐRZÉS: NEM\n", "  nem következik a vetületekből: E->H\n",
                           "ELSŐDLEGES ATTRIBÚTUMOK: E, I\n", "MINIMÁLIS FEDÉS: E->F; F->G; H->J; E->H\n",
                           "RÉSZSÉMÁK:\n", "G nem elsődleges"}) {
