@@ -42,9 +42,30 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek) {
 bool keretes_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::vector<fuggoseg>& fedes,
                    std::string& ok) {
   if (minimalis_fedes(oszlopok, fuggosegek, fedes_keret, fedes)) return true;
-  ok = "nem keszult el: " + std::to_string(fuggosegek.size()) + " fuggoseg, a kiszamitas kerete (2^" +
-       std::to_string(fedes_keret_kitevo) + " lepes) ehhez nem eleg";
+  ok = uzenet(szk::elemzes_fedes_nincs, {{"n", fuggosegek.size()}, {"kitevo", fedes_keret_kitevo}});
   return false;
+}
+
+namespace {
+// The line's words when 4NF is not decided for sub-schema i: " (...)".
+std::string negyes_nem_dontott(const elemzes_adatok& adatok, std::size_t i) {
+  const std::size_t szeles = adatok.reszsemak[i].size();
+  return uzenet(static_cast<int>(szeles) > negyes_hatar ? szk::negyes_nem_dontott_szeles : szk::negyes_nem_dontott_keret,
+                {{"n", szeles}, {"hatar", negyes_hatar}, {"kitevo", negyes_keret_kitevo}});
+}
+}  // namespace
+
+std::string nem_dontott_ok(const elemzes_adatok& adatok, std::size_t i) {
+  if (adatok.normalformak[i].negyes == -1) {
+    // The grader's reason when 4NF is claimed: the words inside " (...)".
+    const std::string ok = negyes_nem_dontott(adatok, i);
+    return ok.substr(2, ok.size() - 3);
+  }
+  if (adatok.normalformak[i].szint != 0) return "";
+  const std::size_t szeles = adatok.reszsemak[i].size();
+  if (adatok.keret_fogyott[i] != 0)
+    return uzenet(szk::elemzes_nem_dontott_keret, {{"n", szeles}, {"kitevo", nf_keret_kitevo}});
+  return uzenet(szk::elemzes_nem_dontott_szeles, {{"n", szeles}, {"hatar", szeles_hatar}});
 }
 
 std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& adatok) {
@@ -53,53 +74,22 @@ std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& 
   const std::vector<fuggoseg>& fuggosegek = funkcionalis(mind_fuggoseg, tar);
   const bool tobberteku = &fuggosegek != &mind_fuggoseg;
   std::uint64_t negyes_keret = std::uint64_t{1} << negyes_keret_kitevo;
+  adatok = elemzes_adatok();
   adatok.reszsemak = reszsemak();
+  adatok.fuggosegek = fuggosegek;
   const std::vector<std::vector<int>>& semak = adatok.reszsemak;
-  std::string s;
 
   // The cover first: its closures are the dependencies' own, over fewer left sides.
-  std::vector<fuggoseg> fedes;
   std::string nincs_fedes;
-  const bool van_fedes = keretes_fedes(n, fuggosegek, fedes, nincs_fedes);
-  const std::vector<fuggoseg>& lezaro_fuggosegei = van_fedes ? fedes : fuggosegek;
+  adatok.van_fedes = keretes_fedes(n, fuggosegek, adatok.fedes, nincs_fedes);
+  const std::vector<fuggoseg>& lezaro_fuggosegei = adatok.van_fedes ? adatok.fedes : fuggosegek;
 
   {
     lezaro lez(n, lezaro_fuggosegei);
     adatok.megorzott = megorzott(n, lez, fuggosegek, semak);
   }
-  const std::vector<bool>& m = adatok.megorzott;
-  const bool mind_megorzott = std::all_of(m.begin(), m.end(), [](bool b) { return b; });
-  s += std::string("FUGGOSEGORZES: ") + (mind_megorzott ? "IGEN" : "NEM") + "\n";
-  for (std::size_t i = 0; i < m.size(); ++i)
-    if (!m[i]) s += "  nem kovetkezik a vetuletekbol: " + fuggoseg_szoveg(fuggosegek[i]) + "\n";
-
   adatok.kulcsok = kulcsok(n, fuggosegek, kulcs_korlat);
-  const kulcsok_eredmeny& k = adatok.kulcsok;
-  s += "KULCSOK: ";
-  for (std::size_t i = 0; i < k.kulcsok.size() && i < kulcs_lista; ++i)
-    s += (i ? ", " : "") + halmaz_szoveg(k.kulcsok[i]);
-  s += "\n";
-  if (!k.teljes)
-    s += "  a kereses " + std::to_string(kulcs_korlat) + " kulcsnal megallt: a lista nem teljes\n";
-  else if (k.kulcsok.size() > kulcs_lista)
-    s += "  es meg " + std::to_string(k.kulcsok.size() - kulcs_lista) + " kulcs\n";
-  halmaz kulcsokban = ures(n);  // a thousand keys of 8,000 columns: no list of them all
-  for (const auto& kulcs : k.kulcsok)
-    for (int c : kulcs) tesz(kulcsokban, c);
-  const std::vector<int> elsodleges = elemei(kulcsokban);
-  s += "ELSODLEGES ATTRIBUTUMOK: " + (elsodleges.empty() ? std::string("-") : nevsor(elsodleges, ", ")) +
-       (k.teljes ? "" : " (legalabb ezek)") + "\n";
 
-  s += "MINIMALIS FEDES: ";
-  if (!van_fedes) {
-    s += nincs_fedes + "\n";
-  } else {
-    for (std::size_t i = 0; i < fedes.size(); ++i) s += (i ? "; " : "") + fuggoseg_szoveg(fedes[i]);
-    s += (fedes.empty() ? "-\n" : "\n");
-  }
-
-  s += "RESZSEMAK:\n";
-  static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};
   // A sub-schema in BCNF is in 4NF, or not, by the multivalued dependencies
   // that hold on it; one named again is decided once.
   std::map<std::vector<int>, normalforma> negyesek;
@@ -110,7 +100,6 @@ std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& 
   std::map<std::vector<int>, normalforma> dontott;
   std::uint64_t munka = 0;
   for (std::size_t i = 0; i < semak.size(); ++i) {
-    s += "  " + std::to_string(i + 1) + ". " + halmaz_szoveg(semak[i]) + ": ";
     auto it = dontott.find(semak[i]);
     if (it == dontott.end()) {
       const std::size_t szeles = semak[i].size();
@@ -119,12 +108,8 @@ std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& 
               ? 0
               : (std::uint64_t{1} << szeles) * (lez.csoportok() + ures(n).size() + 1);
       if (munka + ara > nf_keret) {
-        const std::string ok = "nem dontott: " + std::to_string(szeles) +
-                               " attributum, a pontos vizsgalatok kozos kerete (2^" +
-                               std::to_string(nf_keret_kitevo) + " lepes) ehhez mar nem eleg";
-        s += ok + "\n";
         adatok.normalformak.emplace_back();  // not decided: nothing to explain
-        adatok.nem_dontott.push_back(ok);
+        adatok.keret_fogyott.push_back(1);
         continue;
       }
       munka += ara;
@@ -140,14 +125,57 @@ std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& 
       nf = n4->second;
     }
     adatok.normalformak.push_back(nf);
+    adatok.keret_fogyott.push_back(0);
+  }
+  for (std::size_t i = 0; i < semak.size(); ++i) adatok.nem_dontott.push_back(nem_dontott_ok(adatok, i));
+  return elemzes_szoveg(adatok);
+}
+
+std::string elemzes_szoveg(const elemzes_adatok& adatok) {
+  const std::vector<fuggoseg>& fuggosegek = adatok.fuggosegek;
+  const std::vector<std::vector<int>>& semak = adatok.reszsemak;
+  std::string s;
+  const std::vector<bool>& m = adatok.megorzott;
+  const bool mind_megorzott = std::all_of(m.begin(), m.end(), [](bool b) { return b; });
+  s += uzenet(mind_megorzott ? szk::elemzes_orzes_igen : szk::elemzes_orzes_nem) + "\n";
+  for (std::size_t i = 0; i < m.size(); ++i)
+    if (!m[i]) s += uzenet(szk::elemzes_nem_kovetkezik, {{"fuggoseg", fuggoseg_szoveg(fuggosegek[i])}}) + "\n";
+
+  const kulcsok_eredmeny& k = adatok.kulcsok;
+  std::string lista;
+  for (std::size_t i = 0; i < k.kulcsok.size() && i < kulcs_lista; ++i)
+    lista += (i ? ", " : "") + halmaz_szoveg(k.kulcsok[i]);
+  s += uzenet(szk::elemzes_kulcsok, {{"kulcsok", lista}}) + "\n";
+  if (!k.teljes)
+    s += uzenet(szk::elemzes_kereses_megallt, {{"korlat", kulcs_korlat}}) + "\n";
+  else if (k.kulcsok.size() > kulcs_lista)
+    s += uzenet(szk::elemzes_meg_kulcs, {{"n", k.kulcsok.size() - kulcs_lista}}) + "\n";
+  const int n = ymax;
+  halmaz kulcsokban = ures(n);  // a thousand keys of 8,000 columns: no list of them all
+  for (const auto& kulcs : k.kulcsok)
+    for (int c : kulcs) tesz(kulcsokban, c);
+  const std::vector<int> elsodleges = elemei(kulcsokban);
+  s += uzenet(szk::elemzes_elsodleges, {{"attributumok", elsodleges.empty() ? std::string("-") : nevsor(elsodleges, ", ")}}) +
+       (k.teljes ? "" : uzenet(szk::elemzes_legalabb)) + "\n";
+
+  std::string fedes;
+  if (!adatok.van_fedes) {
+    fedes = uzenet(szk::elemzes_fedes_nincs, {{"n", fuggosegek.size()}, {"kitevo", fedes_keret_kitevo}});
+  } else {
+    for (std::size_t i = 0; i < adatok.fedes.size(); ++i) fedes += (i ? "; " : "") + fuggoseg_szoveg(adatok.fedes[i]);
+    if (adatok.fedes.empty()) fedes = "-";
+  }
+  s += uzenet(szk::elemzes_fedes, {{"fedes", fedes}}) + "\n";
+
+  s += uzenet(szk::elemzes_reszsemak) + "\n";
+  static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};
+  for (std::size_t i = 0; i < semak.size(); ++i) {
+    s += "  " + std::to_string(i + 1) + ". " + halmaz_szoveg(semak[i]) + ": ";
+    const normalforma& nf = adatok.normalformak[i];
     if (nf.szint == 0) {
-      const std::string ok = "nem dontott: " + std::to_string(semak[i].size()) + " attributum, a pontos vizsgalat " +
-                             std::to_string(szeles_hatar) + " attributumig keszul";
-      s += ok + "\n";
-      adatok.nem_dontott.push_back(ok);
+      s += nem_dontott_ok(adatok, i) + "\n";
       continue;
     }
-    adatok.nem_dontott.emplace_back();
     if (nf.negyes == 1) {
       s += uzenet(szk::negyes_nf) + "\n";
       continue;
@@ -155,22 +183,14 @@ std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& 
     s += nevek[nf.szint];
     if (nf.negyes == 0)
       s += uzenet(szk::nem_negyes_nf, {{"x", nevsor(nf.x4, ",")}, {"w", nevsor(nf.w4, ",")}});
-    if (nf.negyes == -1) {
-      const std::string ok =
-          uzenet(static_cast<int>(semak[i].size()) > negyes_hatar ? szk::negyes_nem_dontott_szeles
-                                                                  : szk::negyes_nem_dontott_keret,
-                 {{"n", semak[i].size()}, {"hatar", negyes_hatar}, {"kitevo", negyes_keret_kitevo}});
-      s += ok;
-      // The grader's reason when 4NF is claimed: the words inside " (...)".
-      adatok.nem_dontott.back() = ok.substr(2, ok.size() - 3);
-    }
+    if (nf.negyes == -1) s += negyes_nem_dontott(adatok, i);
     if (nf.szint < 4) {
       const std::string x = nevsor(nf.x, ","), a = nev_szoveg(nf.a);
-      s += std::string(" (nem ") + nevek[nf.szint + 1] + ": " + x + "->" + a + ", ";
-      if (nf.szint == 3) s += x + " nem szuperkulcs";
-      if (nf.szint == 2) s += x + " nem szuperkulcs, " + a + " nem elsodleges";
-      if (nf.szint == 1) s += x + " egy kulcs valodi resze, " + a + " nem elsodleges";
-      s += ")";
+      std::string ok = uzenet(szk::elemzes_nem_szuperkulcs, {{"x", x}});
+      if (nf.szint == 2) ok += ", " + uzenet(szk::elemzes_nem_elsodleges, {{"a", a}});
+      if (nf.szint == 1)
+        ok = uzenet(szk::elemzes_kulcs_resze, {{"x", x}}) + ", " + uzenet(szk::elemzes_nem_elsodleges, {{"a", a}});
+      s += uzenet(szk::elemzes_serto, {{"nf", nevek[nf.szint + 1]}, {"fuggoseg", x + "->" + a}, {"ok", ok}});
     }
     s += "\n";
   }

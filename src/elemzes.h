@@ -12,17 +12,28 @@
 std::string elemzes(const std::vector<fuggoseg>& fuggosegek);
 
 // The facts the analysis printed, for a mode that explains or grades them
-// without finding them again.
+// without finding them again, and for words in another language.
 struct elemzes_adatok {
   std::vector<std::vector<int>> reszsemak;  // as reszsemak() gives them
+  std::vector<fuggoseg> fuggosegek;         // the functional ones, as megorzott counts them
   std::vector<bool> megorzott;              // per dependency
   kulcsok_eredmeny kulcsok;
+  bool van_fedes = false;                   // the cover was made within its budget
+  std::vector<fuggoseg> fedes;
   std::vector<normalforma> normalformak;    // per sub-schema; szint 0: not decided
+  std::vector<char> keret_fogyott;          // per sub-schema: not decided as the shared budget ran out
   // Per sub-schema: its line's text when not decided, else "" (for a BCNF one
   // whose 4NF is not decided, why not).
   std::vector<std::string> nem_dontott;
 };
+// Finds the facts into adatok and returns them worded in this run's language.
 std::string elemzes(const std::vector<fuggoseg>& fuggosegek, elemzes_adatok& adatok);
+// The facts of adatok worded in this run's language (nyelve), found again by
+// nothing: a page shows the same analysis in another language at this cost.
+std::string elemzes_szoveg(const elemzes_adatok& adatok);
+// Why sub-schema i was not decided (or, in BCNF, its 4NF), in this run's
+// language; "" when it was.
+std::string nem_dontott_ok(const elemzes_adatok& adatok, std::size_t i);
 
 // The minimal cover within the analysis's budget of closure work, as
 // MINIMALIS FEDES has it: false when the budget does not suffice, with why in

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "szoveg.h"
 #include "tabla.h"
 
 #include <algorithm>
@@ -33,20 +34,20 @@ namespace fs = std::filesystem;
 
 std::string ok_szoveg(int hibakod) {
   switch (hibakod) {
-    case ENOENT: return "nincs ilyen fajl vagy mappa";
+    case ENOENT: return uzenet(szk::fut_ok_nincs);
     case EACCES:
-    case EPERM: return "nincs hozza jogosultsag";
-    case ENOTDIR: return "az utvonal egyik tagja nem mappa";
-    case EISDIR: return "ez egy mappa, nem fajl";
-    case EROFS: return "csak olvashato fajlrendszer";
-    case ENAMETOOLONG: return "tul hosszu nev";
+    case EPERM: return uzenet(szk::fut_ok_jog);
+    case ENOTDIR: return uzenet(szk::fut_ok_nem_mappa);
+    case EISDIR: return uzenet(szk::fut_ok_mappa);
+    case EROFS: return uzenet(szk::fut_ok_csak_olvashato);
+    case ENAMETOOLONG: return uzenet(szk::fut_ok_hosszu_nev);
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-      return "megtelt a lemez";
-    case EEXIST: return "a fajl mar letezik";
-    case EIO: return "be- vagy kimeneti hiba";
+      return uzenet(szk::fut_ok_lemez);
+    case EEXIST: return uzenet(szk::fut_ok_letezik);
+    case EIO: return uzenet(szk::fut_ok_io);
     default: return std::strerror(hibakod);
   }
 }
@@ -77,17 +78,19 @@ void cr_elhagy(std::string& s) {
 }
 
 bool bemenet_olvas(std::string& hiba) {
-  const std::string fajl = "a(z) " + idez(input, false) + " inputfajl nem olvashato: ";
+  const auto nem_olvashato = [](int kod) {
+    return uzenet(szk::fut_input_olvashatatlan, {{"fajl", idez(input, false)}, {"ok", ok_szoveg(kod)}});
+  };
   std::error_code ec;
   if (fs::is_directory(fs::path(input), ec)) {
-    hiba = fajl + ok_szoveg(EISDIR);
+    hiba = nem_olvashato(EISDIR);
     return false;
   }
   errno = 0;
 #ifdef _WIN32
   std::ifstream be(fs::path(input), std::ios::binary);
   if (!be) {
-    hiba = fajl + ok_szoveg(errno != 0 ? errno : ENOENT);
+    hiba = nem_olvashato(errno != 0 ? errno : ENOENT);
     return false;
   }
   // Bytes read into p (at most n), 0 at the end, -1 on an error.
@@ -101,7 +104,7 @@ bool bemenet_olvas(std::string& hiba) {
   // the verdict would be given on what came before it.
   const int fd = open(input.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    hiba = fajl + ok_szoveg(errno);
+    hiba = nem_olvashato(errno);
     return false;
   }
   struct zaro {
@@ -119,8 +122,8 @@ bool bemenet_olvas(std::string& hiba) {
   // the system's out-of-memory killer ends the program, and others with it.
   const std::size_t korlat = bemenet_korlat();
   const auto tul_nagy = [&](std::uintmax_t legalabb) {
-    hiba = "a(z) " + idez(input, false) + " inputfajl tul nagy: legalabb " + std::to_string(legalabb) +
-           " bajt, ezen a gepen legfeljebb " + std::to_string(korlat) + " bajtos bemenet fer el a memoriaban";
+    hiba = uzenet(szk::fut_input_tul_nagy,
+                  {{"fajl", idez(input, false)}, {"meret", std::to_string(legalabb)}, {"korlat", korlat}});
     return false;
   };
   std::string s;
@@ -136,7 +139,7 @@ bool bemenet_olvas(std::string& hiba) {
     if (s.size() > korlat) return tul_nagy(s.size());
   }
   if (n < 0) {
-    hiba = fajl + ok_szoveg(errno != 0 ? errno : EIO);
+    hiba = nem_olvashato(errno != 0 ? errno : EIO);
     return false;
   }
   bemenet(std::move(s));
@@ -146,12 +149,11 @@ bool bemenet_olvas(std::string& hiba) {
 bool betolt(std::string& hiba) {
   if (!bemenet_olvas(hiba)) return false;
   if (output.empty()) {
-    hiba = "az outputfajl neve ures; adjon meg egy fajlnevet a jelentesnek!";
+    hiba = uzenet(szk::fut_output_ures);
     return false;
   }
   if (ugyanaz_e(input, output)) {
-    hiba = "a(z) " + idez(output, false) + " outputfajl maga az inputfajl; a jelentes felulirna. " +
-           "Adjon meg mas nevet az outputfajlnak!";
+    hiba = uzenet(szk::fut_output_input, {{"fajl", idez(output, false)}});
     return false;
   }
   return true;
@@ -168,7 +170,7 @@ namespace {
 // followed by an LF, and a final LF is followed by an empty line of its own:
 // the copy is the input plus one LF.
 std::string itelet_szoveg(bool vesztesegmentes, const std::string& elemzes) {
-  return std::string("\n\n") + (vesztesegmentes ? "" : "nem ") + "vesztes\xE9" "gmentes" +
+  return "\n\n" + atirat_szoveg(vesztesegmentes ? szk::fut_jelentes_igen : szk::fut_jelentes_nem) +
          (elemzes.empty() ? "" : "\n\n" + elemzes);
 }
 }  // namespace
@@ -551,7 +553,7 @@ bool reszekbe(const std::string& nev, const reszek& r, std::string& hiba) {
   std::size_t hol = 0;
   const int kod = irasok(v, hol);
   if (kod == 0) return true;
-  hiba = "a(z) " + idez(nev, false) + " outputfajl nem irhato: " + ok_szoveg(kod);
+  hiba = uzenet(szk::fut_output_nem_irhato, {{"fajl", idez(nev, false)}, {"ok", ok_szoveg(kod)}});
   return false;
 }
 }  // namespace
@@ -604,15 +606,15 @@ bool fajlokba(const std::vector<std::pair<std::string, std::string_view>>& fajlo
   std::size_t hol = 0;
   const int kod = irasok(v, hol);
   if (kod == 0) return true;
-  hiba = "a(z) " + idez(fajlok[hol].first, false) + " fajl nem irhato: " + ok_szoveg(kod);
+  hiba = uzenet(szk::fut_fajl_nem_irhato, {{"fajl", idez(fajlok[hol].first, false)}, {"ok", ok_szoveg(kod)}});
   return false;
 }
 
 std::string itelet_sor(bool vesztesegmentes) {
-  return vesztesegmentes ? "VESZTESEGMENTES\n" : "NEM VESZTESEGMENTES\n";
+  return atirat_szoveg(vesztesegmentes ? szk::itelet_igen : szk::itelet_nem) + "\n";
 }
 
-std::string keletkezett_sor() { return "\nAz eredmeny a(z) " + idez(output, false) + " fajlban keletkezett.\n\n"; }
+std::string keletkezett_sor() { return "\n" + atirat_szoveg(szk::keletkezett, {{"fajl", idez(output, false)}}) + "\n\n"; }
 
 std::string uzenet_szoveg(const std::string& uzenet) {
   std::string s;

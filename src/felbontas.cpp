@@ -35,18 +35,18 @@ bool harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& 
   std::vector<fuggoseg> fedes;
   std::string ok;
   if (!keretes_fedes(oszlopok, fuggosegek, fedes, ok)) {
-    hiba = "a 3NF felbontas a minimalis fedesbol keszulne, de a fedes " + ok;
+    hiba = uzenet(szk::felb_3nf_fedes, {{"ok", ok}});
     return false;
   }
   fb = felbontas();
   const halmaz u = mind(oszlopok);
   std::string& s = fb.lepesek;
-  s += "3NF FELBONTAS (szintezis a minimalis fedesbol)\n";
-  s += "SEMA: " + halmaz_szoveg(elemei(u)) + "\n";
+  s += uzenet(szk::felb_3nf_cim) + "\n";
+  s += uzenet(szk::felb_sema, {{"sema", halmaz_szoveg(elemei(u))}}) + "\n";
 
-  s += "MINIMALIS FEDES: ";
-  for (std::size_t i = 0; i < fedes.size(); ++i) s += (i ? "; " : "") + fuggoseg_szoveg(fedes[i]);
-  s += fedes.empty() ? "-\n" : "\n";
+  std::string lista;
+  for (std::size_t i = 0; i < fedes.size(); ++i) lista += (i ? "; " : "") + fuggoseg_szoveg(fedes[i]);
+  s += uzenet(szk::elemzes_fedes, {{"fedes", fedes.empty() ? "-" : lista}}) + "\n";
 
   // One sub-schema per left side, in the order the left sides first appear in
   // the cover; the cover keeps each left side in header order, so equal ones compare equal.
@@ -63,7 +63,7 @@ bool harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& 
     }
   }
   std::vector<std::vector<int>> semak;
-  s += std::string("BAL OLDALANKENT:") + (balok.empty() ? " -" : "") + "\n";
+  s += uzenet(szk::felb_bal_oldalankent) + (balok.empty() ? " -" : "") + "\n";
   for (std::size_t i = 0; i < balok.size(); ++i) {
     std::vector<int> r = balok[i];
     r.insert(r.end(), jobbak[i].begin(), jobbak[i].end());
@@ -77,11 +77,11 @@ bool harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& 
   for (std::size_t i = 0; i < semak.size() && kulcsos == semak.size(); ++i)
     if (resze(u, lez(halmazzal(oszlopok, semak[i])))) kulcsos = i;
   if (kulcsos < semak.size()) {
-    s += "KULCS: " + sorszamozva(kulcsos, semak[kulcsos]) + " tartalmaz kulcsot\n";
+    s += uzenet(szk::felb_kulcs_van, {{"sema", sorszamozva(kulcsos, semak[kulcsos])}}) + "\n";
   } else {
     // The key the analysis lists first: fewest attributes, then header order.
     semak.push_back(kulcsok(oszlopok, fuggosegek, kulcs_korlat).kulcsok.front());
-    s += "KULCS: egyik sem tartalmaz kulcsot, hozzaadva: " + sorszamozva(semak.size() - 1, semak.back()) + "\n";
+    s += uzenet(szk::felb_kulcs_hozzaadva, {{"sema", sorszamozva(semak.size() - 1, semak.back())}}) + "\n";
   }
 
   // Dropped: a sub-schema inside another, or equal to an earlier one. Each is
@@ -121,13 +121,13 @@ bool harmadik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& 
         j = k;
         break;
       }
-    s += "ELHAGYVA: " + sorszamozva(i, semak[i]) + ", resze ennek: " + sorszamozva(j, semak[j]) + "\n";
+    s += uzenet(szk::felb_elhagyva, {{"sema", sorszamozva(i, semak[i])}, {"masik", sorszamozva(j, semak[j])}}) + "\n";
     volt = true;
   }
-  if (!volt) s += "ELHAGYVA: -\n";
+  if (!volt) s += uzenet(szk::felb_elhagyva_semmi) + "\n";
   for (std::size_t i = 0; i < n; ++i)
     if (!elhagy[i]) fb.semak.push_back(semak[i]);
-  s += "FELBONTAS: " + felsorolas(fb.semak) + "\n";
+  s += uzenet(szk::felb_felbontas, {{"semak", felsorolas(fb.semak)}}) + "\n";
   return true;
 }
 
@@ -170,9 +170,10 @@ struct bonto {
       if (!std::binary_search(elso.begin(), elso.end(), c) || std::binary_search(x.begin(), x.end(), c))
         masodik.push_back(c);
     const std::string xs = nevsor(x, ",");
-    s += "nem BCNF: " + fuggoseg_szoveg({x, y}) + ", " + (x.empty() ? std::string("{}") : xs) +
-         " nem szuperkulcs\n";
-    s += "  szetvalik: " + cimke + ".1. " + halmaz_szoveg(elso) + " es " + cimke + ".2. " + halmaz_szoveg(masodik) +
+    s += uzenet(szk::felb_nem_bcnf, {{"fuggoseg", fuggoseg_szoveg({x, y})}, {"x", x.empty() ? std::string("{}") : xs}}) +
+         "\n";
+    s += uzenet(szk::felbontas_szetvalik,
+                {{"c1", cimke + ".1."}, {"r1", halmaz_szoveg(elso)}, {"c2", cimke + ".2."}, {"r2", halmaz_szoveg(masodik)}}) +
          "\n";
     bont(elso, cimke + ".1");
     bont(masodik, cimke + ".2");
@@ -185,15 +186,12 @@ bool bcnf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, 
   const std::vector<int> r = elemei(mind(oszlopok));
   // Every part is a subset of the schema: when the schema can be tested, so can they.
   if (r.size() > static_cast<std::size_t>(szeles_hatar)) {
-    hiba = "a BCNF felbontas legfeljebb " + std::to_string(szeles_hatar) + " attributumos semara keszul, ez " +
-           std::to_string(r.size()) +
-           " attributumos: a reszsemak vetitett fuggosegeinek pontos vizsgalata az attributumok szamaval "
-           "exponencialis.\nA 3NF felbontas (--felbont 3NF) ekkora semara is elkeszul.";
+    hiba = uzenet(szk::felb_bcnf_szeles, {{"hatar", szeles_hatar}, {"n", r.size()}});
     return false;
   }
   fb = felbontas();
-  fb.lepesek += "BCNF FELBONTAS (bontas az elso serto fuggoseg menten)\n";
-  fb.lepesek += "SEMA: " + halmaz_szoveg(r) + "\n";
+  fb.lepesek += uzenet(szk::felb_bcnf_cim) + "\n";
+  fb.lepesek += uzenet(szk::felb_sema, {{"sema", halmaz_szoveg(r)}}) + "\n";
   // The closures of the minimal cover (when it is made within its budget)
   // are those of the dependencies, over fewer left sides.
   std::vector<fuggoseg> fedes;
@@ -203,18 +201,16 @@ bool bcnf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, 
   bonto b{oszlopok, lezaro(oszlopok, zaro), fb};
   b.bont(r, "1");
   if (b.kifogyott) {
-    hiba = "a BCNF felbontas nem keszult el: a reszsemak vetitett fuggosegeinek pontos vizsgalatahoz a kerete (2^" +
-           std::to_string(bcnf_keret_kitevo) + " lepes) nem eleg, a munka az attributumok szamaval exponencialis.\n"
-           "A 3NF felbontast (--felbont 3NF) ez nem korlatozza.";
+    hiba = uzenet(szk::felb_bcnf_keret, {{"kitevo", bcnf_keret_kitevo}});
     return false;
   }
-  fb.lepesek += "FELBONTAS: " + felsorolas(fb.semak) + "\n";
+  fb.lepesek += uzenet(szk::felb_felbontas, {{"semak", felsorolas(fb.semak)}}) + "\n";
   lezaro lez(oszlopok, zaro);
   const std::vector<bool> m = megorzott(oszlopok, lez, fuggosegek, fb.semak);
   std::string elveszett;
   for (std::size_t i = 0; i < m.size(); ++i)
     if (!m[i]) elveszett += (elveszett.empty() ? "" : "; ") + fuggoseg_szoveg(fuggosegek[i]);
-  fb.lepesek += "ELVESZETT FUGGOSEGEK: " + (elveszett.empty() ? std::string("-") : elveszett) + "\n";
+  fb.lepesek += uzenet(szk::felb_elveszett, {{"fuggosegek", elveszett.empty() ? std::string("-") : elveszett}}) + "\n";
   return true;
 }
 
@@ -269,20 +265,20 @@ bool negyedik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& 
   }
   fb = felbontas();
   fb.lepesek += uzenet(szk::felbontas_negyes_cim) + "\n";
-  fb.lepesek += "SEMA: " + halmaz_szoveg(r) + "\n";
+  fb.lepesek += uzenet(szk::felb_sema, {{"sema", halmaz_szoveg(r)}}) + "\n";
   negyes_bonto b{oszlopok, fuggosegek, fb, std::uint64_t{1} << negyes_keret_kitevo};
   if (!b.bont(r, "1")) {
     hiba = uzenet(szk::felbontas_negyes_keret, {{"kitevo", negyes_keret_kitevo}});
     return false;
   }
-  fb.lepesek += "FELBONTAS: " + felsorolas(fb.semak) + "\n";
+  fb.lepesek += uzenet(szk::felb_felbontas, {{"semak", felsorolas(fb.semak)}}) + "\n";
   std::vector<fuggoseg> tar;
   const std::vector<fuggoseg>& fd = funkcionalis(fuggosegek, tar);
   const std::vector<bool> m = megorzott(oszlopok, fd, fb.semak);
   std::string elveszett;
   for (std::size_t i = 0; i < m.size(); ++i)
     if (!m[i]) elveszett += (elveszett.empty() ? "" : "; ") + fuggoseg_szoveg(fd[i]);
-  fb.lepesek += "ELVESZETT FUGGOSEGEK: " + (elveszett.empty() ? std::string("-") : elveszett) + "\n";
+  fb.lepesek += uzenet(szk::felb_elveszett, {{"fuggosegek", elveszett.empty() ? std::string("-") : elveszett}}) + "\n";
   return true;
 }
 
@@ -306,8 +302,7 @@ bool felbont(int fajta, std::string& lepesek, std::string& uj, std::string& hiba
   if (!fuggosegek_be(fuggosegek, hiba)) return false;
   olvasatlan_jelez();  // as every mode does: lines of the input not read are named
   if (ymax < 2) {
-    hiba = "a(z) " + idez(input, false) + " fajlban nincs egy attributum sem: nincs mit felbontani. Az elso sorba irja a " +
-           "sema attributumait, vesszovel elvalasztva!";
+    hiba = uzenet(szk::felb_nincs_attributum, {{"fajl", idez(input, false)}});
     return false;
   }
   felbontas fb;
@@ -357,24 +352,22 @@ std::string jelentes_neve(const std::string& fajl) {
 bool felbontas_fut(int fajta, std::string& hiba) {
   const std::string fajl = output, jelentes = jelentes_neve(output);
   if (fajl.empty()) {
-    hiba = "az outputfajl neve ures; adjon meg egy fajlnevet a felbontasnak!";
+    hiba = uzenet(szk::felb_output_ures);
     return false;
   }
   if (ugyanaz_e(input, fajl)) {
-    hiba = "a(z) " + idez(fajl, false) + " outputfajl maga az inputfajl; a felbontas felulirna. " +
-           "Adjon meg mas nevet az outputfajlnak!";
+    hiba = uzenet(szk::felb_output_input, {{"fajl", idez(fajl, false)}});
     return false;
   }
   if (ugyanaz_e(input, jelentes) || ugyanaz_e(fajl, jelentes)) {
-    hiba = "a(z) " + idez(jelentes, false) + " fajl, ahova a felbontas jelentese kerulne, maga az " +
-           (ugyanaz_e(input, jelentes) ? "inputfajl" : "outputfajl") + "; adjon meg mas nevet az outputfajlnak!";
+    hiba = uzenet(ugyanaz_e(input, jelentes) ? szk::felb_jelentes_input : szk::felb_jelentes_output,
+                  {{"fajl", idez(jelentes, false)}});
     return false;
   }
   // The report is written last, after the decomposition file and the test:
   // one that cannot be is named before anything is written.
   if (const int kod = irhatatlan(jelentes); kod != 0) {
-    hiba = "a(z) " + idez(jelentes, false) + " fajl, ahova a felbontas jelentese kerulne, nem irhato: " +
-           ok_szoveg(kod) + "; adjon meg mas nevet az outputfajlnak!";
+    hiba = uzenet(szk::felb_jelentes_nem_irhato, {{"fajl", idez(jelentes, false)}, {"ok", ok_szoveg(kod)}});
     return false;
   }
   output = jelentes;  // betolt refuses a report that names the input
@@ -383,7 +376,7 @@ bool felbontas_fut(int fajta, std::string& hiba) {
   if (!felbont(fajta, lepesek, uj, hiba)) return false;
   ki(lepesek);
   if (!fajlba(fajl, uj, "", hiba)) return false;
-  ki("\nA felbontas a(z) " + idez(fajl, false) + " fajlba kerult; a vizsgalata:\n\n");
+  ki("\n" + uzenet(szk::felb_kerult, {{"fajl", idez(fajl, false)}}) + "\n\n");
   alaphelyzet();
   input = fajl;
   output = jelentes;

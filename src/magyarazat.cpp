@@ -258,8 +258,7 @@ struct illeszto {
 
 // The line that counts the projections not shown.
 std::string elmaradt_vetuletek(std::size_t semak) {
-  return "  a tobbi " + std::to_string(semak - vetulet_korlat) + " reszsema vetulete elmarad (csak az elso " +
-         std::to_string(vetulet_korlat) + ")\n";
+  return uzenet(szk::magy_elmaradt_vetuletek, {{"db", semak - vetulet_korlat}, {"korlat", vetulet_korlat}}) + "\n";
 }
 
 // What the counterexample shows: the instance, its projections, the search of their join.
@@ -271,28 +270,28 @@ struct ellenpelda_adatai {
 template <class K>
 void ellenpelda_ir(K& s, const ellenpelda_adatai& e, const std::vector<std::vector<int>>& semak,
                    vetuletek_t& vetuletek, const illeszto& il) {
-  s += "ELLENPELDA:\n";
+  s += uzenet(szk::ellenpelda_fejlec) + "\n";
   fejsor(s, "  ", e.oszlopok);
   for (int r : e.sorok) sor(s, "  ", e.oszlopok, [&](int c) { return cella(r, c); });
   for (std::size_t i = 0; i < semak.size() && i < vetulet_korlat; ++i) {
-    s += "VETULET " + std::to_string(i + 1) + ":\n";
+    s += uzenet(szk::magy_vetulet, {{"n", i + 1}}) + "\n";
     fejsor(s, "  ", semak[i]);
     const std::vector<int>& v = vetuletek.mind(i);
     for (std::size_t k = 0; k < v.size() && k < vetulet_sor_korlat; ++k)
       sor(s, "  ", semak[i], [&](int c) { return cella(v[k], c); });
-    if (v.size() > vetulet_sor_korlat) s += "  es meg " + std::to_string(v.size() - vetulet_sor_korlat) + " sor\n";
+    if (v.size() > vetulet_sor_korlat) s += uzenet(szk::magy_meg_sor, {{"n", v.size() - vetulet_sor_korlat}}) + "\n";
   }
   if (semak.size() > vetulet_korlat) s += elmaradt_vetuletek(semak.size());
-  s += "AZ ILLESZTES UJ SORAI:\n";
+  s += uzenet(szk::magy_illesztes_uj_sorai) + "\n";
   fejsor(s, "  ", e.oszlopok);
   // Each sub-schema's row holds "0" on its own columns, and a "0" never
   // changes: their join is the row of "0"s, which a lossy tableau lacks.
   sor(s, "  ", e.oszlopok, [](int) { return 0; });
   for (const auto& t : il.talalt) sor(s, "  ", e.oszlopok, [&](int c) { return t[static_cast<std::size_t>(c)]; });
   if (il.tobb)
-    s += "  es meg tovabbi uj sorok\n";
+    s += uzenet(szk::magy_meg_tobb_uj_sor) + "\n";
   else if (il.megallt)
-    s += "  a kereses " + std::to_string(illesztes_korlat) + " osszevetes utan megallt: lehet meg tobb uj sor\n";
+    s += uzenet(szk::magy_illesztes_megallt, {{"korlat", illesztes_korlat}}) + "\n";
 }
 
 // ELLENPELDA, its projections and the new rows of their join, appended to s
@@ -338,22 +337,22 @@ void elveszo(hosszu_szoveg& s, const fuggoseg& d, lezaro& lez, const std::vector
   std::vector<vetulet_lepes> lepesek;
   const halmaz z = vetuleteken_at(n, lez, semak, halmazzal(n, x), nullptr, &lepesek);
   const std::vector<int> zk = elemei(z);
-  s += "ELVESZO FUGGOSEG: " + fuggoseg_szoveg(d) + "\n";
-  s += "  " + halmaz_szoveg(x) + "+ a vetuleteken at: ";
+  s += uzenet(szk::magy_elveszo, {{"fuggoseg", fuggoseg_szoveg(d)}}) + "\n";
+  s += uzenet(szk::magy_vetuleteken_at, {{"x", halmaz_szoveg(x)}});
   for (std::size_t i = 0; i < lepesek.size(); ++i)
-    s += (i ? ", " : "") + std::to_string(lepesek[i].reszsema + 1) + ". reszsema ad " + nevsor(lepesek[i].uj, ",");
+    s += (i ? ", " : "") + uzenet(szk::magy_reszsema_ad, {{"n", lepesek[i].reszsema + 1}, {"uj", nevsor(lepesek[i].uj, ",")}});
   if (lepesek.empty()) s += "-";
-  s += " = " + halmaz_szoveg(zk) + ", hianyzik: " + hianyzo(z, y) + "\n";
+  s += uzenet(szk::magy_lezaras_hianyzik, {{"z", halmaz_szoveg(zk)}, {"hianyzik", hianyzo(z, y)}}) + "\n";
 
   const std::vector<int> oszlopok = elemei(mind(n));
   // Symbol 0 ("a") where the rows agree, symbols 1 and 2 elsewhere.
   auto ertek = [&](int sorszam) { return [&z, sorszam](int c) { return van(z, c) ? 0 : sorszam; }; };
-  s += "  ket sor, amely pontosan " + halmaz_szoveg(zk) + " menten egyezik:\n";
+  s += uzenet(szk::magy_ket_sor, {{"z", halmaz_szoveg(zk)}}) + "\n";
   fejsor(s, "    ", oszlopok);
   sor(s, "    ", oszlopok, ertek(1));
   sor(s, "    ", oszlopok, ertek(2));
   for (std::size_t i = 0; i < semak.size() && i < vetulet_korlat; ++i) {
-    s += "  VETULET " + std::to_string(i + 1) + ":\n";
+    s += "  " + uzenet(szk::magy_vetulet, {{"n", i + 1}}) + "\n";
     fejsor(s, "    ", semak[i]);
     sor(s, "    ", semak[i], ertek(1));
     // Inside Z the two rows' projections are one row.
@@ -364,7 +363,7 @@ void elveszo(hosszu_szoveg& s, const fuggoseg& d, lezaro& lez, const std::vector
   std::vector<int> elter;
   for (int c : y)
     if (!van(z, c)) elter.push_back(c);
-  s += "  az illesztes mindket sort tartalmazza: " + nevsor(x, ",") + " egyezik, " + nevsor(elter, ",") + " nem\n";
+  s += uzenet(szk::magy_illesztes_mindket, {{"x", nevsor(x, ",")}, {"elter", nevsor(elter, ",")}}) + "\n";
 }
 
 // KULCSOK LEVEZETESE: each key's closure step by step, then for each of its
@@ -374,15 +373,15 @@ void kulcsok_levezetese(std::string& s, const std::vector<fuggoseg>& fuggosegek,
   const int n = ymax;
   const halmaz u = mind(n);
   const std::vector<int> minden = elemei(u);
-  s += "KULCSOK LEVEZETESE:\n";
+  s += uzenet(szk::magy_kulcsok_levezetese) + "\n";
   std::vector<lezaro::lepes> lepesek;
   for (std::size_t i = 0; i < k.kulcsok.size() && i < levezetett_kulcsok; ++i) {
     const std::vector<int>& kulcs = k.kulcsok[i];
     const halmaz z = lez.lepesekkel(halmazzal(n, kulcs), lepesek);
     s += "  " + halmaz_szoveg(kulcs) + "+: ";
     for (std::size_t j = 0; j < lepesek.size(); ++j)
-      s += (j ? ", " : "") + fuggoseg_szoveg(fuggosegek[static_cast<std::size_t>(lepesek[j].fuggoseg)]) + " ad " +
-           nevsor(lepesek[j].uj, ",");
+      s += (j ? ", " : "") + uzenet(szk::magy_ad, {{"fuggoseg", fuggoseg_szoveg(fuggosegek[static_cast<std::size_t>(lepesek[j].fuggoseg)])},
+                                                   {"uj", nevsor(lepesek[j].uj, ",")}});
     if (lepesek.empty()) s += "-";
     s += " = " + halmaz_szoveg(elemei(z)) + "\n";
     for (int c : kulcs) {
@@ -390,12 +389,15 @@ void kulcsok_levezetese(std::string& s, const std::vector<fuggoseg>& fuggosegek,
       for (int e : kulcs)
         if (e != c) resz.push_back(e);
       const halmaz r = lez(halmazzal(n, resz));
-      s += "    " + nev_szoveg(c) + " nelkul: " + halmaz_szoveg(resz) + "+ = " +
-           halmaz_szoveg(elemei(r)) + ", hianyzik: " + hianyzo(r, minden) + "\n";
+      s += uzenet(szk::magy_nelkul, {{"a", nev_szoveg(c)},
+                                     {"resz", halmaz_szoveg(resz)},
+                                     {"z", halmaz_szoveg(elemei(r))},
+                                     {"hianyzik", hianyzo(r, minden)}}) +
+           "\n";
     }
   }
   if (k.kulcsok.size() > levezetett_kulcsok)
-    s += "  a tobbi kulcs levezetese elmarad (csak az elso " + std::to_string(levezetett_kulcsok) + ")\n";
+    s += uzenet(szk::magy_tobbi_kulcs, {{"korlat", levezetett_kulcsok}}) + "\n";
 }
 
 std::string kulcslista(const std::vector<std::vector<int>>& kulcsok) {
@@ -407,7 +409,7 @@ std::string kulcslista(const std::vector<std::vector<int>>& kulcsok) {
 // NORMALFORMAK LEVEZETESE: for each sub-schema that misses BCNF, why the
 // violating dependency of its first missed form violates it.
 void normalformak(std::string& s, const elemzes_adatok& adatok) {
-  s += "NORMALFORMAK LEVEZETESE:\n";
+  s += uzenet(szk::magy_normalformak) + "\n";
   bool volt = false;
   static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};
   for (std::size_t i = 0; i < adatok.normalformak.size(); ++i) {
@@ -428,19 +430,23 @@ void normalformak(std::string& s, const elemzes_adatok& adatok) {
     if (nf.szint == 0 || nf.szint == 4) continue;
     volt = true;
     const std::string x = halmaz_szoveg(nf.x), a = nev_szoveg(nf.a);
-    s += "  " + std::to_string(i + 1) + ". " + halmaz_szoveg(adatok.reszsemak[i]) + ": nem " + nevek[nf.szint + 1] +
-         ": " + nevsor(nf.x, ",") + "->" + a + "\n";
-    if (nf.szint == 1) {
-      s += "    " + x + " a(z) " + halmaz_szoveg(nf.kulcs) + " kulcs valodi resze, " + a + " ettol a reszetol fugg\n";
-    } else {
-      s += "    " + x + "+ a reszsemaban = " + halmaz_szoveg(nf.x_lezaras) + ", nem szuperkulcs\n";
-    }
-    if (nf.szint <= 2) s += "    " + a + " nem elsodleges: egyik kulcsnak sem resze\n";
+    s += uzenet(szk::magy_nem_nf, {{"n", i + 1},
+                                   {"sema", halmaz_szoveg(adatok.reszsemak[i])},
+                                   {"nf", nevek[nf.szint + 1]},
+                                   {"fuggoseg", nevsor(nf.x, ",") + "->" + a}}) +
+         "\n";
+    if (nf.szint == 1)
+      s += uzenet(szk::magy_kulcs_resze, {{"x", x}, {"kulcs", halmaz_szoveg(nf.kulcs)}, {"a", a}}) + "\n";
+    else
+      s += uzenet(szk::magy_nem_szuperkulcs, {{"x", x}, {"z", halmaz_szoveg(nf.x_lezaras)}}) + "\n";
+    if (nf.szint <= 2) s += uzenet(szk::magy_nem_elsodleges, {{"a", a}}) + "\n";
     if (nf.szint == 2)
-      s += "    " + a + " atmenetileg fugg a kulcstol: " + halmaz_szoveg(nf.kulcsok.front()) + "->" + nevsor(nf.x, ",") +
-           "->" + a + "\n";
-    s += "    a reszsema kulcsai: " + kulcslista(nf.kulcsok);
-    if (nf.kulcsok_szama > nf.kulcsok.size()) s += " es meg " + std::to_string(nf.kulcsok_szama - nf.kulcsok.size()) + " kulcs";
+      s += uzenet(szk::magy_atmeneti,
+                  {{"a", a}, {"lanc", halmaz_szoveg(nf.kulcsok.front()) + "->" + nevsor(nf.x, ",") + "->" + a}}) +
+           "\n";
+    s += uzenet(szk::magy_reszsema_kulcsai, {{"kulcsok", kulcslista(nf.kulcsok)}});
+    if (nf.kulcsok_szama > nf.kulcsok.size())
+      s += uzenet(szk::magy_meg_kulcs, {{"n", nf.kulcsok_szama - nf.kulcsok.size()}});
     s += "\n";
   }
   if (!volt) s += "  -\n";

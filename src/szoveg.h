@@ -53,6 +53,15 @@ struct ertek {
 std::string uzenet(szk kulcs, std::initializer_list<ertek> ertekek = {});
 std::string uzenet(nyelv ny, szk kulcs, std::initializer_list<ertek> ertekek = {});
 
+// The rendering of the transcript and the report: English when the run speaks
+// English, else the console's bytes (a Hungarian page shows them as the
+// console prints them, and scripts read them so).
+inline nyelv atirat_nyelv() { return nyelve == nyelv::angol ? nyelv::angol : nyelv::konzol; }
+// A text of the transcript or the report, in atirat_nyelv().
+inline std::string atirat_szoveg(szk kulcs, std::initializer_list<ertek> ertekek = {}) {
+  return uzenet(atirat_nyelv(), kulcs, ertekek);
+}
+
 // A template filled as uzenet fills one (for the tests and the page's texts).
 std::string kitolt(std::string_view minta, std::initializer_list<ertek> ertekek);
 

@@ -8,6 +8,7 @@
 #include <new>
 #include <unordered_map>
 
+#include "szoveg.h"
 #include "tabla.h"
 
 #ifndef _WIN32
@@ -455,7 +456,7 @@ void tabla_kezd() {
   valtozott_db = xmax - 1;
   elozo_csendes = false;
 
-  ki("KEZDETI TABLAZAT: \n");
+  ki(atirat_szoveg(szk::kezdeti_tablazat) + "\n");
   kiir();
   ki("------------------------------------------\n");
 }

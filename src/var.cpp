@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "fajl.h"
+#include "szoveg.h"
 #include "tabla.h"
 
 #ifdef _WIN32
@@ -150,7 +151,7 @@ void billentyu() {
 }  // namespace
 
 void varj() {
-  ki("A folytatashoz nyomjon meg egy billentyut . . . ");
+  ki(atirat_szoveg(szk::fut_szunet));
   ki_urit();
   if (isatty(0)) {
     visszatett = -1;  // the line end of a typed name is no key press

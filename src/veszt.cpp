@@ -19,7 +19,7 @@
 namespace {
 
 std::string fajlsor(long sorszam) {
-  return "a(z) " + idez(input, false) + " fajl " + std::to_string(sorszam) + ". soraban ";
+  return uzenet(szk::fut_fajlsor, {{"fajl", idez(input, false)}, {"sor", sorszam}});
 }
 
 void listaz(const fuggoseg& d) {
@@ -52,10 +52,9 @@ std::string szokoz_ok(const std::string& nev) {
       int r = 1;  // the first sub-schema that names it: schema line r is line r of the file
       while (r < xmax - 1 && cella(r, c) != 0) ++r;
       hibas_sor(r);
-      return "; a(z) " + std::to_string(r) + ". sorban " + idez(h) +
-             " all, szokozzel: a nevekben nincs szokoz, a vesszok kore ne irjon szokozt";
+      return uzenet(szk::fut_szokozzel, {{"sor", r}, {"nev", idez(h)}});
     }
-    return "; a semasorokban " + idez(h) + " all, szokoz nelkul: a nevekben nincs szokoz, a fuggosegekben se irjon a nevek kore";
+    return uzenet(szk::fut_szokoz_nelkul, {{"nev", idez(h)}});
   }
   return "";
 }
@@ -80,7 +79,7 @@ namespace {
 // Reads the dependency section from f and, with listaval, lists each
 // dependency. An unusable section leaves one message line per fault in hiba.
 void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba, bool listaval = true) {
-  if (listaval) ki("Fuggosegek (oszlopindexekkel szemleltetve) \n");
+  if (listaval) ki(atirat_szoveg(szk::fuggosegek_fejlec) + "\n");
   // The schema lines and the empty line after them come first in the file.
   long sorszam = xmax;
   std::vector<std::string> bal, jobb;
@@ -89,8 +88,7 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba, bool listaval
     ++sorszam;
     if (!elemez(str, bal, jobb)) {
       hibas_sor(sorszam);
-      hiba = fajlsor(sorszam) + "nincs \"->\" nyil: " + idez(str) +
-             ". Egy fuggoseg alakja: bal oldal->jobb oldal, peldaul A,B->C\n";
+      hiba = fajlsor(sorszam) + uzenet(szk::fut_nincs_nyil, {{"sor", idez(str)}}) + "\n";
       return;
     }
     fuggoseg d = oszlopokkal(bal, jobb);
@@ -98,8 +96,7 @@ void beolvas(std::vector<fuggoseg>& fuggosegek, std::string& hiba, bool listaval
       for (const std::string& nev : *oldal)
         if (keres(nev) < 0) {
           hibas_sor(sorszam);
-          hiba += fajlsor(sorszam) + "a(z) " + idez(nev) +
-                  " nev nem attributum: egyik semasorban sem szerepel pontosan igy" + szokoz_ok(nev) + "\n";
+          hiba += fajlsor(sorszam) + uzenet(szk::fut_nem_attributum, {{"nev", idez(nev)}, {"ok", szokoz_ok(nev)}}) + "\n";
         }
     if (listaval) listaz(d);
     fuggosegek.push_back(std::move(d));
@@ -603,7 +600,7 @@ void uj_sorok_kiir(const fuggoseg& d) {
   for (int c = 1; c < ymax; ++c) (xy[static_cast<std::size_t>(c)] ? elol : tobbi).push_back(c);
   const std::string e = nevsor(elol, ","), t = nevsor(tobbi, ","), f = fuggoseg_szoveg(d);
   for (const hozzaadott& h : lepes_sorai)
-    ki(uzenet(szk::uj_sor, {{"sor", h.sor}, {"t1", h.elso}, {"t2", h.masodik}, {"bal", e}, {"tobbi", t}, {"fuggoseg", f}}) +
+    ki(atirat_szoveg(szk::uj_sor, {{"sor", h.sor}, {"t1", h.elso}, {"t2", h.masodik}, {"bal", e}, {"tobbi", t}, {"fuggoseg", f}}) +
        "\n");
 }
 
@@ -711,7 +708,7 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
       if (!hiba.empty()) return false;
       // No time spent on text for a console that is gone, or that is not wanted.
       if (!ki_hibas_e() && (naplo == nullptr || naplo->kepekkel)) {
-        ki(std::to_string(lepes) + ". LEPES UTAN : \n");
+        ki(atirat_szoveg(szk::lepes_utan, {{"n", lepes}}) + "\n");
         kiir();
         if (d.tobb) uj_sorok_kiir(d);
         ki("\n");
@@ -734,8 +731,7 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
 std::string olvasatlan(std::vector<long>* sorok) {
   std::string s;
   if (xmax <= 1)
-    s += "figyelem: a(z) " + idez(input, false) + " fajlban nincs egyetlen reszsema sem, nincs mit vizsgalni. " +
-         "Az elso sortol soronkent egy reszsema alljon, utana egy ures sor, majd a fuggosegek.\n";
+    s += uzenet(szk::fut_nincs_reszsema, {{"fajl", idez(input, false)}}) + "\n";
   const std::string_view maradt = f_maradek();
   // The line after the empty line that ended the reading: the lines read
   // are those of the bytes before it.
@@ -753,10 +749,7 @@ std::string olvasatlan(std::vector<long>* sorok) {
     i = vege + 1;
   }
   if (db > 0)
-    s += "figyelem: a(z) " + idez(input, false) + " fajl " + std::to_string(elso) + ". soratol a program nem olvasott tovabb, " +
-         std::to_string(db) + " nem ures sor kimaradt a vizsgalatbol: a fuggosegek a(z) " +
-         std::to_string(elso - 1) + ". sor ures soranal veget ertek. Ha a kimaradt sorok is a feladathoz " +
-         "tartoznak, torolje a(z) " + std::to_string(elso - 1) + ". sort!\n";
+    s += uzenet(szk::fut_kimaradt, {{"fajl", idez(input, false)}, {"elso", elso}, {"db", db}, {"ures", elso - 1}}) + "\n";
   return s;
 }
 

@@ -7,6 +7,7 @@
 
 #include "elemzes_referencia.h"
 #include "fajl.h"
+#include "szoveg.h"
 
 namespace {
 
@@ -90,6 +91,47 @@ TEST(Elemzes, TextbookExercises) {
 
 // Many keys: A_i <-> B_i for seven i gives 2^7 keys; the first hundred are
 // printed, smallest and earliest in the header first.
+// The facts found once are worded in each language at no further search, and
+// a wording in one language leaves nothing behind for the next.
+TEST(Elemzes, TheSameFactsInEveryLanguage) {
+  std::string atirat, hiba;
+  alaphelyzet();
+  ki_gyujto = &atirat;
+  bemenet("E,F,G\nH,I,J\n\nE->F\nF->G\nH->J\nE->H\n");
+  feltolt();
+  std::vector<fuggoseg> fuggosegek;
+  veszt_e(hiba, &fuggosegek);
+  ki_urit();
+  ki_gyujto = nullptr;
+  elemzes_adatok adatok;
+  std::string konzol;
+  {
+    nyelve = nyelv::angol;
+    EXPECT_EQ(elemzes(fuggosegek, adatok),
+              "DEPENDENCY PRESERVATION: NO\n"
+              "  not implied by the projections: E->H\n"
+              "KEYS: {E,I}\n"
+              "PRIME ATTRIBUTES: E, I\n"
+              "MINIMAL COVER: E->F; F->G; H->J; E->H\n"
+              "SUB-SCHEMAS:\n"
+              "  1. {E,F,G}: 2NF (not 3NF: F->G, F is not a superkey, G is not prime)\n"
+              "  2. {H,I,J}: 1NF (not 2NF: H->J, H is a proper part of a key, J is not prime)\n");
+    nyelve = nyelv::konzol;
+  }
+  konzol = elemzes_szoveg(adatok);
+  EXPECT_EQ(konzol, elemzes(fuggosegek));
+  EXPECT_NE(konzol.find("  1. {E,F,G}: 2NF (nem 3NF: F->G, F nem szuperkulcs, G nem elsodleges)\n"), std::string::npos)
+      << konzol;
+  nyelve = nyelv::magyar;
+  const std::string magyar = elemzes_szoveg(adatok);
+  nyelve = nyelv::konzol;
+  for (const char* sor : {"FÜGGŐSÉGŐRZÉS: NEM\n", "  nem következik a vetületekből: E->H\n",
+                          "ELSŐDLEGES ATTRIBÚTUMOK: E, I\n", "MINIMÁLIS FEDÉS: E->F; F->G; H->J; E->H\n",
+                          "RÉSZSÉMÁK:\n", "G nem elsődleges"}) {
+    EXPECT_NE(magyar.find(sor), std::string::npos) << sor << "\n" << magyar;
+  }
+}
+
 TEST(Elemzes, ManyKeysAreCountedBeyondTheHundredPrinted) {
   std::string sema, fd;
   for (int i = 1; i <= 7; ++i) {

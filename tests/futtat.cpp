@@ -17,6 +17,7 @@
 namespace fs = std::filesystem;
 
 const std::string szunet = "A folytatashoz nyomjon meg egy billentyut . . . \n";
+const std::string szunet_en = "Press any key to continue . . . \n";
 
 std::string beolvas_fajl(const std::string& utvonal) {
   std::ifstream be(utvonal, std::ios::binary);
@@ -51,8 +52,9 @@ std::string atirat(const std::string& ki, bool szunettel) {
   const std::size_t vege = v.rfind('\n');
   return vege == std::string::npos ? std::string() : v.substr(0, vege + 1);
 #else
-  if (ki.size() >= szunet.size() && ki.compare(ki.size() - szunet.size(), szunet.size(), szunet) == 0)
-    return ki.substr(0, ki.size() - szunet.size());
+  for (const std::string* sz : {&szunet, &szunet_en})
+    if (ki.size() >= sz->size() && ki.compare(ki.size() - sz->size(), sz->size(), *sz) == 0)
+      return ki.substr(0, ki.size() - sz->size());
   return ki + "<<no wait for a key press>>";
 #endif
 }

@@ -32,6 +32,8 @@ std::string uj_mappa(const std::string& nev);
 // The text of the wait for a key press (on Linux; on Windows the command
 // processor prints its own, in the language of the system).
 extern const std::string szunet;
+// The same in English (--nyelv en).
+extern const std::string szunet_en;
 
 // The console text without the wait that ends it, with Windows line ends made
 // LF. A run that should have waited and did not keeps a marker that no

@@ -1,7 +1,8 @@
 // Golden cases: each folder of tests/esetek holds an input (be.txt) and any
 // other files its run reads (answers to grade, say), optionally
-// the arguments (args, default "be.txt jelentes.txt") and standard input
-// (stdin), and what the program must produce: the console transcript (ki.txt,
+// the arguments (args, default "be.txt jelentes.txt"), the environment
+// (env: a NAME=VALUE per line; VESZT_NYELV is unset unless it names it) and
+// standard input (stdin), and what the program must produce: the console transcript (ki.txt,
 // without the closing wait), the report (jelentes.txt; absent: no report may
 // appear), standard error (hiba.txt; absent: empty) and the exit status (kod;
 // absent: 0). Files under fajlok/ are further files the run must leave in
@@ -18,12 +19,39 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "futtat.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Sets (or with an empty value unsets) an environment variable of this
+// process, which the program under test inherits.
+void kornyezet(const std::string& nev, const std::string& ertek) {
+#ifdef _WIN32
+  _putenv_s(nev.c_str(), ertek.c_str());
+#else
+  if (ertek.empty())
+    unsetenv(nev.c_str());
+  else
+    setenv(nev.c_str(), ertek.c_str(), 1);
+#endif
+}
+
+// The case's variables as NAME=VALUE lines (none when it has no env file).
+std::vector<std::pair<std::string, std::string>> valtozok(const fs::path& eset) {
+  std::vector<std::pair<std::string, std::string>> v;
+  if (!fs::exists(eset / "env")) return v;
+  std::istringstream be(beolvas_fajl((eset / "env").string()));
+  for (std::string sor; std::getline(be, sor);) {
+    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+    const std::size_t egyenlo = sor.find('=');
+    if (egyenlo != std::string::npos) v.emplace_back(sor.substr(0, egyenlo), sor.substr(egyenlo + 1));
+  }
+  return v;
+}
 
 std::vector<std::string> esetek() {
   std::vector<std::string> nevek;
@@ -47,7 +75,7 @@ TEST_P(Golden, TranscriptReportAndStatus) {
   const std::string mappa = uj_mappa("golden-" + GetParam());
   // Every file but the expected ones and the run's settings goes into the run's folder.
   const std::vector<std::string> nem_bemenet = {"ki.txt", "jelentes.txt", "hiba.txt", "kod", "args",
-                                                "stdin", "nincs_szunet", "csak_posix"};
+                                                "env", "stdin", "nincs_szunet", "csak_posix"};
   for (const auto& f : fs::directory_iterator(eset)) {
     const std::string n = f.path().filename().string();
     if (f.is_regular_file() && std::find(nem_bemenet.begin(), nem_bemenet.end(), n) == nem_bemenet.end())
@@ -58,7 +86,12 @@ TEST_P(Golden, TranscriptReportAndStatus) {
   args.erase(std::remove(args.begin(), args.end(), '\n'), args.end());
   const bool van_bemenet = fs::exists(eset / "stdin");
   const std::string bemenet = ha_van(eset / "stdin", "");
+  // The language a user's shell may have chosen is not the case's.
+  const auto env = valtozok(eset);
+  kornyezet("VESZT_NYELV", "");
+  for (const auto& [nev, ertek] : env) kornyezet(nev, ertek);
   futas_eredmeny e = futtat(mappa, args, van_bemenet ? &bemenet : nullptr);
+  for (const auto& [nev, ertek] : env) kornyezet(nev, "");
 
   const std::string ki = atirat(e.ki, !fs::exists(eset / "nincs_szunet"));
   const std::string hiba = lf(e.hiba);

@@ -1,6 +1,8 @@
 // The console program under node (veszt.js, NODERAWFS): what emscripten's
 // runtime does not do as the native program does, set right before main runs
 // (once the runtime has made its standard streams).
+// The run's language from the environment, as natively (before the C library reads its environment).
+Module['preRun'] = [function () { if (process.env.VESZT_NYELV !== undefined) ENV['VESZT_NYELV'] = process.env.VESZT_NYELV; }];
 Module['onRuntimeInitialized'] = function () {
   var fs = require('fs');
   var tty = require('tty');
