@@ -308,7 +308,9 @@ TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
     const fs::path d = e.path();
     if (!fs::exists(d / "be.txt") || fs::exists(d / "kod") || fs::exists(d / "nincs_szunet")) continue;
     // Another mode's transcript (--felbont tests a decomposition of be.txt) is not be.txt's.
-    const std::string args = fs::exists(d / "args") ? fajlbol(d / "args") : "";
+    // An English run's transcript is graded as well: the grader reads either language.
+    std::string args = fs::exists(d / "args") ? fajlbol(d / "args") : "";
+    if (args.rfind("--nyelv en ", 0) == 0) args.erase(0, 11);
     if (args.rfind("--", 0) == 0 && args.rfind("--elemzes", 0) != 0) continue;
     SCOPED_TRACE(d.filename().string());
     std::string be = fajlbol(d / "be.txt");
@@ -317,8 +319,7 @@ TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
       feladat fe;
       std::string hiba;
       betoltott.clear();
-      betoltott.clear();
-    ASSERT_TRUE(feladat_betolt(be, fe, hiba, true)) << hiba;
+      ASSERT_TRUE(feladat_betolt(be, fe, hiba, true)) << hiba;
       valasz v;
       ASSERT_TRUE(valasz_olvas(t, "ki.txt", v, hiba, &fe.nevek)) << hiba;
       std::vector<teny> tenyek;
@@ -352,7 +353,7 @@ TEST(Ellenoriz, MultivaluedChasesAndFourthNormalForm) {
   const std::string kezdo = "KEZDETI TABLAZAT:\nr, 0, 0, 1, 1\nr, 0, 2, 0, 2\nr, 3, 0, 3, 0\n";
   const std::string vege = "r, 0, 0, 1, 0\nr, 0, 2, 0, 0\nr, 3, 0, 3, 0\n";
   // A->>B on a two-row tableau still adds rows when none is given.
-  const std::string ket_sor = "A,B\nA,C\n\nA->>B\n";
+  const std::string ket_soros = "A,B\nA,C\n\nA->>B\n";
   const std::string abc = "A,B,C\n\nA->>B\n";
   const hiba_eset esetek[] = {
       {"right, step by step", be,
@@ -385,7 +386,7 @@ TEST(Ellenoriz, MultivaluedChasesAndFourthNormalForm) {
       {"the initial tableau with a row too many", be, kezdo + "r, 0, 0, 0, 2\n",
        "LEPESEK: HIBAS: az 1. tablazatnak 4 sora van; legalabb 3 kell: reszsemankent egy, utana a tobberteku "
        "fuggosegek adta sorok"},
-      {"stopped while an MVD still adds a row", ket_sor, "KEZDETI TABLAZAT:\nr, 0, 0, 1\nr, 0, 2, 0\n\nNEM VESZTESEGMENTES\n",
+      {"stopped while an MVD still adds a row", ket_soros, "KEZDETI TABLAZAT:\nr, 0, 0, 1\nr, 0, 2, 0\n\nNEM VESZTESEGMENTES\n",
        "LEPESEK: HIBAS: az 1. tablazat nincs befejezve: az A->>B meg uj sort ad hozza (az 1. es a 2. sorbol)"},
       // --- 4NF ---
       {"4NF claimed where A->>B violates it", abc, "RESZSEMA 1: 4NF\n",

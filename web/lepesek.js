@@ -567,11 +567,12 @@
     }
 
     // The transcript shown on the page (#atirat), scrolled to this step's
-    // table: "KEZDETI TABLAZAT" or "N. LEPES UTAN", the same number.
+    // table, by its heading in the transcript's language.
     atiratban() {
       const pre = typeof document === 'object' && document.getElementById('atirat');
       if (!pre) return;
-      const k = this.a.lepes, cim = k < 0 ? 'KEZDETI TABLAZAT' : `${k}. LEPES UTAN`;
+      const k = this.a.lepes;
+      const cim = (k < 0 ? this.e.kezdetiFej : this.e.lepesFej.replace('{n}', k)).trimEnd();
       const szoveg = pre.firstChild, t = pre.textContent;
       const hol = t.startsWith(cim) ? 0 : t.indexOf('\n' + cim) + 1;
       if (!szoveg || (hol === 0 && !t.startsWith(cim))) return;  // beyond the part of a long transcript shown

@@ -17,12 +17,55 @@
   // The page's texts (szovegek.js); under node, where no page is, their keys.
   const sz = (k, v) => (gyoker.VesztSzovegek ? gyoker.VesztSzovegek.sz(k, v) : k);
 
+  const kivetel = (t) => t.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  // A catalogue line as a pattern for a whole line: each placeholder any text
+  // (a repeated one the same text), "{az x}" its article too, "{n?a|b}" either
+  // word, "{{" and "}}" a brace. egesz false: the line may have text before it.
+  function mintaja(sablon, egesz = true) {
+    let s = '';
+    const nevek = new Set();
+    for (let i = 0; i < sablon.length;) {
+      const c = sablon[i];
+      if ((c === '{' || c === '}') && sablon[i + 1] === c) {
+        s += kivetel(c);
+        i += 2;
+        continue;
+      }
+      const vege = c === '{' ? sablon.indexOf('}', i) : -1;
+      if (vege < 0) {
+        s += kivetel(c);
+        ++i;
+        continue;
+      }
+      let nev = sablon.slice(i + 1, vege);
+      i = vege + 1;
+      const k = nev.indexOf('?');
+      if (k >= 0) {
+        s += `(?:${nev.slice(k + 1).split('|').map(kivetel).join('|')})`;
+        continue;
+      }
+      if (/^[Aa]z /.test(nev)) {
+        s += `(?:${nev[0]}z?|${nev[0]}\\(z\\)) `;
+        nev = nev.slice(3);
+      }
+      s += nevek.has(nev) ? `\\k<${nev}>` : `(?<${nev}>.*?)`;
+      nevek.add(nev);
+    }
+    return new RegExp(`${egesz ? '^' : ''}${s}$`);
+  }
+
   // The layout of --magyarazat, read back: see the README. fejek: the
-  // headings the engine words from its catalogue, in the text's language, by
-  // key; until the explanations take a heading from there, the console's.
+  // catalogue's lines it is worded by, in the text's language, by key.
   function bont(szoveg, fejek = {}) {
-    const fej = (kulcs, konzol) => (s) => s === konzol || (fejek[kulcs] !== undefined && s === fejek[kulcs].trimEnd());
-    const ellenpelda = fej('ellenpelda_fejlec', 'ELLENPELDA:');
+    const mintak = new Map();
+    // The line's placeholders when it is the catalogue line kulcs indented by behuz, or null.
+    const illik = (kulcs, sor, behuz = '', egesz = true) => {
+      if (fejek[kulcs] === undefined || sor === undefined) return null;
+      const id = `${kulcs}|${behuz}|${egesz}`;
+      if (!mintak.has(id)) mintak.set(id, mintaja(behuz + fejek[kulcs].replace(/\n$/, ''), egesz));
+      const m = mintak.get(id).exec(sor);
+      return m ? m.groups || {} : null;
+    };
     const sorok = szoveg.split('\n');
     let i = 0;
     const e = { ellenpelda: null, elveszok: [], kulcsok: [], kulcsMegjegyzes: '', normalformak: [] };
@@ -36,18 +79,18 @@
     // A projection, and how many of its rows the program left out of the text.
     const vetulet = (behuz) => {
       const v = blokk(behuz);
-      const tobb = /^ +es meg (\d+) sor$/.exec(sorok[i] || '');
-      v.tobb = tobb ? Number(tobb[1]) : 0;
+      const tobb = illik('magy_meg_sor', sorok[i]);
+      v.tobb = tobb ? Number(tobb.n) : 0;
       if (tobb) ++i;
       return v;
     };
     // The line that counts the projections the program left out, or ''.
-    const elmaradt = () => (/^  a tobbi \d+ reszsema vetulete elmarad/.test(sorok[i] || '') ? sorok[i++].trim() : '');
-    if (ellenpelda(sorok[i])) {
+    const elmaradt = () => (illik('magy_elmaradt_vetuletek', sorok[i]) ? sorok[i++].trim() : '');
+    if (illik('ellenpelda_fejlec', sorok[i])) {
       ++i;
       const peldany = blokk('  ');
       const vetuletek = [];
-      while (/^VETULET \d+:$/.test(sorok[i] || '')) {
+      while (illik('magy_vetulet', sorok[i])) {
         ++i;
         vetuletek.push(vetulet('  '));
       }
@@ -57,31 +100,37 @@
       const megjegyzes = (sorok[i] || '').startsWith('  ') ? sorok[i++].trim() : '';
       e.ellenpelda = { peldany, vetuletek, elmaradtak, uj, megjegyzes };
     }
-    while ((sorok[i] || '').startsWith('ELVESZO FUGGOSEG: ')) {
-      const fuggoseg = sorok[i++].slice('ELVESZO FUGGOSEG: '.length);
+    for (let ev; (ev = illik('magy_elveszo', sorok[i])) !== null;) {
+      ++i;
+      const fuggoseg = ev.fuggoseg;
       const novekedes = sorok[i++].trim();
+      const z = (illik('magy_lezaras_hianyzik', novekedes, '', false) || {}).z || '';
       ++i;  // the line that names the two rows
       const ketsor = blokk('    ');
       const vetuletek = [];
-      while (/^  VETULET \d+:$/.test(sorok[i] || '')) {
+      while (illik('magy_vetulet', sorok[i], '  ')) {
         ++i;
         vetuletek.push(vetulet('    '));
       }
       const elmaradtak = elmaradt();
       const zaro = sorok[i++].trim();
-      e.elveszok.push({ fuggoseg, novekedes, ketsor, vetuletek, elmaradtak, zaro });
+      e.elveszok.push({ fuggoseg, novekedes, z, ketsor, vetuletek, elmaradtak, zaro });
     }
-    if (sorok[i] === 'KULCSOK LEVEZETESE:') {
+    if (illik('magy_kulcsok_levezetese', sorok[i])) {
       ++i;
       while ((sorok[i] || '').startsWith('  {')) {
         const lanc = sorok[i++].trim();
         const nelkul = [];
         while ((sorok[i] || '').startsWith('    ')) nelkul.push(sorok[i++].trim());
-        e.kulcsok.push({ kulcs: lanc.slice(0, lanc.indexOf('+:')), lanc, nelkul });
+        // "{K}+: A->B ad B, ... = {Z}", or "-" for no step
+        const kulcs = lanc.slice(0, lanc.indexOf('+: '));
+        const tobbi = lanc.slice(kulcs.length + 3, lanc.lastIndexOf(' = '));
+        const lepesek = tobbi === '-' ? [] : tobbi.split(', ').map((l) => illik('magy_ad', l) || { fuggoseg: l, uj: '' });
+        e.kulcsok.push({ kulcs, lanc, lepesek, lezart: lanc.slice(lanc.lastIndexOf(' = ') + 3), nelkul });
       }
-      if ((sorok[i] || '').startsWith('  a tobbi')) e.kulcsMegjegyzes = sorok[i++].trim();
+      if (illik('magy_tobbi_kulcs', sorok[i])) e.kulcsMegjegyzes = sorok[i++].trim();
     }
-    if (sorok[i] === 'NORMALFORMAK LEVEZETESE:') {
+    if (illik('magy_normalformak', sorok[i])) {
       ++i;
       while ((sorok[i] || '').startsWith('  ') && sorok[i] !== '  -') {
         const fej = sorok[i++].trim();
@@ -90,6 +139,8 @@
         e.normalformak.push({ szam: Number(fej.slice(0, fej.indexOf('.'))), fej, sorok: tobbi });
       }
     }
+    // The analysis is read by the same lines.
+    e.illik = illik;
     return e;
   }
 
@@ -157,7 +208,7 @@
     const d = panel(sz('m_elveszo', { fuggoseg: ev.fuggoseg }), `magy-elveszo-${k}`);
     d.dataset.fuggoseg = ev.fuggoseg;
     const [bal, jobb] = ev.fuggoseg.split('->');
-    const z = ev.novekedes.slice(ev.novekedes.indexOf(' = ') + 3, ev.novekedes.indexOf(', hianyzik'));
+    const z = ev.z;
     d.appendChild(elem('p', 'kicsi lanc', ev.novekedes));
     d.appendChild(elem('p', 'kicsi', sz('m_elveszo_sugo', { z })));
     const jelek = { egyezik: nevei(bal), elter: nevei(jobb) };
@@ -174,16 +225,13 @@
     const d = panel(sz('m_kulcs', { kulcs: ku.kulcs }), `magy-kulcs-${k}`);
     d.dataset.kulcs = ku.kulcs;
     const lanc = elem('div', 'lanc');
-    const lepesek = ku.lanc.slice(ku.lanc.indexOf('+: ') + 3, ku.lanc.lastIndexOf(' = '));
     lanc.appendChild(elem('span', 'lanc-elem', ku.kulcs));
-    if (lepesek !== '-')
-      for (const l of lepesek.split(', ')) {
-        const [fd, ad] = l.split(' ad ');
-        lanc.appendChild(elem('span', 'lanc-nyil', ` —${fd}→ `));
-        lanc.appendChild(elem('span', 'lanc-elem', `+${ad}`));
-      }
+    for (const l of ku.lepesek) {
+      lanc.appendChild(elem('span', 'lanc-nyil', ` —${l.fuggoseg}→ `));
+      lanc.appendChild(elem('span', 'lanc-elem', `+${l.uj}`));
+    }
     lanc.appendChild(elem('span', 'lanc-nyil', ' = '));
-    lanc.appendChild(elem('span', 'lanc-elem', ku.lanc.slice(ku.lanc.lastIndexOf(' = ') + 3)));
+    lanc.appendChild(elem('span', 'lanc-elem', ku.lezart));
     d.appendChild(lanc);
     const ul = elem('ul', 'kicsi');
     for (const n of ku.nelkul) ul.appendChild(elem('li', '', n));
@@ -286,13 +334,13 @@
     const sorok = e.elemzes.split('\n');
     sorok.forEach((s, k) => {
       const veg = k + 1 < sorok.length ? '\n' : '';
-      let mm;
-      if ((mm = /^( {2}nem kovetkezik a vetuletekbol: )(.*)$/.exec(s)) && elveszoId.has(mm[2])) {
-        szoveg += mm[1];
-        gomb_(mm[2], elveszoId.get(mm[2]));
-      } else if (s.startsWith('KULCSOK: ')) {
-        szoveg += 'KULCSOK: ';
-        s.slice(9).split(', ').forEach((ku, j) => {
+      let mm, ki;
+      if ((ki = m.illik('elemzes_nem_kovetkezik', s)) && elveszoId.has(ki.fuggoseg)) {
+        szoveg += s.slice(0, s.length - ki.fuggoseg.length);
+        gomb_(ki.fuggoseg, elveszoId.get(ki.fuggoseg));
+      } else if ((ki = m.illik('elemzes_kulcsok', s))) {
+        szoveg += s.slice(0, s.length - ki.kulcsok.length);
+        ki.kulcsok.split(', ').forEach((ku, j) => {
           if (j) szoveg += ', ';
           if (kulcsId.has(ku)) gomb_(ku, kulcsId.get(ku));
           else szoveg += ku;

@@ -47,6 +47,11 @@
 
   // The template of the engine's text named kulcs, in the language last set
   // (atiratban: the transcript's); '' for none.
+  // The catalogue's lines that magyarazat.js reads the explanations by.
+  const OLVASOTT_SOROK = ['ellenpelda_fejlec', 'magy_vetulet', 'magy_meg_sor', 'magy_elmaradt_vetuletek', 'magy_elveszo',
+    'magy_lezaras_hianyzik', 'magy_kulcsok_levezetese', 'magy_ad', 'magy_tobbi_kulcs', 'magy_normalformak',
+    'elemzes_nem_kovetkezik', 'elemzes_kulcsok'];
+
   function szoveg(m, kulcs, atiratban = false) {
     const p = cstring(m, kulcs);
     try {
@@ -156,8 +161,10 @@
       itelet: kod === 0 || kod === 1 ? szoveg(m, kod === 1 ? 'itelet_igen' : 'itelet_nem') : '',
       // The transcript's heading after step {n}, for the step viewer's words.
       lepesFej: szoveg(m, 'lepes_utan', true),
-      // The explanations' headings in their language, for the page to read them by.
-      fejek: { ellenpelda_fejlec: szoveg(m, 'ellenpelda_fejlec') },
+      kezdetiFej: szoveg(m, 'kezdeti_tablazat', true),
+      // The explanations' and the analysis' lines the panels read, as templates
+      // in their language: the page reads them by these, not by a copy.
+      fejek: Object.fromEntries(OLVASOTT_SOROK.map((k) => [k, szoveg(m, k)])),
     };
     // Without the transcript, neither it nor the steps were made: none is offered.
     if (!atirattal) {

@@ -55,10 +55,12 @@ test('lines after the empty line that ends the dependencies: the warning beside 
     const vart = fs.existsSync(hibaFajl) ? fs.readFileSync(hibaFajl, 'utf8') : '';
     const doboz = await l.p.$eval('#figyelmeztetes', (e) => ({ rejtett: e.hidden, szoveg: e.querySelector('.uzenet')?.textContent || '' }));
     assert.equal(doboz.rejtett, vart === '', eset);
-    assert.equal(doboz.szoveg, vart, eset);
+    // The console's warning in the page's Hungarian: the same numbers, accents, no "a(z)".
+    assert.deepEqual(doboz.szoveg.match(/\d+/g), vart.match(/\d+/g), eset);
+    if (vart) assert.match(doboz.szoveg, /^veszt: figyelem: a be\.txt fájl az? \d+\. sorától a program nem olvasott tovább/, eset);
     // Every non-empty line after the one the message names, and no other.
     const sorok = be.toString().split('\n');
-    const elso = vart ? Number(/fajl (\d+)\. soratol/.exec(vart)[1]) : Infinity;
+    const elso = vart ? Number(/(\d+)\. sorától/.exec(doboz.szoveg)[1]) : Infinity;
     const varSorok = sorok.map((s, i) => i + 1).filter((n) => n >= elso && sorok[n - 1] !== '');
     assert.deepEqual(await jelolt(l.p, '.kimaradt'), varSorok, eset);
     // The verdict says it holds for what was read only.
@@ -248,7 +250,7 @@ test('a long file name is cut short and the encoding menu keeps its place; a nam
     assert.ok(nev.vagva && nev.jobb <= elotte[0], JSON.stringify(nev));
     // "A, B, C" names " B": the refusal names line 4's "B" and the blanks of line 1, and marks both lines.
     assert.match(await itelet(l.p), /^Hibás bemenet/);
-    assert.match(await l.p.$eval('#hibak', (e) => e.textContent), /4\. soraban a\(z\) "B" nev nem attributum: .*; a\(z\) 1\. sorban " B" all, szokozzel/);
+    assert.match(await l.p.$eval('#hibak', (e) => e.textContent), /a 4\. sorában a "B" név nem attribútum: .*; az 1\. sorban " B" áll, szóközzel/);
     assert.deepEqual((await jelolt(l.p, '')).sort(), [1, 4]);
     await vege(l);
   }

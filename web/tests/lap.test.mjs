@@ -113,7 +113,7 @@ test('a refused input shows the program\'s message and marks the faulty line; th
   await l.p.keyboard.up('Control');
   assert.match(await itelet(l.p), /^Hibás bemenet/);
   const uzenet = await l.p.$eval('#hibak', (e) => e.textContent);
-  assert.match(uzenet, /veszt: a\(z\) hallgato\.txt fajl 5\. soraban nincs "->" nyil: "B-C"/);
+  assert.match(uzenet, /veszt: a hallgato\.txt fájl az 5\. sorában nincs "->" nyíl: "B-C"/);
   assert.match(uzenet, /5\. sor: B-C/);
   await kepkocka(l.p);  // the line numbers are drawn in the next frame
   assert.deepEqual(await l.p.$$eval('#sorszamok mark', (m) => m.map((x) => x.textContent)), ['5']);
@@ -136,7 +136,7 @@ test('a refused input shows the program\'s message and marks the faulty line; th
 test('the analysis panel answers the rest of the exercise; the option puts it in the transcript and report', async () => {
   const l = await peldaval();
   const elemzes = await l.p.$eval('#elemzes', (e) => e.textContent);
-  assert.match(elemzes, /^FUGGOSEGORZES: IGEN\nKULCSOK: \{Neptun,Targykod\}\n/);
+  assert.match(elemzes, /^FÜGGŐSÉGŐRZÉS: IGEN\nKULCSOK: \{Neptun,Targykod\}\n/);
   assert.match(elemzes, /  1\. \{Neptun,Nev,Szak\}: BCNF\n/);
   assert.equal(await l.p.$eval('#elemzes-resz', (e) => e.hidden), false);
   assert.doesNotMatch(await l.p.$eval('#atirat', (e) => e.textContent), /FUGGOSEGORZES/);
@@ -151,8 +151,14 @@ test('the analysis panel answers the rest of the exercise; the option puts it in
   await l.p.setViewport({ width: 1400, height: 1000 });
   await l.p.click('#elemzessel');  // a change runs again
   await l.p.waitForFunction(() => /FUGGOSEGORZES/.test(document.getElementById('atirat').textContent));
+  // The transcript and the report have the console's words, as the program's
+  // -e writes them: the same facts as the panel's.
+  const atirat = await l.p.$eval('#atirat', (e) => e.textContent);
+  const konzolos = atirat.slice(atirat.indexOf('\nFUGGOSEGORZES: ') + 1, atirat.lastIndexOf('\nAz eredmeny'));
+  assert.match(konzolos, /^FUGGOSEGORZES: IGEN\nKULCSOK: \{Neptun,Targykod\}\nELSODLEGES ATTRIBUTUMOK: /);
+  assert.equal(konzolos.split('\n').length, elemzes.split('\n').length);
   const jelentes = await letolt(l, '#jelentes-le', 'jelentes.txt');
-  assert.deepEqual(jelentes, Buffer.concat([pelda, Buffer.from('\n\nvesztes\xe9gmentes\n\n', 'latin1'), Buffer.from(elemzes)]));
+  assert.deepEqual(jelentes, Buffer.concat([pelda, Buffer.from('\n\nvesztes\xe9gmentes\n\n', 'latin1'), Buffer.from(konzolos)]));
   await vege(l);
 });
 
@@ -275,7 +281,7 @@ test('a run started at the last one\'s verdict, while its transcript is being ma
   assert.deepEqual(await letolt(l, '#atirat-le', 'kimenet.txt'), ki);
   assert.deepEqual(await letolt(l, '#jelentes-le', 'jelentes.txt'), fs.readFileSync(path.join(attekintes, 'jelentes.txt')));
   assert.deepEqual(await l.p.$$eval('#lepesek thead th', (t) => t.map((x) => x.textContent)), ['*', 'A', 'B', 'C']);
-  assert.doesNotMatch(await l.p.$eval('#elemzes', (e) => e.textContent), /A29|\bK\b/);
+  assert.doesNotMatch(await l.p.$eval('#elemzes', (e) => e.textContent), /A29|(?<![\p{L}\d_])K(?![\p{L}\d_])/u);
   await vege(l);
 });
 

@@ -36,7 +36,7 @@ test('a lossy example: the verdict opens the counterexample; its join marks the 
   assert.equal(await itelet(l.p), 'NEM VESZTESÉGMENTES');
   // The analysis reads as before: the buttons hold the facts' own text.
   const elemzes = await l.p.$eval('#elemzes', (e) => e.textContent);
-  assert.match(elemzes, /^FUGGOSEGORZES: NEM\n/);
+  assert.match(elemzes, /^FÜGGŐSÉGŐRZÉS: NEM\n/);
   assert.equal(await l.p.$eval('#magy-ellenpelda', (d) => d.open), false);
   await l.p.click('#ellenpelda-nyit');
   assert.equal(await l.p.$eval('#magy-ellenpelda', (d) => d.open), true);
@@ -88,7 +88,7 @@ test('keys, lost dependencies and normal forms each open from their fact', async
   assert.match(lanc, /^\{A,F\}.*= \{A,B,C,D,E,F,G\}$/);
   // The sub-schema that misses 2NF says which key it depends on a part of.
   const nf = await l.p.$eval('#magy-nf-3', (d) => d.textContent);
-  assert.match(nf, /^3\. \{E,F,G\} részséma: miért nem 2NF\? F->G\{F\} a\(z\) \{E,F\} kulcs valodi resze/);
+  assert.match(nf, /^3\. \{E,F,G\} részséma: miért nem 2NF\? F->G\{F\} az \{E,F\} kulcs valódi része/);
   await l.p.screenshot({ path: path.join(epites, 'kepek', 'magyarazat.png'), fullPage: true });
   await vege(l);
 });
@@ -113,10 +113,10 @@ test('many sub-schemas: the panels count the projections and rows the engine lef
   const ellenpelda = await l.p.$eval('#magy-ellenpelda', (d) => d.textContent);
   // The first projection: 40 rows drawn of the 100 printed, and 105 more not printed.
   assert.match(ellenpelda, /… és még 165 sor(?! \(a teljes)/);
-  assert.match(ellenpelda, /a tobbi 185 reszsema vetulete elmarad \(csak az elso 20\)/);
+  assert.match(ellenpelda, /a többi 185 részséma vetülete elmarad \(csak az első 20\)/);
   assert.equal(await l.p.$$eval('#magy-ellenpelda .peldany-cim', (c) => c.filter((x) => /vetület$/.test(x.textContent)).length), 20);
   const id = await l.p.$eval('#elemzes button.teny[data-panel^="magy-elveszo"]', (x) => x.dataset.panel);
   await l.p.click(`#elemzes button.teny[data-panel="${id}"]`);
-  assert.match(await l.p.$eval(`#${id}`, (d) => d.textContent), /a tobbi 185 reszsema vetulete elmarad \(csak az elso 20\)/);
+  assert.match(await l.p.$eval(`#${id}`, (d) => d.textContent), /a többi 185 részséma vetülete elmarad \(csak az első 20\)/);
   await vege(l);
 });

@@ -28,13 +28,13 @@ const elemzoEsetek = fs.readdirSync(esetek).sort().filter((e) => vanBemenet(e) &
 const magyarazoEsetek = fs.readdirSync(esetek).sort().filter((e) => vanBemenet(e) &&
   ['-m be.txt jelentes.txt', '--magyarazat be.txt jelentes.txt'].includes(argumentumai(e)));
 
-// The page's messages are the console's in Hungarian with its accents and its
-// articles (or the console's own, where a text is not in the catalogue yet):
-// read back as the console writes them, they must be the same.
-const ekezetlen = (s) => s.normalize('NFD').replace(/[\u0300-\u036f]/g, '');
+// The page's messages are the console's worded afresh in Hungarian, with
+// accents and articles ("a be.txt fájl az 5. sorában" for the console's
+// "a(z) be.txt fajl 5. soraban"): line for line they name the same lines,
+// counts and quoted names, and no "a(z)" is left.
+const reszei = (s) => s.split('\n').map((sor) => (sor.match(/"[^"]*"|\d+/g) || []).join(' '));
 function konzolos(oldali, konzol) {
-  const minta = konzol.replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace(/([Aa])\\\(z\\\) /g, '$1(?:z|\\(z\\))? ');
-  return new RegExp(`^${minta}$`).test(ekezetlen(oldali));
+  return JSON.stringify(reszei(oldali)) === JSON.stringify(reszei(konzol)) && !/\ba\(z\)/i.test(oldali);
 }
 
 function olvas(eset, fajl, alap) {
@@ -195,7 +195,7 @@ test('the dependencies and the lines at fault come back as the viewer needs them
   const rossz = motor.futtat(Buffer.from('A,B\n\nA->B\nA->X\nB->A\nC->Y,Z\n'), { nev: 'feladat.txt' });
   assert.equal(rossz.kod, 2);
   assert.deepEqual(rossz.hibasSorok, [4, 6]);
-  assert.match(rossz.uzenet, /^veszt: a\(z\) feladat\.txt fajl 4\. soraban a\(z\) "X" nev nem attributum/);
+  assert.match(rossz.uzenet, /^veszt: a feladat\.txt fájl a 4\. sorában az "X" név nem attribútum/);
   assert.equal(rossz.uzenet.trim().split('\n').length, 4);  // X; then C, Y and Z
 
   const nyiltalan = motor.futtat(Buffer.from('A,B\n\nA->B\nAB\n'), {});
@@ -209,17 +209,26 @@ test('the analysis for the page alone leaves the transcript and the report plain
   const lapon = motor.futtat(be, { nev: 'be.txt', elemzes: 'lapon' });
   const kimenetben = motor.futtat(be, { nev: 'be.txt', elemzes: 'kimenetben' });
   assert.equal(sima.elemzes, '');
-  assert.match(lapon.elemzes, /^FUGGOSEGORZES: NEM\n  nem kovetkezik a vetuletekbol: s_ID,dept_name->i_ID\n/);
+  assert.match(lapon.elemzes, /^FÜGGŐSÉGŐRZÉS: NEM\n  nem következik a vetületekből: s_ID,dept_name->i_ID\n/);
   assert.equal(lapon.elemzes, kimenetben.elemzes);
   assert.deepEqual(lapon.atirat, sima.atirat);
   assert.deepEqual(lapon.jelentes, sima.jelentes);
-  assert.ok(Buffer.from(kimenetben.atirat).toString().includes('VESZTESEGMENTES\n\n' + lapon.elemzes + '\nAz eredmeny'));
+  // The Hungarian page's transcript has the console's words (the golden case
+  // holds it whole); the English page's has the page's own.
+  const atirat = (e) => Buffer.from(e.atirat).toString();
+  assert.ok(atirat(kimenetben).includes('VESZTESEGMENTES\n\nFUGGOSEGORZES: NEM\n  nem kovetkezik a vetuletekbol: s_ID,dept_name->i_ID\n'));
+  const angol = motor.futtat(be, { nev: 'be.txt', elemzes: 'kimenetben', nyelv: 'angol' });
+  assert.match(angol.elemzes, /^DEPENDENCY PRESERVATION: NO\n  not implied by the projections: s_ID,dept_name->i_ID\n/);
+  assert.ok(atirat(angol).includes('LOSSLESS\n\n' + angol.elemzes + '\n'), atirat(angol));
   // The explanations come with the analysis for the page, and are what --magyarazat prints after it.
   const magyarazattal = motor.futtat(be, { nev: 'be.txt', elemzes: 'magyarazattal' });
   assert.equal(sima.magyarazat, '');
-  assert.match(lapon.magyarazat, /^ELVESZO FUGGOSEG: s_ID,dept_name->i_ID\n/);
+  assert.match(lapon.magyarazat, /^ELVESZŐ FÜGGŐSÉG: s_ID,dept_name->i_ID\n/);
   assert.equal(kimenetben.magyarazat, lapon.magyarazat);
-  assert.ok(Buffer.from(magyarazattal.atirat).toString().includes('VESZTESEGMENTES\n\n' + lapon.elemzes + '\n' + lapon.magyarazat + '\nAz eredmeny'));
+  assert.ok(atirat(magyarazattal).includes('\nELVESZO FUGGOSEG: s_ID,dept_name->i_ID\n'));
+  const angolul = motor.futtat(be, { nev: 'be.txt', elemzes: 'magyarazattal', nyelv: 'angol' });
+  assert.match(angolul.magyarazat, /^LOST DEPENDENCY: s_ID,dept_name->i_ID\n/);
+  assert.ok(atirat(angolul).includes('LOSSLESS\n\n' + angolul.elemzes + '\n' + angolul.magyarazat + '\n'));
 });
 
 test('a run after a refusal or a large run starts afresh', () => {
@@ -245,7 +254,7 @@ test('the lines left unread come back by number, with the warning; the transcrip
     assert.ok(e.kod === 0 || e.kod === 1, nev);
     assert.deepEqual(e.kimaradtSorok, sorok, nev);
     if (elso === null) assert.equal(e.figyelmeztetes, '', nev);
-    else assert.match(e.figyelmeztetes, new RegExp(`^veszt: figyelem: a\\(z\\) f\\.txt fajl ${elso}\\. soratol .* ${sorok.length} nem ures sor kimaradt`), nev);
+    else assert.match(e.figyelmeztetes, new RegExp(`^veszt: figyelem: az f\\.txt fájl ${elso === 5 ? 'az' : 'a'} ${elso}\\. sorától .* ${sorok.length} nem üres sor kimaradt`), nev);
     // What was read alone gives the same transcript: the lines left out change nothing.
     const olvasott = motor.futtat(Buffer.from(be.split('\n').slice(0, (elso || 1e9) - 1).join('\n')), { nev: 'f.txt' });
     assert.deepEqual(Buffer.from(e.atirat), Buffer.from(olvasott.atirat), nev);
@@ -253,7 +262,7 @@ test('the lines left unread come back by number, with the warning; the transcrip
   }
   const ures = motor.futtat(Buffer.alloc(0), { nev: 'f.txt' });
   assert.equal(ures.kod, 0);
-  assert.match(ures.figyelmeztetes, /^veszt: figyelem: a\(z\) f\.txt fajlban nincs egyetlen reszsema sem, nincs mit vizsgalni/);
+  assert.match(ures.figyelmeztetes, /^veszt: figyelem: az f\.txt fájlban nincs egyetlen részséma sem, nincs mit vizsgálni/);
 });
 
 test('a byte order mark is not a name; the report keeps it', () => {

@@ -41,17 +41,6 @@ const SZAVAK = {
 // The console's spellings that must not appear on the Hungarian page outside
 // the transcript (the console's own product).
 const KONZOLOS = /a\(z\)|fuggoseg|soranak|tablazat|elsodleges|hianyzik|vesztesegmentes|attributum|lepes utan/i;
-// Engine texts that still come in the console's spelling because their part
-// of the program has not moved them into the catalogue yet. Each names whose
-// part it is; when a part moves its texts, its rows here match nothing.
-const MEG_KONZOLOS = [
-  // the analysis's lines (elemzes.cpp: i29a)
-  /^FUGGOSEGORZES: (IGEN|NEM)$/, /^ {2}nem kovetkezik a vetuletekbol: /, /^ELSODLEGES ATTRIBUTUMOK: /,
-  /^MINIMALIS FEDES: /, /^KULCSOK: /, /^ {2}\d+\. \{.*\}: .*(nem (2NF|3NF|BCNF)|nem elsodleges|valodi resze)/,
-  // the explanations' lines (magyarazat.cpp: i29a)
-  /^A->C$/, /^[A-C,]+\+ a vetuleteken at: /, /lezarasa a vetuleteken/, /^\{[A-C,]+\}\+: /, /nelkul .*hianyzik/,
-  /^(az illesztes|a reszsema|.* nem szuperkulcs|.* nem elsodleges)/i, /reszsema tartalma|vetulet/i,
-];
 
 // What the page quotes from the transcript, as the transcript writes it.
 const IDEZETT = [/„0\. LEPES UTAN :” táblázata/];
@@ -71,7 +60,7 @@ function lathato(p) {
 }
 async function konzolosan(l, hol) {
   const maradt = (await lathato(l.p)).filter((s) => KONZOLOS.test(s) &&
-    ![...MEG_KONZOLOS, ...IDEZETT].some((m) => m.test(s.trim()) || m.test(s)));
+    !IDEZETT.some((m) => m.test(s.trim()) || m.test(s)));
   assert.deepEqual(maradt, [], `${hol}: console spelling on the Hungarian page`);
 }
 
