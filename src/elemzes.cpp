@@ -27,10 +27,6 @@ constexpr std::uint64_t nf_keret = std::uint64_t{1} << nf_keret_kitevo;
 // (the same closures).
 constexpr int fedes_keret_kitevo = 30;
 constexpr std::uint64_t fedes_keret = std::uint64_t{1} << fedes_keret_kitevo;
-// The 4NF tests of all sub-schemas share this many cells of the chase's work
-// (a second or two): a sub-schema of k columns costs 2^k chases of two rows
-// and what they add.
-constexpr int negyes_keret_kitevo = 28;
 
 }  // namespace
 

@@ -8,6 +8,11 @@
 
 #include "algebra.h"
 
+// The 4NF tests of all sub-schemas of one analysis (or one decomposition,
+// or one exercise) share this many cells of the chase's work (a second or
+// two): a sub-schema of k columns costs 2^k chases of two rows and what they add.
+constexpr int negyes_keret_kitevo = 28;
+
 // The analysis as printed, one fact per line, each ended by a line feed.
 std::string elemzes(const std::vector<fuggoseg>& fuggosegek);
 

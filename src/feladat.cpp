@@ -55,10 +55,12 @@ struct sorsolo {
 struct szerkezet {
   std::vector<std::vector<int>> semak;
   std::vector<std::pair<std::vector<int>, std::vector<int>>> fuggosegek;
+  std::vector<std::pair<std::vector<int>, std::vector<int>>> tobbertekuek;  // X->>Y, written after them
   std::vector<int> modell;  // with meaningful names: each attribute's place in the model (modell_nevek)
 };
 
 bool modellbol_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz);
+bool tobbertekuket_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz, std::vector<fuggoseg> oszlopokkal);
 
 bool resze_v(const std::vector<int>& a, const std::vector<int>& b) {  // both sorted
   return std::includes(b.begin(), b.end(), a.begin(), a.end());
@@ -98,6 +100,7 @@ bool szerkezetet_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz) {
   const int also_meret = n >= 3 ? 2 : 1, felso_meret = std::min(n - 1, n / 2 + 1);
   sz.semak.clear();
   sz.fuggosegek.clear();
+  sz.tobbertekuek.clear();
   for (int i = 0; i < k.reszsemak; ++i) {
     bool jo = false;
     for (int proba = 0; proba < 20 && !jo; ++proba) {
@@ -166,6 +169,39 @@ bool szerkezetet_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz) {
     }
     if (!jo) return false;
   }
+  // Drawn only when asked for: an exercise of functional dependencies alone
+  // takes the same draws from its seed as before there were any.
+  return k.tobbertekuek == 0 || tobbertekuket_huz(s, k, sz, std::move(oszlopokkal));
+}
+
+// The multivalued dependencies X->>Y: X of one or two attributes, Y a part of
+// the rest that leaves something besides (else the dependency is trivial),
+// none implied by the dependencies drawn before it (X->>Y and X->>R-X-Y are
+// one fact, and X->Y already gives X->>Y), as the chase decides implication.
+bool tobbertekuket_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz, std::vector<fuggoseg> oszlopokkal) {
+  const int n = k.attributumok;
+  for (int i = 0; i < k.tobbertekuek; ++i) {
+    bool jo = false;
+    for (int proba = 0; proba < 20 && !jo; ++proba) {
+      const std::vector<int> bal = reszhalmaz(s, n, std::min(n - 2, s.also(10) < 7 ? 1 : 2));
+      std::vector<int> tobbi;
+      for (int a = 0; a < n; ++a)
+        if (!std::binary_search(bal.begin(), bal.end(), a)) tobbi.push_back(a);
+      std::vector<int> jobb;
+      for (int j : reszhalmaz(s, static_cast<int>(tobbi.size()), s.kozott(1, static_cast<int>(tobbi.size()) - 1)))
+        jobb.push_back(tobbi[static_cast<std::size_t>(j)]);
+      fuggoseg d;
+      for (int a : bal) d.bal.push_back(a + 1);
+      for (int a : jobb) d.jobb.push_back(a + 1);
+      d.tobb = true;
+      jo = kovetkezik(n + 1, oszlopokkal, d, sor_korlat) == 0;
+      if (jo) {
+        sz.tobbertekuek.push_back({bal, jobb});
+        oszlopokkal.push_back(std::move(d));
+      }
+    }
+    if (!jo) return false;
+  }
   return true;
 }
 
@@ -182,10 +218,11 @@ void atszamoz(szerkezet& sz, int n) {
     std::sort(v.begin(), v.end());
   };
   for (auto& sema : sz.semak) at(sema);
-  for (auto& d : sz.fuggosegek) {
-    at(d.first);
-    at(d.second);
-  }
+  for (auto* lista : {&sz.fuggosegek, &sz.tobbertekuek})
+    for (auto& d : *lista) {
+      at(d.first);
+      at(d.second);
+    }
   if (sz.modell.empty()) return;
   std::vector<int> modell(sz.modell.size());
   for (int a = 0; a < n; ++a) modell[static_cast<std::size_t>(uj[static_cast<std::size_t>(a)])] = sz.modell[static_cast<std::size_t>(a)];
@@ -370,6 +407,7 @@ std::string bemenet_szoveg(const szerkezet& sz, const std::vector<std::string>& 
   for (const auto& sema : sz.semak) s += sor(sema, nev) + "\n";
   s += "\n";
   for (const auto& d : sz.fuggosegek) s += sor(d.first, nev) + "->" + sor(d.second, nev) + "\n";
+  for (const auto& d : sz.tobbertekuek) s += sor(d.first, nev) + "->>" + sor(d.second, nev) + "\n";
   return s;
 }
 
@@ -391,7 +429,7 @@ struct opcio_leiras {
   bool ertekkel;
 };
 const opcio_leiras alakitok[] = {
-    {"--attributumok", true}, {"--reszsemak", true}, {"--fuggosegek", true},
+    {"--attributumok", true}, {"--reszsemak", true}, {"--fuggosegek", true}, {"--tobbertekuek", true},
     {"--vesztesegmentes", false}, {"--vesztes", false}, {"--lepesek", true},
     {"--orzo", false}, {"--nem-orzo", false}, {"--kulcsok", true},
     {"--normalforma", true}, {"--nevek", true},
@@ -401,6 +439,8 @@ std::string ertek_szoveg(const feladat_keres& k, const std::string& nev) {
   if (nev == "--attributumok") return std::to_string(k.attributumok);
   if (nev == "--reszsemak") return std::to_string(k.reszsemak);
   if (nev == "--fuggosegek") return std::to_string(k.fuggosegek);
+  if (nev == "--tobbertekuek") return std::to_string(k.tobbertekuek);
+  if (nev == "--nevek") return k.szavak ? "szavak" : "betuk";
   if (nev == "--lepesek") return std::to_string(k.lepesek);
   if (nev == "--kulcsok") return std::to_string(k.kulcsok);
   if (nev == "--normalforma") return normalforma_nev(k.normalforma);
@@ -417,7 +457,7 @@ std::string opcio(const feladat_keres& k, const std::string& nev) {
 std::string adott_opciok(const feladat_keres& k) {
   std::string s;
   for (const std::string& nev : k.adott) {
-    std::string e = nev == "--nevek" ? std::string(k.szavak ? "szavak" : "betuk") : ertek_szoveg(k, nev);
+    const std::string e = ertek_szoveg(k, nev);
     s += (s.empty() ? "" : " ") + nev + (e.empty() ? "" : " " + e);
   }
   return s;
@@ -497,7 +537,7 @@ std::string visszajelzes(const kesz_feladat& fa) {
 std::string kerdes(const feladat_keres& k, int sorszam, std::uint64_t mag, const kesz_feladat& fa) {
   const feladat_tenyek& t = fa.tenyek;
   std::string q;
-  q += mszoveg(szk::moodle_bevezeto);
+  q += mszoveg(k.tobbertekuek > 0 ? szk::moodle_bevezeto_tobb : szk::moodle_bevezeto);
   q += "<pre>" + html(fa.szoveg) + "</pre>\n";
   if (!k.oldal.empty())
     q += "<p><a href=\"" + html(k.oldal + "#be=" + base64url(fa.szoveg)) + "\" target=\"_blank\">" + mszoveg(szk::moodle_link) + "</a></p>\n";
@@ -506,9 +546,12 @@ std::string kerdes(const feladat_keres& k, int sorszam, std::uint64_t mag, const
   q += "<p>" + mszoveg(szk::moodle_orzo) + " " + valasztas(igen_nem, t.orzo ? 0 : 1) + "</p>\n";
   q += "<p>" + mszoveg(szk::moodle_kulcsok) + " {1:NUMERICAL:=" + std::to_string(t.kulcsok) + ":0}</p>\n";
   q += "<p>" + mszoveg(szk::moodle_normalformak) + "</p>\n<ol>\n";
+  // 4NF is a choice where the exercise has multivalued dependencies.
+  std::vector<std::string> formak;
+  for (int i = 1; i <= (k.tobbertekuek > 0 ? 5 : 4); ++i) formak.push_back(normalforma_nev(i));
   for (std::size_t i = 0; i < t.normalformak.size(); ++i)
-    q += "<li>" + html(t.semanevek[i]) + ": " +
-         valasztas({"1NF", "2NF", "3NF", "BCNF"}, static_cast<std::size_t>(t.normalformak[i] - 1)) + "</li>\n";
+    q += "<li>" + html(t.semanevek[i]) + ": " + valasztas(formak, static_cast<std::size_t>(t.normalformak[i] - 1)) +
+         "</li>\n";
   q += "</ol>";
   std::string x;
   x += "  <question type=\"cloze\">\n";
@@ -525,6 +568,7 @@ long long alapertek(const feladat_keres& k, const std::string& nev) {
   if (nev == "--attributumok") return 5;
   if (nev == "--reszsemak") return k.attributumok == 2 ? 2 : 3;
   if (nev == "--fuggosegek") return std::max(1, k.attributumok - 1);
+  if (nev == "--tobbertekuek") return 0;
   if (nev == "--lepesek") return k.attributumok == 2 ? 0 : 1;
   if (nev == "--kulcsok") return 1;  // at least one key: every schema has one
   return -1;
@@ -626,8 +670,8 @@ const std::vector<modell_szabaly>& egyetem() {
 }
 
 const char* normalforma_nev(int szint) {
-  static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};
-  return szint >= 1 && szint <= 4 ? nevek[szint] : "";
+  static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF", "4NF"};
+  return szint >= 1 && szint <= 5 ? nevek[szint] : "";
 }
 
 std::uint64_t hallgato_mag(const std::string& azonosito) {
@@ -708,6 +752,10 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
     if (!szam("--fuggosegek", ertek("--fuggosegek"), 1, max_fuggoseg, v, hiba)) return false;
     k.fuggosegek = static_cast<int>(v);
   }
+  if (van("--tobbertekuek")) {
+    if (!szam("--tobbertekuek", ertek("--tobbertekuek"), 0, max_tobbertekuek, v, hiba)) return false;
+    k.tobbertekuek = static_cast<int>(v);
+  }
   if (van("--vesztesegmentes")) k.vesztesegmentes = 1;
   if (van("--vesztes")) k.vesztesegmentes = 0;
   if (van("--lepesek")) {
@@ -723,7 +771,7 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
   if (van("--normalforma")) {
     const std::string& nf = ertek("--normalforma");
     k.normalforma = 0;
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 5; ++i)
       if (nf == normalforma_nev(i)) k.normalforma = i;
     if (k.normalforma == 0) {
       hiba = uzenet(szk::fel_normalforma, {{"ertek", nf}});
@@ -776,9 +824,16 @@ bool feladat_lehetseges(const feladat_keres& k, std::string& hiba) {
                       uzenet(szk::fel_sok_reszsema, {{"n", n}, {"max", max_semak}}));
   // A step that changes the tableau joins two symbols of a column; a column
   // starts with one symbol per sub-schema that lacks it, besides "0".
+  if (k.tobbertekuek > 0 && n < 3)
+    return ellentmond({"--attributumok", "--tobbertekuek"}, uzenet(szk::fel_tobb_attributum));
+  if (k.tobbertekuek > 0 && k.szavak)
+    return ellentmond({"--nevek", "--tobbertekuek"}, uzenet(szk::fel_tobb_szavak));
+  if (k.normalforma == 5 && k.tobbertekuek == 0)
+    return ellentmond({"--normalforma", "--tobbertekuek"}, uzenet(szk::fel_negyes_tobb_nelkul));
+  // Rows a multivalued dependency adds are steps too, beyond this bound.
   const int min_osszeg = std::max(n, n >= 3 ? 2 * r : r);
   const int max_lepes = n * r - min_osszeg;
-  if (k.lepesek > max_lepes)
+  if (k.tobbertekuek == 0 && k.lepesek > max_lepes)
     return ellentmond({"--attributumok", "--reszsemak", "--lepesek"},
                       uzenet(szk::fel_sok_lepes, {{"max", max_lepes}}));
   if (n == 2 && (k.lepesek > 0 || k.vesztesegmentes == 1))
@@ -805,6 +860,7 @@ namespace {
 // Why a sub-schema misses the form above its own, as the analysis says it,
 // in words with accents; "" for BCNF or a form not decided.
 std::string nf_ok(const normalforma& nf) {
+  if (nf.negyes == 0) return mszoveg(szk::moodle_nf_4, {{"x", nevsor(nf.x4, ",")}, {"w", nevsor(nf.w4, ",")}});
   if (nf.szint < 1 || nf.szint > 3) return "";
   static const szk okok[] = {szk::moodle_nf_1, szk::moodle_nf_2, szk::moodle_nf_3};
   return mszoveg(okok[nf.szint - 1], {{"forma", normalforma_nev(nf.szint + 1)}, {"x", nevsor(nf.x, ",")}, {"a", nev_szoveg(nf.a)}});
@@ -846,30 +902,47 @@ int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_ker
   t.vesztesegmentes = veszt_e(hiba, &fuggosegek);
   if (!hiba.empty()) return -1;
   ki(itelet_sor(t.vesztesegmentes));
+  // A step changes the tableau when it changes a cell or adds a row.
   t.lepesek = 0;
   for (std::size_t i = 0; i < lepesek.lepesvegek.size(); ++i)
-    if (lepesek.lepesvegek[i] > (i ? lepesek.lepesvegek[i - 1] : 0u)) ++t.lepesek;
+    if (lepesek.lepesvegek[i] > (i ? lepesek.lepesvegek[i - 1] : 0u) ||
+        lepesek.uj_sorvegek[i] > (i ? lepesek.uj_sorvegek[i - 1] : 0u))
+      ++t.lepesek;
   if (k != nullptr && ((k->vesztesegmentes >= 0 && t.vesztesegmentes != (k->vesztesegmentes == 1)) || t.lepesek < k->lepesek))
     return 0;
+  // Keys, preservation and the forms up to BCNF are facts of the functional
+  // dependencies; 4NF of all of them.
+  std::vector<fuggoseg> tar;
+  const std::vector<fuggoseg>& funk = funkcionalis(fuggosegek, tar);
+  const bool tobb = &funk != &fuggosegek;
   const std::vector<std::vector<int>> semak = reszsemak();
-  const std::vector<bool> m = megorzott(ymax, fuggosegek, semak);
+  const std::vector<bool> m = megorzott(ymax, funk, semak);
   t.orzo = std::all_of(m.begin(), m.end(), [](bool b) { return b; });
   if (k != nullptr && k->orzo >= 0 && t.orzo != (k->orzo == 1)) return 0;
   // A candidate needs only as many keys as asked for: the search stops there
   // (a schema may have hundreds), and comes before the normal forms, which
   // cost more. The exercise chosen is counted in full.
   const std::size_t korlat = k != nullptr ? static_cast<std::size_t>(std::max(1, k->kulcsok)) : 1000;
-  const kulcsok_eredmeny ke = kulcsok(ymax, fuggosegek, korlat);
+  const kulcsok_eredmeny ke = kulcsok(ymax, funk, korlat);
   t.kulcsok = static_cast<int>(ke.kulcsok.size());
   t.kulcs_teljes = ke.teljes;
   if (k != nullptr && t.kulcsok < k->kulcsok) return 0;
-  lezaro lez(ymax, fuggosegek);
+  lezaro lez(ymax, funk);
   t.normalformak.clear();
   t.semanevek.clear();
-  t.legalacsonyabb = 4;
+  t.legalacsonyabb = tobb ? 5 : 4;
+  std::uint64_t negyes_keret = std::uint64_t{1} << negyes_keret_kitevo;
   for (const auto& sema : semak) {
     t.semanevek.push_back(halmaz_szoveg(sema));
-    t.normalformak.push_back(normalformaja(ymax, lez, sema).szint);
+    int szint = normalformaja(ymax, lez, sema).szint;
+    if (tobb && szint == 4) {
+      std::vector<int> x, w;
+      const int negyes = negyes_nf(ymax, fuggosegek, sema, x, w, negyes_keret);
+      // A 4NF not decided is no exercise: the key would say so.
+      if (negyes < 0 && k != nullptr) return 0;
+      szint = negyes < 0 ? 0 : 4 + negyes;
+    }
+    t.normalformak.push_back(szint);
     t.legalacsonyabb = std::min(t.legalacsonyabb, t.normalformak.back());
     if (k != nullptr && k->normalforma > 0 && t.legalacsonyabb < k->normalforma) return 0;
   }
@@ -880,8 +953,8 @@ int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_ker
     t.elvesznek.clear();
     t.kulcslista.clear();
     t.nf_okok.clear();
-    for (std::size_t i = 0; i < fuggosegek.size(); ++i)
-      if (!adatok.megorzott[i]) t.elvesznek.push_back(fuggoseg_szoveg(fuggosegek[i]));
+    for (std::size_t i = 0; i < adatok.fuggosegek.size(); ++i)
+      if (!adatok.megorzott[i]) t.elvesznek.push_back(fuggoseg_szoveg(adatok.fuggosegek[i]));
     for (const auto& kulcs_ : adatok.kulcsok.kulcsok) t.kulcslista.push_back(halmaz_szoveg(kulcs_));
     for (const normalforma& nf : adatok.normalformak) t.nf_okok.push_back(nf_ok(nf));
     ki("\n" + e);

@@ -15,11 +15,14 @@ struct feladat_keres {
   int attributumok = 5;
   int reszsemak = 3;        // 2 for two attributes
   int fuggosegek = 4;       // attributumok - 1 unless given
+  int tobbertekuek = 0;     // non-trivial multivalued dependencies, after the functional ones
   int vesztesegmentes = -1; // 1 lossless, 0 not
   int lepesek = 1;          // at least this many steps that change the tableau
   int orzo = -1;            // 1 preserving, 0 not
   int kulcsok = 0;          // at least this many candidate keys
-  int normalforma = 0;      // the lowest normal form among the sub-schemas exactly: 1..4 (4 BCNF)
+  // The lowest normal form among the sub-schemas exactly: 1..5 (4 BCNF, 5
+  // 4NF). With multivalued dependencies BCNF is BCNF but not 4NF.
+  int normalforma = 0;
   bool szavak = false;      // meaningful names instead of A, B, C
   int moodle = 0;           // variants in a Moodle file, or 0 for one exercise
   std::string oldal;         // the page's address in the Moodle links ("": no link)
@@ -37,7 +40,9 @@ struct feladat_tenyek {
   bool orzo = false;
   int kulcsok = 0;          // candidate keys of the whole schema
   bool kulcs_teljes = true; // false: the key search stopped at its limit
-  std::vector<int> normalformak;  // each sub-schema's: 1..4, 0 not decided
+  // Each sub-schema's: 1..4, 0 not decided; with multivalued dependencies
+  // 5 for 4NF, and 4 for BCNF but not 4NF.
+  std::vector<int> normalformak;
   std::vector<std::string> semanevek;  // each sub-schema as the analysis names it: {A,B}
   int legalacsonyabb = 0;   // the lowest of them
   // Made with the answer key only (tenyei with kulcs): the dependencies the
@@ -59,6 +64,7 @@ struct kesz_feladat {
 constexpr int max_attributum = 12;
 constexpr int max_reszsema = 8;
 constexpr int max_fuggoseg = 20;
+constexpr int max_tobbertekuek = 10;
 constexpr int max_valtozat = 1000;
 // Drawings per exercise before the request is refused: fixed, so that the same
 // seed gives the same exercise everywhere, and a refusal comes within a second.
@@ -115,5 +121,5 @@ struct modell_szabaly {
 };
 const std::vector<modell_szabaly>& egyetem();
 
-// The name of a normal form level (1..4), as --elemzes prints it.
+// The name of a normal form level (1..5), as --elemzes prints it.
 const char* normalforma_nev(int szint);

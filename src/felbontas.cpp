@@ -251,10 +251,6 @@ struct negyes_bonto {
   }
 };
 
-// The 4NF tests of one decomposition share this many cells of the chase's
-// work, as the analysis's tests do.
-constexpr int negyes_keret_kitevo = 28;
-
 }  // namespace
 
 bool negyedik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, std::string& hiba) {

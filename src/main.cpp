@@ -241,6 +241,7 @@ const opcio opciok[] = {
     {"--attributumok", nullptr, true, nullptr, "--feladat"},
     {"--reszsemak", nullptr, true, nullptr, "--feladat"},
     {"--fuggosegek", nullptr, true, nullptr, "--feladat"},
+    {"--tobbertekuek", nullptr, true, nullptr, "--feladat"},
     {"--vesztesegmentes", nullptr, false, nullptr, "--feladat"},
     {"--vesztes", nullptr, false, nullptr, "--feladat"},
     {"--lepesek", nullptr, true, nullptr, "--feladat"},

@@ -5,6 +5,7 @@
 // real run of --elemzes; the Moodle file's structure and right answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -78,7 +79,7 @@ int valtozo_lepesek(const std::string& atirat) {
     } else if (benne && (s.empty() || s[0] == '-')) {
       tablak.push_back(t);
       benne = false;
-    } else if (benne) {
+    } else if (benne && s.rfind("  ", 0) != 0) {  // not the lines on the rows an MVD added
       t += s + "\n";
     }
   }
@@ -87,12 +88,12 @@ int valtozo_lepesek(const std::string& atirat) {
   return n;
 }
 
-const char* const nf_nevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};
+const char* const nf_nevek[] = {"", "1NF", "2NF", "3NF", "BCNF", "4NF"};
 
-// The normal form on a "  N. {..}: FORM" line of the analysis.
+// The normal form on a "  N. {..}: FORM" line of the analysis (5: 4NF).
 int nf_szint(const std::string& sor) {
   const std::size_t p = sor.find("}: ");
-  for (int i = 4; i >= 1; --i)
+  for (int i = 5; i >= 1; --i)
     if (sor.compare(p + 3, std::string(nf_nevek[i]).size(), nf_nevek[i]) == 0) return i;
   return 0;
 }
@@ -113,6 +114,50 @@ allitasok olvas(const std::string& elemzes_szoveg) {
     if (s.rfind("  ", 0) == 0 && s.find("}: ") != std::string::npos) a.normalformak.push_back(nf_szint(s));
   }
   return a;
+}
+
+// What a sub-schema's 4NF must agree with, found by the chase of --kovetkezik
+// alone: a sub-schema said to be in 4NF has no MVD given whose X lies in it,
+// X no superkey of it, that splits it (X->>Y projects to X->>Y∩S on S); one
+// said not to be names an X that is no superkey of it. Below BCNF, no 4NF.
+void negyes_nf_szukseges(const elemzett& a, const std::vector<int>& formak) {
+  auto szuperkulcs = [&](const std::vector<int>& x, const std::vector<int>& s) {
+    fuggoseg d;
+    d.bal = x;
+    d.jobb = s;
+    return kovetkezik(a.ymax, a.fuggosegek, d, 1000) == 1;
+  };
+  int sor = 0;
+  for (const std::string& l : sorai(a.elemzes)) {
+    if (l.rfind("  ", 0) != 0 || l.find("}: ") == std::string::npos) continue;
+    const std::vector<int>& s = a.semak[static_cast<std::size_t>(sor)];
+    const int forma = formak[static_cast<std::size_t>(sor++)];
+    SCOPED_TRACE(l);
+    EXPECT_EQ(l.find("4NF") != std::string::npos, forma >= 4) << "a 4NF verdict for BCNF sub-schemas only";
+    if (forma == 5) {
+      for (const fuggoseg& d : a.fuggosegek) {
+        if (!d.tobb || !std::includes(s.begin(), s.end(), d.bal.begin(), d.bal.end())) continue;
+        int y = 0, z = 0;
+        for (int c : s) {
+          const bool x_ben = std::count(d.bal.begin(), d.bal.end(), c) > 0;
+          const bool y_ben = std::count(d.jobb.begin(), d.jobb.end(), c) > 0;
+          y += !x_ben && y_ben;
+          z += !x_ben && !y_ben;
+        }
+        EXPECT_TRUE(y == 0 || z == 0 || szuperkulcs(d.bal, s)) << fuggoseg_szoveg(d) << " violates 4NF there";
+      }
+    }
+    if (forma == 4) {
+      const std::size_t p = l.find("nem 4NF: "), q = l.find("->>", p);
+      ASSERT_NE(q, std::string::npos);
+      std::vector<int> x;
+      std::string nevek = l.substr(p + 9, q - p - 9) + ",";
+      for (std::size_t i = 0, j; (j = nevek.find(',', i)) != std::string::npos; i = j + 1)
+        for (int c = 1; c < a.ymax; ++c)
+          if (a.fejlec[static_cast<std::size_t>(c)] == nevek.substr(i, j - i)) x.push_back(c);
+      EXPECT_FALSE(szuperkulcs(x, s));
+    }
+  }
 }
 
 struct keres_eset {
@@ -138,6 +183,14 @@ TEST(Feladat, EveryFactAskedForHolds) {
       {"words", {{"--nevek", "szavak"}, {"--attributumok", "9"}, {"--vesztesegmentes", ""}, {"--lepesek", "2"}}},
       {"two attributes", {{"--attributumok", "2"}, {"--vesztes", ""}}},
       {"largest size", {{"--attributumok", "12"}, {"--reszsemak", "8"}, {"--fuggosegek", "20"}, {"--lepesek", "10"}}},
+      // with multivalued dependencies
+      {"two MVDs", {{"--tobbertekuek", "2"}}},
+      {"4NF, lossless", {{"--tobbertekuek", "2"}, {"--normalforma", "4NF"}, {"--vesztesegmentes", ""}}},
+      {"BCNF but not 4NF", {{"--tobbertekuek", "1"}, {"--normalforma", "BCNF"}}},
+      {"MVDs, 2NF, not preserving", {{"--tobbertekuek", "1"}, {"--normalforma", "2NF"}, {"--attributumok", "6"}, {"--nem-orzo", ""}}},
+      {"MVDs, lossy, three steps", {{"--tobbertekuek", "3"}, {"--vesztes", ""}, {"--lepesek", "3"}}},
+      {"MVDs, two keys, preserving", {{"--tobbertekuek", "2"}, {"--kulcsok", "2"}, {"--orzo", ""}}},
+      {"three attributes, one MVD", {{"--attributumok", "3"}, {"--tobbertekuek", "1"}, {"--vesztesegmentes", ""}}},
   };
   for (const auto& e : esetek) {
     for (std::uint64_t mag = 1; mag <= 25; ++mag) {
@@ -152,7 +205,18 @@ TEST(Feladat, EveryFactAskedForHolds) {
       const elemzett a = elemez_be(f.szoveg);
       ASSERT_EQ(static_cast<int>(a.fejlec.size()) - 1, k.attributumok);
       ASSERT_EQ(static_cast<int>(a.semak.size()), k.reszsemak);
-      ASSERT_EQ(static_cast<int>(a.fuggosegek.size()), k.fuggosegek);
+      const std::vector<fuggoseg> funk = funkcionalisak(a.fuggosegek);
+      ASSERT_EQ(static_cast<int>(funk.size()), k.fuggosegek);
+      ASSERT_EQ(static_cast<int>(a.fuggosegek.size() - funk.size()), k.tobbertekuek);
+      // Every MVD non-trivial: X, Y and the rest each hold an attribute.
+      for (const fuggoseg& d : a.fuggosegek) {
+        if (!d.tobb) continue;
+        std::set<int> xy(d.bal.begin(), d.bal.end());
+        xy.insert(d.jobb.begin(), d.jobb.end());
+        EXPECT_FALSE(d.bal.empty());
+        EXPECT_GT(xy.size(), d.bal.size()) << fuggoseg_szoveg(d);
+        EXPECT_LT(static_cast<int>(xy.size()), k.attributumok) << fuggoseg_szoveg(d);
+      }
       for (int c = 1; c < a.ymax && !k.szavak; ++c) {
         EXPECT_EQ(a.fejlec[static_cast<std::size_t>(c)], std::string(1, static_cast<char>('A' + c - 1)));
       }
@@ -168,7 +232,7 @@ TEST(Feladat, EveryFactAskedForHolds) {
       EXPECT_EQ(r.vesztesegmentes, f.tenyek.vesztesegmentes);
 
       // The analysis, brute force against the program's, and the facts as printed.
-      EXPECT_EQ(elemzes_osszevet(a.ymax, a.fuggosegek, a.semak), "");
+      EXPECT_EQ(elemzes_osszevet(a.ymax, funk, a.semak), "");
       const allitasok p = olvas(a.elemzes);
       if (k.orzo >= 0) {
         EXPECT_EQ(p.orzo, k.orzo == 1);
@@ -183,6 +247,7 @@ TEST(Feladat, EveryFactAskedForHolds) {
       EXPECT_EQ(p.kulcsok, f.tenyek.kulcsok);
       EXPECT_EQ(p.normalformak, f.tenyek.normalformak);
       EXPECT_EQ(a.elemzes, f.elemzes);
+      if (k.tobbertekuek > 0) negyes_nf_szukseges(a, p.normalformak);
     }
   }
 }
@@ -314,7 +379,16 @@ TEST(Feladat, ImpossibleRequestsAreRefusedNamingTheOptions) {
       {"preserving and not", {{"--orzo", ""}, {"--nem-orzo", ""}}, {"--orzo", "--nem-orzo"}},
       {"seed and student", {{"--mag", "1"}, {"--hallgato", "ABC123"}}, {"--mag", "--hallgato"}},
       {"Moodle and a key", {{"--moodle", "3"}, {"--megoldas", "k.txt"}}, {"--moodle", "--megoldas"}},
-      {"a normal form that is none", {{"--normalforma", "4NF"}}, {"--normalforma", "\"4NF\""}},
+      {"a normal form that is none", {{"--normalforma", "5NF"}}, {"--normalforma", "\"5NF\"", "vagy 4NF"}},
+      // multivalued dependencies
+      {"4NF without MVDs", {{"--normalforma", "4NF"}}, {"--normalforma 4NF", "--tobbertekuek 0 (alapertek)", "BCNF"}},
+      {"MVDs with the university's names", {{"--nevek", "szavak"}, {"--tobbertekuek", "1"}},
+       {"--nevek szavak", "--tobbertekuek 1", "funkcionalis"}},
+      {"an MVD of two attributes", {{"--attributumok", "2"}, {"--tobbertekuek", "1"}},
+       {"--attributumok 2", "--tobbertekuek 1", "legalabb 3 attributum"}},
+      {"too many MVDs", {{"--tobbertekuek", "11"}}, {"--tobbertekuek", "0 es 10", "\"11\""}},
+      {"one FD and one MVD make few steps", {{"--tobbertekuek", "1"}, {"--fuggosegek", "1"}, {"--lepesek", "40"}},
+       {"nem talaltam", "--fuggosegek 1 --tobbertekuek 1 --lepesek 40"}},
       {"a size out of range", {{"--attributumok", "13"}}, {"--attributumok", "2 es 12", "\"13\""}},
       {"a seed that is no number", {{"--mag", "-1"}}, {"--mag", "\"-1\""}},
       {"names of neither kind", {{"--nevek", "szamok"}}, {"--nevek", "\"szamok\""}},
