@@ -822,6 +822,50 @@ TEST(Feladat, MoodleInEnglishAsksTheSameQuestions) {
   EXPECT_EQ(a1, m1);
 }
 
+// With multivalued dependencies: the exercise says so, each sub-schema may
+// be 4NF, and the right one is the analysis's; a BCNF one says why it is not
+// 4NF, in either language.
+TEST(Feladat, MoodleWithMultivaluedDependenciesAsksFor4NF) {
+  const feladat_keres k = keres({{"--tobbertekuek", "2"}, {"--normalforma", "BCNF"}, {"--moodle", "4"}}, 3);
+  for (const nyelv ny_ : {nyelv::konzol, nyelv::angol}) {
+    nyelven ny(ny_);
+    const bool angol = ny_ == nyelv::angol;
+    SCOPED_TRACE(angol ? "en" : "hu");
+    std::string xml, hiba;
+    kesz_feladat fa;
+    ASSERT_TRUE(feladat_kimenet(k, xml, fa, hiba)) << hiba;
+    ASSERT_EQ(jol_formalt(xml), "");
+    std::size_t hol = 0;
+    int kerdesek = 0;
+    for (std::size_t q; (q = xml.find("<question type=\"cloze\">", hol)) != std::string::npos;) {
+      hol = q + 1;
+      SCOPED_TRACE(++kerdesek);
+      std::size_t p = hol;
+      const std::string szoveg = kozott(xml, "<questiontext format=\"html\">\n      <text><![CDATA[", "]]></text>", p);
+      const std::string vj = kozott(xml, "<generalfeedback format=\"html\">\n      <text><![CDATA[", "]]></text>", p);
+      EXPECT_NE(szoveg.find(angol ? "multivalued (X-&gt;&gt;Y)" : u8"többértékű (X-&gt;&gt;Y)"), std::string::npos) << szoveg;
+      std::size_t pp = 0;
+      const std::string be = html_vissza(kozott(szoveg, "<pre>", "</pre>", pp));
+      EXPECT_NE(be.find("->>"), std::string::npos) << be;
+      const allitasok v = olvas(elemez_be(be).elemzes);
+      std::vector<std::string> mezok;
+      for (std::size_t m = szoveg.find("{1:"); m != std::string::npos; m = szoveg.find("{1:", m + 1))
+        mezok.push_back(szoveg.substr(m, szoveg.find('}', m) - m + 1));
+      ASSERT_EQ(mezok.size(), 3 + v.normalformak.size());
+      int bcnf = 0;
+      for (std::size_t i = 0; i < v.normalformak.size(); ++i) {
+        EXPECT_EQ(jo_valasz(mezok[3 + i]), nf_nevek[v.normalformak[i]]);
+        EXPECT_NE(mezok[3 + i].find(v.normalformak[i] == 5 ? "~=4NF}" : "~4NF}"), std::string::npos) << mezok[3 + i];
+        bcnf += v.normalformak[i] == 4;
+      }
+      // Asked for: the lowest is BCNF but not 4NF, and the feedback says why.
+      ASSERT_GT(bcnf, 0);
+      EXPECT_NE(vj.find(angol ? "<b>BCNF</b> (not 4NF: " : "<b>BCNF</b> (nem 4NF: "), std::string::npos) << vj;
+    }
+    EXPECT_EQ(kerdesek, 4);
+  }
+}
+
 TEST(Feladat, RefusalsInEnglish) {
   const elutasitas esetek[] = {
       {"too many steps for the size", {{"--attributumok", "2"}, {"--lepesek", "10"}},
@@ -835,6 +879,9 @@ TEST(Feladat, RefusalsInEnglish) {
        {"the value of --attributumok is a whole number from 2 to 12, not \"13\""}},
       {"an address with a blank", {{"--oldal", "https://pelda.hu/a b"}},
        {"the value of --oldal (\"https://pelda.hu/a b\") holds a blank"}},
+      {"4NF without MVDs", {{"--normalforma", "4NF"}},
+       {"no such exercise can be made: --normalforma 4NF --tobbertekuek 0 (default): with functional dependencies "
+        "alone every BCNF sub-schema is in 4NF too"}},
   };
   nyelven ny(nyelv::angol);
   for (const auto& e : esetek) {
