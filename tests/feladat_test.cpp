@@ -416,24 +416,26 @@ TEST(Feladat, ImpossibleRequestsAreRefusedNamingTheOptions) {
 // The key is the console text of `veszt --elemzes` from the initial tableau
 // through the analysis: checked against the real program, run as a user would.
 TEST(Feladat, KeyIsTheTranscriptOfElemzes) {
-  for (std::uint64_t mag : {3u, 17u}) {
-    SCOPED_TRACE(mag);
-    std::string kimenet, hiba;
-    kesz_feladat f;
-    ASSERT_TRUE(feladat_kimenet(keres({{"--attributumok", "6"}, {"--lepesek", "2"}}, mag), kimenet, f, hiba)) << hiba;
-    const std::string mappa = uj_mappa("feladat-kulcs");
-    kiir_fajl(mappa + "/be.txt", f.szoveg);
-    const futas_eredmeny e = futtat(mappa, "--elemzes be.txt jelentes.txt");
-    ASSERT_EQ(e.kod, 0);
-    const std::string ki = atirat(e.ki);
-    const std::string vege = "\nAz eredmeny a(z) jelentes.txt fajlban keletkezett.\n\n";
-    ASSERT_GE(ki.size(), vege.size());
-    EXPECT_EQ(ki.substr(ki.size() - vege.size()), vege);
-    EXPECT_EQ(f.megoldas, ki.substr(0, ki.size() - vege.size()));
-    EXPECT_EQ(f.megoldas.rfind("KEZDETI TABLAZAT: \n", 0), 0u);
-    EXPECT_NE(f.megoldas.find(f.tenyek.vesztesegmentes ? "\nVESZTESEGMENTES\n\nFUGGOSEGORZES: "
-                                                       : "\nNEM VESZTESEGMENTES\n\nFUGGOSEGORZES: "),
-              std::string::npos);
+  for (const opciok& o : {opciok{{"--attributumok", "6"}, {"--lepesek", "2"}}, opciok{{"--tobbertekuek", "2"}}}) {
+    for (std::uint64_t mag : {3u, 17u}) {
+      SCOPED_TRACE(::testing::Message() << o.size() << " options, --mag " << mag);
+      std::string kimenet, hiba;
+      kesz_feladat f;
+      ASSERT_TRUE(feladat_kimenet(keres(o, mag), kimenet, f, hiba)) << hiba;
+      const std::string mappa = uj_mappa("feladat-kulcs");
+      kiir_fajl(mappa + "/be.txt", f.szoveg);
+      const futas_eredmeny e = futtat(mappa, "--elemzes be.txt jelentes.txt");
+      ASSERT_EQ(e.kod, 0);
+      const std::string ki = atirat(e.ki);
+      const std::string vege = "\nAz eredmeny a(z) jelentes.txt fajlban keletkezett.\n\n";
+      ASSERT_GE(ki.size(), vege.size());
+      EXPECT_EQ(ki.substr(ki.size() - vege.size()), vege);
+      EXPECT_EQ(f.megoldas, ki.substr(0, ki.size() - vege.size()));
+      EXPECT_EQ(f.megoldas.rfind("KEZDETI TABLAZAT: \n", 0), 0u);
+      EXPECT_NE(f.megoldas.find(f.tenyek.vesztesegmentes ? "\nVESZTESEGMENTES\n\nFUGGOSEGORZES: "
+                                                         : "\nNEM VESZTESEGMENTES\n\nFUGGOSEGORZES: "),
+                std::string::npos);
+    }
   }
 }
 
@@ -445,6 +447,8 @@ TEST(Feladat, KeyGradedByEllenorizGetsFullMarks) {
       {"lossy, not preserving, 2NF", {{"--attributumok", "6"}, {"--vesztes", ""}, {"--nem-orzo", ""}, {"--normalforma", "2NF"}}},
       {"several keys, words", {{"--kulcsok", "3"}, {"--nevek", "szavak"}, {"--attributumok", "7"}}},
       {"1NF, large", {{"--attributumok", "9"}, {"--reszsemak", "5"}, {"--normalforma", "1NF"}, {"--lepesek", "5"}}},
+      {"MVDs, BCNF but not 4NF", {{"--tobbertekuek", "2"}, {"--normalforma", "BCNF"}, {"--lepesek", "2"}}},
+      {"MVDs, 4NF, lossless", {{"--tobbertekuek", "1"}, {"--normalforma", "4NF"}, {"--vesztesegmentes", ""}}},
   };
   for (const auto& e : esetek) {
     for (std::uint64_t mag : {1u, 2u, 3u}) {
