@@ -254,6 +254,7 @@
     t_reszsemak: { hu: 'Részsémák', en: 'Sub-schemas' },
     t_fuggosegek: { hu: 'Függőségek', en: 'Dependencies' },
     t_fuggosegek_pelda: { hu: 'attribútumok − 1', en: 'attributes − 1' },
+    t_tobbertekuek: { hu: 'Többértékű függőségek (X->>Y)', en: 'Multivalued dependencies (X->>Y)' },
     t_vesztesegmentes: { hu: 'Veszteségmentes', en: 'Lossless' },
     t_mindegy: { hu: 'mindegy', en: 'any' },
     t_igen: { hu: 'igen', en: 'yes' },

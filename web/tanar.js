@@ -7,7 +7,7 @@
 
   const $ = (id) => document.getElementById(id);
   const { kodol } = self.VesztKodolas;
-  const NF = ['', '1NF', '2NF', '3NF', 'BCNF'];
+  const NF = ['', '1NF', '2NF', '3NF', 'BCNF', '4NF'];
 
   // The page's texts (szovegek.js), in its language.
   const T = self.VesztSzovegek;
@@ -53,6 +53,7 @@
     szam('t-attributumok', '--attributumok');
     szam('t-reszsemak', '--reszsemak');
     szam('t-fuggosegek', '--fuggosegek');
+    szam('t-tobbertekuek', '--tobbertekuek');
     szam('t-lepesek', '--lepesek');
     szam('t-kulcsok', '--kulcsok');
     const v = $('t-vesztesegmentes').value;

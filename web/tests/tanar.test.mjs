@@ -76,6 +76,20 @@ test('an exercise made to order: its facts, its key, and into the editor', async
   await vege(l);
 });
 
+// With multivalued dependencies: 4NF is a choice, and the exercise has them.
+test('an exercise with multivalued dependencies in 4NF', async () => {
+  const l = await panellel();
+  await kitolt(l.p, { 't-tobbertekuek': '2', 't-normalforma': '4NF', 't-mag': '3' });
+  await l.p.click('#t-keszit');
+  await l.p.waitForSelector('#t-eredmeny:not([hidden])');
+  const feladat = await l.p.$eval('#t-feladat', (e) => e.textContent);
+  assert.equal(feladat.split('\n').filter((s) => s.includes('->>')).length, 2, feladat);
+  assert.match(await l.p.$eval('#t-tenyek', (e) => e.textContent), /a legalacsonyabb: 4NF/);
+  assert.equal(await l.p.$eval('#t-allapot', (e) => e.textContent),
+    'veszt --feladat --tobbertekuek 2 --normalforma 4NF --nevek betuk --mag 3');
+  await vege(l);
+});
+
 const CIM = 'https://pelda.hu/veszt/index.html';
 const cimmel = (p, cim) => p.$eval('#t-oldal', (e, c) => { e.value = c; e.dispatchEvent(new Event('input')); }, cim);
 
