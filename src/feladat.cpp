@@ -174,8 +174,8 @@ bool szerkezetet_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz) {
   return k.tobbertekuek == 0 || tobbertekuket_huz(s, k, sz, std::move(oszlopokkal));
 }
 
-// The multivalued dependencies X->>Y: X of one or two attributes, Y a part of
-// the rest that leaves something besides (else the dependency is trivial),
+// The multivalued dependencies X->>Y: X of one or two attributes, Y at most
+// half of the rest, so that something is left besides (else the dependency is trivial),
 // none implied by the dependencies drawn before it (X->>Y and X->>R-X-Y are
 // one fact, and X->Y already gives X->>Y), as the chase decides implication.
 bool tobbertekuket_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz, std::vector<fuggoseg> oszlopokkal) {
@@ -187,8 +187,10 @@ bool tobbertekuket_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz, std::v
       std::vector<int> tobbi;
       for (int a = 0; a < n; ++a)
         if (!std::binary_search(bal.begin(), bal.end(), a)) tobbi.push_back(a);
+      // Y the smaller side: X->>Y and X->>R-X-Y are one fact, written as textbooks do.
+      const int maradek = static_cast<int>(tobbi.size());
       std::vector<int> jobb;
-      for (int j : reszhalmaz(s, static_cast<int>(tobbi.size()), s.kozott(1, static_cast<int>(tobbi.size()) - 1)))
+      for (int j : reszhalmaz(s, maradek, s.kozott(1, std::max(1, maradek / 2))))
         jobb.push_back(tobbi[static_cast<std::size_t>(j)]);
       fuggoseg d;
       for (int a : bal) d.bal.push_back(a + 1);
