@@ -824,15 +824,15 @@ bool feladat_lehetseges(const feladat_keres& k, std::string& hiba) {
   if (r > max_semak)
     return ellentmond({"--attributumok", "--reszsemak"},
                       uzenet(szk::fel_sok_reszsema, {{"n", n}, {"max", max_semak}}));
-  // A step that changes the tableau joins two symbols of a column; a column
-  // starts with one symbol per sub-schema that lacks it, besides "0".
   if (k.tobbertekuek > 0 && n < 3)
     return ellentmond({"--attributumok", "--tobbertekuek"}, uzenet(szk::fel_tobb_attributum));
   if (k.tobbertekuek > 0 && k.szavak)
     return ellentmond({"--nevek", "--tobbertekuek"}, uzenet(szk::fel_tobb_szavak));
   if (k.normalforma == 5 && k.tobbertekuek == 0)
     return ellentmond({"--normalforma", "--tobbertekuek"}, uzenet(szk::fel_negyes_tobb_nelkul));
-  // Rows a multivalued dependency adds are steps too, beyond this bound.
+  // A step that changes the tableau joins two symbols of a column; a column
+  // starts with one symbol per sub-schema that lacks it, besides "0". Rows a
+  // multivalued dependency adds are steps too, beyond this bound.
   const int min_osszeg = std::max(n, n >= 3 ? 2 * r : r);
   const int max_lepes = n * r - min_osszeg;
   if (k.tobbertekuek == 0 && k.lepesek > max_lepes)
