@@ -299,6 +299,11 @@ struct kovetkezik_eredmeny {
 kovetkezik_eredmeny ke;
 std::string ke_atirat;  // the transcript while it is made
 
+const std::string* kovetkezik_resz(int mi) {
+  const std::string* const reszek[] = {&ke.lepesek, &ke.ellenpelda, &ke.uzenet};
+  return mi >= 0 && mi < 3 ? reszek[mi] : nullptr;
+}
+
 void ke_lepes_kesz(long long) {
   if (static_cast<double>(ke_atirat.size()) > korlat) throw tul_nagy{static_cast<double>(ke_atirat.size())};
 }
@@ -611,21 +616,13 @@ EMSCRIPTEN_KEEPALIVE int veszt_kovetkezik(const char* be, int n, const char* nev
 // The last implication test's results: 0 the steps (up to the verdict), 1 the
 // counterexample, 2 the message; where the bytes are, and how many.
 EMSCRIPTEN_KEEPALIVE const void* veszt_kovetkezik_adat(int mi) {
-  switch (mi) {
-    case 0: return ke.lepesek.data();
-    case 1: return ke.ellenpelda.data();
-    case 2: return ke.uzenet.data();
-    default: return nullptr;
-  }
+  const std::string* r = kovetkezik_resz(mi);
+  return r != nullptr ? r->data() : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE int veszt_kovetkezik_meret(int mi) {
-  switch (mi) {
-    case 0: return static_cast<int>(ke.lepesek.size());
-    case 1: return static_cast<int>(ke.ellenpelda.size());
-    case 2: return static_cast<int>(ke.uzenet.size());
-    default: return 0;
-  }
+  const std::string* r = kovetkezik_resz(mi);
+  return r != nullptr ? static_cast<int>(r->size()) : 0;
 }
 
 // The tableau's size (rows and columns, header and labels included) and the row
