@@ -568,6 +568,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_felbontas_meret(int mi) {
 EMSCRIPTEN_KEEPALIVE int veszt_kovetkezik(const char* be, int n, const char* nev, const char* kerdes) {
   ke = kovetkezik_eredmeny();
   ke_atirat.clear();
+  gy.betoltve = false;  // the practice's exercise lives in the state this test empties
   alaphelyzet();
   input = nev;
   lepesnaplo l;

@@ -104,6 +104,15 @@ test('answers in the page\'s language: follows, does not follow, refused', () =>
   assert.match(k.ellenpelda, /^COUNTEREXAMPLE:\n/);
 });
 
+test('a practice under way keeps its exercise across an implication test', () => {
+  const gy = motor.gyakorlasNyelven('angol');
+  gy.feladat(Buffer.from('A,B\nA,C\n\nA->B\n'));
+  const tipp = new TextDecoder().decode(gy.tipp());
+  assert.match(tipp, /^A->B\n1\n2\nB\n/);
+  assert.equal(motor.kovetkezik(Buffer.from('X,Y,Z\n\nX->>Y\n'), 'X->>Z', { nyelv: 'angol' }).kod, 1);
+  assert.equal(new TextDecoder().decode(gy.tipp()), tipp);
+});
+
 test('a dependency in the input\'s encoding names its attributes', () => {
   const be = kodlap.kodol('Név,Cím,Év\n\nNév->>Cím\n', 'windows-1250', false).bajtok;
   const kerdes = kodlap.kodol('Név->>Év', 'windows-1250', false).bajtok;
