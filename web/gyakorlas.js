@@ -182,7 +182,6 @@
       };
       sorSav.append(szel('strong', '', 'gy_sor_cim'), cimkevel('gy_sor_fuggoseg', sorFd),
                     cimkevel('gy_sor_elso', sor1), cimkevel('gy_sor_masodik', sor2), sorGomb);
-      racsResz.append(sorSav);
     }
     const munkaResz = el('div', 'gyak-munka');
     munkaResz.append(fdDoboz, racsResz);
@@ -194,7 +193,8 @@
     const nem = gomb('gyak-nem', 'gy_nem');
     const sav = el('div', 'sav');
     sav.append(tippGomb, vissza, igen, nem);
-    panel.append(munkaResz, sav, uzenet);
+    // Under the grid and the dependencies, which stay side by side.
+    panel.append(munkaResz, ...(tobbek.length ? [sorSav] : []), sav, uzenet);
 
     const fej = el('thead');
     const fejsor = el('tr');
