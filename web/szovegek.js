@@ -230,7 +230,7 @@
     gy_munka_mezok: { hu: 'kitöltött mezők: {n}', en: 'fields filled in: {n}' },
     gy_munka_itelet: { hu: 'a kimondott ítélet', en: 'the verdict given' },
     gy_orzes: { hu: 'Függőségőrzés', en: 'Dependency preservation' },
-    gy_orzes_minta: { hu: 'IGEN vagy NEM', en: 'IGEN (yes) or NEM (no)' },
+    gy_orzes_minta: { hu: 'IGEN vagy NEM', en: 'YES or NO' },
     gy_nem_kovetkezik: { hu: 'Nem következik a vetületekből (soronként egy)', en: 'Not implied by the projections (one a line)' },
     gy_kulcsok: { hu: 'Kulcsok', en: 'Keys' },
     gy_elsodleges: { hu: 'Elsődleges attribútumok', en: 'Prime attributes' },
