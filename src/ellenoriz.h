@@ -1,7 +1,7 @@
 // Grading a student's answer (--ellenoriz): the verdict, each step of their
 // chase and the facts of the analysis, judged by meaning against what the
 // chase (veszt_e) and the algebra give for the exercise. The page's practice
-// mode checks each cell change with the same functions.
+// mode checks each cell change, and each row a student adds, with the same functions.
 #pragma once
 
 #include <map>

@@ -65,6 +65,9 @@
     // The engine's answers: its words in UTF-8, the names in the exercise's bytes.
     const valaszbol = (b) => kodlap.vegyes(b, kodolas);
     const nevek = e.nevek.map(dek).slice(1);
+    // A dependency as the input writes it, by the exercise's names.
+    const nevsor = (cs) => cs.map((c) => nevek[c - 1]).join(',');
+    const fdSzoveg = (d) => `${nevsor(d.bal)}${d.tobb ? '->>' : '->'}${nevsor(d.jobb)}`;
     const m0 = (e.kezdoXmax || e.xmax) - 1, k = e.ymax - 1;  // the initial tableau's rows
     let m = m0;  // the rows now: a multivalued dependency adds some
     // The textbook's numbers run together (b21) up to 9 rows and columns, as the step viewer writes them.
@@ -145,8 +148,7 @@
     fdDoboz.append(szel('h3', '', 'gy_fuggosegek'));
     const fdLista = el('ol');
     e.fuggosegek.slice(0, FUGGOSEG_LISTA).forEach((d) => {
-      const n = (cs) => cs.map((c) => nevek[c - 1]).join(',');
-      fdLista.append(el('li', '', `${n(d.bal)}${d.tobb ? '->>' : '->'}${n(d.jobb)}`));
+      fdLista.append(el('li', '', fdSzoveg(d)));
     });
     fdDoboz.append(fdLista);
     if (e.fuggosegek.length > FUGGOSEG_LISTA)
@@ -169,9 +171,8 @@
     const sor1 = sorSzam('gyak-sor-1'), sor2 = sorSzam('gyak-sor-2');
     const sorGomb = gomb('gyak-sor-hozza', 'gy_sor_gomb');
     if (tobbek.length) {
-      const n = (cs) => cs.map((c) => nevek[c - 1]).join(',');
       for (const { d, i } of tobbek) {
-        const o = el('option', '', `${n(d.bal)}->>${n(d.jobb)}`);
+        const o = el('option', '', fdSzoveg(d));
         o.value = String(i);
         sorFd.append(o);
       }
@@ -500,8 +501,7 @@
       mutasd(r1);
       rajzol(false);
       frissit();
-      const nevsor = [...xy].sort((a, b) => a - b).map((c) => nevek[c - 1]).join(',');
-      mond('gy_tippje_sor', { fd: fuggoseg, s1: r1 + 1, s2: r2 + 1, xy: nevsor }, 'tipp');
+      mond('gy_tippje_sor', { fd: fuggoseg, s1: r1 + 1, s2: r2 + 1, xy: nevsor([...xy].sort((a, b) => a - b)) }, 'tipp');
     }
 
     // Adds the row the bar names, when the engine finds it justified.
@@ -512,8 +512,6 @@
       const ok = olvas(await kuld('sor', [fd, r1, r2]));
       if (ok === null) return;
       const d = e.fuggosegek[fd];
-      const n = (cs) => cs.map((c) => nevek[c - 1]).join(',');
-      const szoveg = `${n(d.bal)}->>${n(d.jobb)}`;
       if (ok !== '') {
         jelolt = new Map();
         frissit();
@@ -527,7 +525,7 @@
       jelolt = new Map(t[m - 1].map((_, j) => [`${m - 1}:${j}`, 'gyak-jo']));
       mutasd(m - 1);
       rajzol();
-      mond('gy_sor_helyes', { fd: szoveg, n: m, s1: r1 + 1, s2: r2 + 1 }, 'jo');
+      mond('gy_sor_helyes', { fd: fdSzoveg(d), n: m, s1: r1 + 1, s2: r2 + 1 }, 'jo');
     }
     sorGomb.addEventListener('click', () => egymasutan(sorHozzaad));
     for (const b of [sor1, sor2])
