@@ -70,6 +70,17 @@ bool kovetkezik_vizsgal(const std::string& kerdes, bool& igen, std::string& hiba
   sema_be();
   fuggoseg d;
   if (!kerdes_olvas(kerdes, d, hiba)) return false;
+  // The dependency lines are read once before the two rows replace the
+  // schema's: a faulty one is refused before anything is printed, by its own
+  // line number (the reader counts from the tableau's rows).
+  {
+    const std::size_t hol = tartalom.size() - f_maradek().size();
+    xmax = static_cast<int>(semavegek.size()) + 1;
+    std::vector<fuggoseg> olvasott;
+    if (!fuggosegek_be(olvasott, hiba)) return false;
+    f.clear();
+    static_cast<bajtfolyam*>(f.rdbuf())->beallit(tartalom, hol);
+  }
   // The two rows, as schema lines: X->>Y the parts XY and X(R-Y); X->Y X twice.
   const int n = static_cast<int>(fejlec.size());  // the tableau's columns, once it is made
   std::vector<char> x(static_cast<std::size_t>(n), 0), y = x;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 nyelv nyelve = nyelv::konzol;
+bool atirat_lapnyelven = false;
 
 namespace {
 

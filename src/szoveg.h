@@ -56,7 +56,10 @@ std::string uzenet(nyelv ny, szk kulcs, std::initializer_list<ertek> ertekek = {
 // The rendering of the transcript and the report: English when the run speaks
 // English, else the console's bytes (a Hungarian page shows them as the
 // console prints them, and scripts read them so).
-inline nyelv atirat_nyelv() { return nyelve == nyelv::angol ? nyelv::angol : nyelv::konzol; }
+// Set while the page words a chase of its own in its language (the
+// implication panel's): the transcript's texts then follow nyelve.
+extern bool atirat_lapnyelven;
+inline nyelv atirat_nyelv() { return nyelve == nyelv::angol || atirat_lapnyelven ? nyelve : nyelv::konzol; }
 // A text of the transcript or the report, in atirat_nyelv().
 inline std::string atirat_szoveg(szk kulcs, std::initializer_list<ertek> ertekek = {}) {
   return uzenet(atirat_nyelv(), kulcs, ertekek);

@@ -15,6 +15,7 @@
 #include "fajl.h"
 #include "feladat.h"
 #include "felbontas.h"
+#include "kovetkezik.h"
 #include "magyarazat.h"
 #include "szoveg.h"
 #include "tabla.h"
@@ -298,6 +299,24 @@ struct felbontas_eredmeny {
 };
 felbontas_eredmeny fe;
 
+// The last implication test (the page's implication panel).
+struct kovetkezik_eredmeny {
+  std::string lepesek;    // the transcript up to the verdict: the dependency, the goal, the chase
+  std::string ellenpelda;  // what follows a "no": the counterexample
+  std::string uzenet;     // standard error: "veszt: ..." lines of a refusal
+};
+kovetkezik_eredmeny ke;
+std::string ke_atirat;  // the transcript while it is made
+
+const std::string* kovetkezik_resz(int mi) {
+  const std::string* const reszek[] = {&ke.lepesek, &ke.ellenpelda, &ke.uzenet};
+  return mi >= 0 && mi < 3 ? reszek[mi] : nullptr;
+}
+
+void ke_lepes_kesz(long long) {
+  if (static_cast<double>(ke_atirat.size()) > korlat) throw tul_nagy{static_cast<double>(ke_atirat.size())};
+}
+
 }  // namespace
 
 extern "C" {
@@ -498,7 +517,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
   }
 }
 
-// Makes the decomposition of n input bytes, fajta 3 (3NF) or 4 (BCNF), as
+// Makes the decomposition of n input bytes, fajta 3 (3NF), 4 (BCNF) or 5 (4NF), as
 // --felbont does before it writes its file; nev is the input's name for
 // messages. Returns 1 made, 2 refused (the message in fe.uzenet), 3 out of memory.
 EMSCRIPTEN_KEEPALIVE int veszt_felbont(const char* be, int n, const char* nev, int fajta) {
@@ -547,6 +566,73 @@ EMSCRIPTEN_KEEPALIVE int veszt_felbontas_meret(int mi) {
     case 3: return static_cast<int>(fe.hibas_sorok.size() * sizeof(long));
     default: return 0;
   }
+}
+
+// Tests whether the dependency kerdes (X->Y or X->>Y) follows from those of
+// n input bytes, as --kovetkezik does, every text in the page's language; nev
+// is the input's name for messages. Returns 1 follows, 0 does not follow, 2
+// refused (the dependency or the input; the message in ke.uzenet), 3 out of
+// memory, 4 a transcript beyond the page's limit. The lines at fault are the
+// run's to mark, not this one's: a dependency that cannot be read names no line.
+EMSCRIPTEN_KEEPALIVE int veszt_kovetkezik(const char* be, int n, const char* nev, const char* kerdes) {
+  ke = kovetkezik_eredmeny();
+  ke_atirat.clear();
+  gy.betoltve = false;  // the practice's exercise lives in the state this test empties
+  alaphelyzet();
+  input = nev;
+  lepesnaplo l;
+  l.csoportokkal = false;
+  l.lepes_kesz = ke_lepes_kesz;
+  naplo = &l;
+  ki_gyujto = &ke_atirat;
+  nyelven ny(lapnyelv);
+  // Its chase is the panel's, not the console's transcript: in the page's words too.
+  atirat_lapnyelven = true;
+  int kod;
+  std::string hiba;
+  bool igen = false;
+  try {
+    bemenet(std::string(be, static_cast<std::size_t>(n)));
+    kod = kovetkezik_vizsgal(kerdes, igen, hiba) ? (igen ? 1 : 0) : 2;
+  } catch (const std::bad_alloc&) {
+    kod = 3;
+  } catch (const std::length_error&) {
+    kod = 3;
+  } catch (const tul_nagy& t) {
+    kod = 4;
+    hiba = uzenet(szk::web_tul_nagy, {{"fajl", input}, {"meret", mb(t.legalabb)}, {"korlat", mb(korlat)}});
+  }
+  if (kod == 3) hiba = uzenet(szk::web_memoria_tabla);
+  ki_urit();  // a run cut short leaves nothing behind for the next one
+  atirat_lapnyelven = false;
+  ki_gyujto = nullptr;
+  naplo = nullptr;
+  if (kod <= 1) {
+    // The verdict is a line of its own, and only the counterexample's lines,
+    // which start with blanks or are its heading, come after it.
+    const std::string itelet = "\n" + uzenet(igen ? szk::kovetkezik_igen : szk::kovetkezik_nem) + "\n";
+    const std::size_t hol = ke_atirat.rfind(itelet);
+    const std::size_t vege = hol == std::string::npos ? ke_atirat.size() : hol + 1;
+    ke.lepesek = ke_atirat.substr(0, vege);
+    if (hol != std::string::npos) ke.ellenpelda = ke_atirat.substr(hol + itelet.size());
+  } else {
+    ke.uzenet = uzenet_szoveg(hiba);
+  }
+  std::string().swap(ke_atirat);
+  alaphelyzet();
+  return kod;
+}
+
+// The last implication test's results: 0 the steps (up to the verdict), 1 the
+// counterexample, 2 the message; where the bytes are, and how many.
+EMSCRIPTEN_KEEPALIVE const void* veszt_kovetkezik_adat(int mi) {
+  const std::string* r = kovetkezik_resz(mi);
+  return r != nullptr ? r->data() : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int veszt_kovetkezik_meret(int mi) {
+  const std::string* r = kovetkezik_resz(mi);
+  return r != nullptr ? static_cast<int>(r->size()) : 0;
 }
 
 // The tableau's size (rows and columns, header and labels included) and the row

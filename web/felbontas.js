@@ -1,4 +1,4 @@
-// The decomposition buttons (3NF, BCNF): the engine makes the decomposition as
+// The decomposition buttons (3NF, BCNF, 4NF): the engine makes the decomposition as
 // the console's --felbont does, the page shows its steps, puts the
 // decomposition into the editor and runs it at once. The algorithms run only
 // in the C++ engine; this file shows what it gives back.
@@ -13,12 +13,16 @@
   // The texts of this panel, in one place.
   const sz = self.VesztSzovegek.sz;
 
+  const FAJTAK = ['3NF', 'BCNF', '4NF'];
+  const gomb = (fajta) => $(`felbont-${fajta.toLowerCase()}`);
+  const gombok = (tiltva) => FAJTAK.forEach((f) => { gomb(f).disabled = tiltva; });
+
   function felbont(fajta) {
     // The decomposition replaces the input: practice work on it is asked about first.
     const bajtok = oldal.bemenetBajtok();
     if (!bajtok || !oldal.elengedheto()) return;
     kert = { fajta, nev: oldal.bemenetNev(), bajtok, modositott: oldal.modositott() };
-    $('felbont-3nf').disabled = $('felbont-bcnf').disabled = true;
+    gombok(true);
     oldal.kuld({ tipus: 'felbont', bajtok: kert.bajtok, nev: kert.nev, fajta });
   }
 
@@ -26,7 +30,7 @@
   function kesz(d) {
     const { fajta, nev, bajtok, modositott, ujra } = kert || { fajta: '', nev: '', bajtok: null, modositott: false };
     kert = null;
-    $('felbont-3nf').disabled = $('felbont-bcnf').disabled = false;
+    gombok(false);
     $('felbontas-resz').hidden = false;
     $('felbontas-cim').textContent = sz('felbontas_cim', { fajta });
     const pre = $('felbontas');
@@ -54,8 +58,7 @@
     $('felbontas-resz').hidden = true;
   });
 
-  $('felbont-3nf').addEventListener('click', () => felbont('3NF'));
-  $('felbont-bcnf').addEventListener('click', () => felbont('BCNF'));
+  for (const fajta of FAJTAK) gomb(fajta).addEventListener('click', () => felbont(fajta));
   // Steps of an input that the student has since changed would mislead.
   $('be').addEventListener('input', () => { $('felbontas-resz').hidden = true; });
 

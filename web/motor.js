@@ -28,9 +28,18 @@
 //
 //   const d = motor.felbont(bajtok, { nev: 'be.txt', fajta: 'BCNF' });
 //
-// The decomposition of --felbont (fajta '3NF' or 'BCNF'): d.lepesek the steps,
-// d.bemenet the decomposition as input bytes; d.kod 1 made, 2 refused (d.uzenet),
-// 3 out of memory.
+// The decomposition of --felbont (fajta '3NF', 'BCNF' or '4NF'): d.lepesek the
+// steps, d.bemenet the decomposition as input bytes; d.kod 1 made, 2 refused
+// (d.uzenet), 3 out of memory.
+//
+//   const k = motor.kovetkezik(bajtok, 'A->>B', { nev: 'be.txt' });
+//
+// The implication test of --kovetkezik: does the dependency (X->Y or X->>Y; a
+// string, or bytes in the input's encoding) follow from the input's? k.kod 1 follows, 0 does not, 2 refused (the
+// dependency or the input: k.uzenet), 3 out of memory, 4 too large a
+// transcript; k.itelet the verdict's words, k.lepesek the transcript up to the
+// verdict (the dependency, the goal, the chase), k.ellenpelda the lines after
+// a "no" (the counterexample). The console prints the three in this order.
 (function (gyoker) {
   'use strict';
 
@@ -277,7 +286,7 @@
     const pn = cstring(m, nev);
     let kod;
     try {
-      kod = m._veszt_felbont(p, be.length, pn, fajta === 'BCNF' ? 4 : 3);
+      kod = m._veszt_felbont(p, be.length, pn, { BCNF: 4, '4NF': 5 }[fajta] || 3);
     } finally {
       m._free(p);
       m._free(pn);
@@ -292,6 +301,39 @@
     };
   }
 
+  function kovetkezik(m, be, kerdes, beallitas) {
+    const { nev = 'bemenet.txt', nyelv, korlat = 0 } = beallitas || {};
+    nyelvre(m, nyelv);
+    const p = m._malloc(Math.max(be.length, 1));
+    m.HEAPU8.set(be, p);
+    const pn = cstring(m, nev), pk = bajtokkal(m, kerdes);
+    let kod;
+    try {
+      m._veszt_korlat(korlat);
+      kod = m._veszt_kovetkezik(p, be.length, pn, pk);
+    } finally {
+      m._free(p);
+      m._free(pn);
+      m._free(pk);
+    }
+    const b = [0, 1, 2].map((i) => {
+      const q = m._veszt_kovetkezik_adat(i), n = m._veszt_kovetkezik_meret(i);
+      return n === 0 ? new Uint8Array(0) : m.HEAPU8.slice(q, q + n);
+    });
+    const dec = (t) => new TextDecoder().decode(t);
+    return {
+      kod,
+      itelet: kod === 0 || kod === 1 ? szoveg(m, kod === 1 ? 'kovetkezik_igen' : 'kovetkezik_nem') : '',
+      lepesek: dec(b[0]),
+      ellenpelda: dec(b[1]),
+      uzenet: dec(b[2]),
+      // The same, the names they quote in the input's bytes.
+      lepesekBajtok: b[0],
+      ellenpeldaBajtok: b[1],
+      uzenetBajtok: b[2],
+    };
+  }
+
   async function betolt(VesztWasm) {
     const m = await VesztWasm();
     return {
@@ -301,6 +343,7 @@
       gyakorlasNyelven: (nyelv) => gyakorlas(m, nyelv),
       feladat: (opciok, beallitas) => feladat(m, opciok, beallitas),
       felbont: (be, beallitas) => felbont(m, be, beallitas),
+      kovetkezik: (be, kerdes, beallitas) => kovetkezik(m, be, kerdes, beallitas),
       // The engine's text named kulcs (its template) in nyelv.
       szoveg: (kulcs, nyelv) => {
         nyelvre(m, nyelv);

@@ -8,11 +8,13 @@
 //               { feladatok: [opciok, ...] }  exercises made to order (the teacher's panel)
 //               { elokeszit: true }              load the engine now, answer nothing
 //               { tipus: 'felbont', bajtok, nev, fajta }  a decomposition
+//               { tipus: 'kovetkezik', bajtok, nev, kerdes }  an implication test
 // Messages out: { tipus: 'halad', azon, lepes }  now and then during a run
 //               { tipus: 'feladatok', eredmenyek }  the wrapper's result of each
 //               { tipus: 'kesz', azon, eredmeny }  the wrapper's result; none
 //                 for a whole run that a newer one replaced before it began
 //               { tipus: 'felbontva', eredmeny } the decomposition's result
+//               { tipus: 'kovetkezett', eredmeny } the implication test's result
 //               { tipus: 'hiba', uzenet }        the engine itself failed
 'use strict';
 
@@ -49,6 +51,11 @@ self.onmessage = async (esemeny) => {
     if (esemeny.data.tipus === 'felbont') {
       const d = m.felbont(bajtok, { nev, fajta: esemeny.data.fajta, nyelv });
       self.postMessage({ tipus: 'felbontva', eredmeny: d }, [d.bemenet.buffer]);
+      return;
+    }
+    if (esemeny.data.tipus === 'kovetkezik') {
+      const k = m.kovetkezik(bajtok, esemeny.data.kerdes, { nev, nyelv });
+      self.postMessage({ tipus: 'kovetkezett', eredmeny: k });
       return;
     }
     const { azon } = esemeny.data;

@@ -240,6 +240,8 @@
         else atiratKesz(e);
       } else if (u.tipus === 'felbontva') {
         self.VesztFelbontas.kesz(u.eredmeny);
+      } else if (u.tipus === 'kovetkezett') {
+        self.VesztKovetkezik.kesz(u.eredmeny);
       } else {
         baj(u.uzenet);
       }
@@ -601,7 +603,7 @@
     }
   });
 
-  // What the other panels' modules (felbontas.js, tanar.js) may use.
+  // What the other panels' modules (felbontas.js, kovetkezik.js, tanar.js) may use.
   self.VesztOldal = {
     kuld(uzenet) {
       if (!munkas) munkas = ujMunkas();
@@ -609,6 +611,8 @@
     },
     bemenetBajtok,
     bemenetNev: () => bemenetNev,
+    // The input's encoding, which names the engine quotes are in.
+    kodolas: () => kodolas,
     // Whether the input's name is marked as edited.
     modositott: () => $('fajlnev').classList.contains('elavult'),
     betolt,

@@ -120,6 +120,20 @@
                                en: 'The decomposition ({uj}) is in the editor now; below, its test and its analysis, ' +
                                    'as after --felbont {fajta} at the console.' },
 
+    // --- the implication panel (kovetkezik.js) and the 4NF button ---
+    felbont_4nf: { hu: '4NF felbontás', en: '4NF decomposition' },
+    kovetkezik: { hu: 'Következik-e?', en: 'Does it follow?' },
+    kovetkezik_cim: { hu: 'Következik-e egy függőség?', en: 'Does a dependency follow?' },
+    kovetkezik_sugo_html: { hu: 'Írjon be egy függőséget (<code>X-&gt;Y</code> vagy <code>X-&gt;&gt;Y</code>): a táblázatos módszer ' +
+                                'két sorból indulva eldönti, következik-e a szerkesztőben álló bemenet függőségeiből.',
+                            en: 'Type a dependency (<code>X-&gt;Y</code> or <code>X-&gt;&gt;Y</code>): the tableau test, ' +
+                                'starting from two rows, decides whether it follows from the dependencies of the input in the editor.' },
+    kovetkezik_fuggoseg: { hu: 'A vizsgálandó függőség', en: 'The dependency to test' },
+    kovetkezik_pelda: { hu: 'például A->>B,C', en: 'for example A->>B,C' },
+    kovetkezik_gomb: { hu: 'Vizsgálat', en: 'Test' },
+    kovetkezik_hibas: { hu: 'Nem vizsgálható:', en: 'Cannot be tested:' },
+    kovetkezik_lepesek: { hu: 'A lánc lépései', en: 'The steps of the chase' },
+
     // --- the explanations' panels (magyarazat.js) ---
     m_es_meg_sor: { hu: '… és még {n} sor', en: '… and {n} more rows' },
     m_lista_kimenetben: { hu: ' (a teljes lista a kimenetben)', en: ' (the whole list is in the output)' },

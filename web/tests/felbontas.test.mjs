@@ -17,8 +17,9 @@ const esetek = path.join(gyoker, 'tests', 'esetek');
 const olvas = (eset, fajl) => fs.readFileSync(path.join(esetek, eset, fajl));
 const van = (eset, fajl) => fs.existsSync(path.join(esetek, eset, fajl));
 
-// The golden cases of the option whose files are be.txt and jelentes.txt,
-// named on the command line or typed at the prompts; angol: run with --nyelv en.
+// The golden cases of the option whose input is be.txt, its files named on the
+// command line or typed at the prompts; kimenet: the decomposition's file;
+// angol: run with --nyelv en.
 function felbontoEsetek() {
   const v = [];
   for (const eset of fs.readdirSync(esetek).sort()) {
@@ -26,9 +27,10 @@ function felbontoEsetek() {
     let args = olvas(eset, 'args').toString().trim().split(/\s+/);
     const angol = args.join(' ').includes('--nyelv en');
     args = args.join(' ').replace('--nyelv en', '').trim().split(/\s+/);
-    if (args[0] !== '--felbont' || !/^(3nf|bcnf)$/i.test(args[1] || '')) continue;
+    if (args[0] !== '--felbont' || !/^(3nf|bcnf|4nf)$/i.test(args[1] || '')) continue;
     const nevek = args.length > 2 ? args.slice(2) : (van(eset, 'stdin') ? olvas(eset, 'stdin').toString().trim().split(/\s+/) : []);
-    if (nevek.join(' ') === 'be.txt jelentes.txt') v.push({ eset, fajta: args[1].toUpperCase(), angol });
+    if (nevek.length === 2 && nevek[0] === 'be.txt' && /^\w+\.txt$/.test(nevek[1]))
+      v.push({ eset, fajta: args[1].toUpperCase(), angol, kimenet: nevek[1] });
   }
   return v;
 }
@@ -42,7 +44,11 @@ const vaza = (s) => s.split('\n').map((sor) => sor.replace(/\b[Aa]\(z\)/g, '').r
 test('the engine gives the console\'s steps, decomposition file, transcript, report and refusals', () => {
   const v = felbontoEsetek();
   assert.ok(v.filter((e) => !e.angol).length >= 6 && v.filter((e) => e.angol).length >= 2, 'the golden cases of --felbont were not found');
-  for (const { eset, fajta, angol } of v) {
+  for (const fajta of ['3NF', 'BCNF', '4NF']) {
+    assert.ok(v.some((e) => e.fajta === fajta && e.angol) && v.some((e) => e.fajta === fajta && !e.angol), fajta);
+  }
+  for (const { eset, fajta, angol, kimenet } of v) {
+    const jelentes = kimenet.replace(/\.txt$/, '.jelentes.txt');
     const nyelv = angol ? 'angol' : 'magyar';
     const d = motor.felbont(olvas(eset, 'be.txt'), { nev: 'be.txt', fajta, nyelv });
     if (van(eset, 'kod')) {
@@ -51,20 +57,20 @@ test('the engine gives the console\'s steps, decomposition file, transcript, rep
       continue;
     }
     assert.equal(d.kod, 1, eset);
-    assert.deepEqual(Buffer.from(d.bemenet), olvas(eset, 'jelentes.txt'), eset);
+    assert.deepEqual(Buffer.from(d.bemenet), olvas(eset, van(eset, kimenet) ? kimenet : path.join('fajlok', kimenet)), eset);
     // The run on the decomposition, as the console makes it right after the steps.
-    const e = motor.futtat(d.bemenet, { nev: 'jelentes.txt', jelentes: 'jelentes.jelentes.txt', elemzes: 'kimenetben', nyelv });
+    const e = motor.futtat(d.bemenet, { nev: kimenet, jelentes, elemzes: 'kimenetben', nyelv });
     const ki = olvas(eset, 'ki.txt').toString();
     const atirat = Buffer.from(e.atirat).toString();
     assert.ok(ki.endsWith(atirat), eset);
     // Before the steps, the prompts of a case that types its names.
     const lepesek = ki.slice(0, ki.length - atirat.length);
-    if (angol) assert.ok(lepesek.endsWith(d.lepesek + '\nThe decomposition is in the file jelentes.txt; its test:\n\n'), eset);
+    if (angol) assert.ok(lepesek.endsWith(d.lepesek + `\nThe decomposition is in the file ${kimenet}; its test:\n\n`), eset);
     else {
-      const lapon = vaza(d.lepesek + '\nA felbontás a jelentes.txt fájlba került; a vizsgálata:\n\n');
+      const lapon = vaza(d.lepesek + `\nA felbontás a ${kimenet} fájlba került; a vizsgálata:\n\n`);
       assert.deepEqual(lapon, vaza(lepesek).slice(-lapon.length), eset);
     }
-    assert.deepEqual(Buffer.from(e.jelentes), olvas(eset, path.join('fajlok', 'jelentes.jelentes.txt')), eset);
+    assert.deepEqual(Buffer.from(e.jelentes), olvas(eset, path.join('fajlok', jelentes)), eset);
   }
 });
 

@@ -120,6 +120,22 @@ for (const ny of ['hu', 'en']) {
   });
 }
 
+test('hu: the implication panel\'s chase and the 4NF steps, in the page\'s words', async () => {
+  const l = await ujLap(b);
+  await l.p.goto(link('#be=', Buffer.from('A,B,C,D\n\nA->>B\nB->>C\n'), 'hu'));
+  await itelet(l.p);
+  await l.p.type('#kovetkezik-fuggoseg', 'A->C');
+  await l.p.click('#kovetkezik-gomb');
+  await l.p.waitForFunction(() => document.getElementById('kovetkezik-itelet').textContent === 'NEM KÖVETKEZIK');
+  await konzolosan(l, 'implication');
+  await l.p.click('#felbont-4nf');
+  await l.p.waitForFunction(() => document.getElementById('be').value.startsWith('A,B\n'));
+  await itelet(l.p);
+  await konzolosan(l, '4NF');
+  assert.deepEqual(l.gondok, []);
+  await l.p.close();
+});
+
 test('the switch: the page is drawn anew in the other language, remembered, and its links carry it', async () => {
   const l = await ujLap(b);
   await l.p.goto(`${lapUrl}#be=${vesztes.toString('base64url')}`);
