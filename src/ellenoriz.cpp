@@ -755,7 +755,7 @@ void kezdo_allas(allas& a) {
 
 }  // namespace
 
-bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba, bool tobberteku_is) {
+bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   fe = feladat();
   alaphelyzet();
   std::string elnyelt;  // the transcript: this mode prints none
@@ -772,12 +772,9 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba, b
   if (!hiba.empty()) return false;
   // The facts are of the functional dependencies; the multivalued ones add
   // rows in the chase and decide 4NF.
-  for (fuggoseg& d : mind) {
-    if (d.tobb && !tobberteku_is) {
-      hiba = uzenet(szk::ellenoriz_tobberteku, {{"fajl", idez(input, false)}, {"fuggoseg", fuggoseg_szoveg(d)}});
-      return false;
-    }
-    (d.tobb ? fe.tobbek : fe.fuggosegek).push_back(d);
+  for (std::size_t i = 0; i < mind.size(); ++i) {
+    (mind[i].tobb ? fe.tobb_hely : fe.fd_hely).push_back(static_cast<int>(i));
+    (mind[i].tobb ? fe.tobbek : fe.fuggosegek).push_back(mind[i]);
   }
   fe.tobb = !fe.tobbek.empty();
   for (const fuggoseg& d : fe.fuggosegek) fe.egyedi.push_back({kulonbozo(d.bal), kulonbozo(d.jobb)});
@@ -1127,6 +1124,38 @@ bool tobb_tipp(const feladat& fe, const allas& a, int& fuggoseg, int& sor1, int&
   return false;
 }
 
+std::string sor_hozzaad(const feladat& fe, allas& a, int melyik, int sor1, int sor2, int hanyadik) {
+  const fuggoseg& d = fe.tobbek[static_cast<std::size_t>(melyik)];
+  const int k = a.oszlopok;
+  for (int r : {sor1, sor2})
+    if (r < 0 || r >= a.sorok) return uzenet(szk::ert_sor_nincs, {{"n", r + 1}, {"m", a.sorok}});
+  auto p = [&](int r, int j) { return static_cast<std::size_t>(r * k + j); };
+  const tobb_oszlopai o(d, k);
+  for (int j : o.bal)
+    if (a.c[p(sor1, j)] != a.c[p(sor2, j)])
+      return uzenet(szk::ert_sor_bal_elter,
+                    {{"r1", sor1 + 1}, {"r2", sor2 + 1}, {"fuggoseg", fuggoseg_szoveg(d)}, {"oszlop", nev_szoveg(j + 1)}});
+  std::vector<int> honnan(static_cast<std::size_t>(k), sor2);
+  for (int j : o.xy) honnan[static_cast<std::size_t>(j)] = sor1;
+  // Labels name a symbol by the first row that holds it, so the new row's
+  // are its sources', and a row with the same labels is the same row.
+  std::vector<int> c(static_cast<std::size_t>(k));
+  for (int j = 0; j < k; ++j) c[static_cast<std::size_t>(j)] = a.c[p(honnan[static_cast<std::size_t>(j)], j)];
+  for (int r = 0; r < a.sorok; ++r)
+    if (std::equal(c.begin(), c.end(), a.c.begin() + static_cast<std::ptrdiff_t>(p(r, 0))))
+      return uzenet(szk::ert_sor_megvan,
+                    {{"fuggoseg", fuggoseg_szoveg(d)}, {"r1", sor1 + 1}, {"r2", sor2 + 1}, {"n", r + 1}});
+  if (a.sorok + 1 > sor_korlat)
+    return uzenet(szk::ert_tul_sok_sor, {{"t", hanyadik}, {"n", a.sorok + 1}, {"m", sor_korlat}});
+  for (int j = 0; j < k; ++j) {
+    std::string jel = a.jel[p(honnan[static_cast<std::size_t>(j)], j)];  // a copy: the vector grows
+    a.jel.push_back(std::move(jel));
+  }
+  a.c.insert(a.c.end(), c.begin(), c.end());
+  ++a.sorok;
+  return "";
+}
+
 int nullas(const allas& a) {
   for (int r = 0; r < a.sorok; ++r) {
     int j = 0;
@@ -1276,7 +1305,7 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string,
   feladat fe;
   input = nevek[0];
   try {
-    if (!fajl_olvas(nevek[0], bajtok, hiba) || !feladat_betolt(bajtok, fe, hiba, true)) {
+    if (!fajl_olvas(nevek[0], bajtok, hiba) || !feladat_betolt(bajtok, fe, hiba)) {
       uzen(hiba);
       return 1;
     }

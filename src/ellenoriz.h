@@ -1,7 +1,7 @@
 // Grading a student's answer (--ellenoriz): the verdict, each step of their
 // chase and the facts of the analysis, judged by meaning against what the
 // chase (veszt_e) and the algebra give for the exercise. The page's practice
-// mode checks each cell change with the same functions.
+// mode checks each cell change, and each row a student adds, with the same functions.
 #pragma once
 
 #include <map>
@@ -38,6 +38,7 @@ struct feladat {
   std::vector<fuggoseg> fuggosegek;  // the functional ones, as written in the input
   std::vector<fuggoseg> egyedi;      // the same, each side with each column once
   std::vector<fuggoseg> tobbek;      // the multivalued ones, as written
+  std::vector<int> fd_hely, tobb_hely;  // each one's number among all of the input's dependencies (from 0)
   bool tobb = false;                 // it has multivalued dependencies: the chase adds rows
   allas kezdo;                       // the initial tableau
   bool vesztesegmentes = false;
@@ -53,10 +54,8 @@ struct feladat {
 // Reads the exercise's bytes as the plain run does (its transcript goes
 // nowhere) and runs the chase and the analysis once, within the analysis's
 // budgets: the facts are those --elemzes prints. False with the message in
-// hiba for an exercise the plain run would refuse, and for one with
-// multivalued dependencies unless tobberteku_is (the practice mode has no
-// step that adds a row).
-bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba, bool tobberteku_is = false);
+// hiba for an exercise the plain run would refuse.
+bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba);
 
 // How an answer writes its tableaus, as far as read: the column order of its
 // last header, which holds for the tableaus after it, and each column's
@@ -93,6 +92,13 @@ bool tipp(const feladat& fe, const allas& a, int& fuggoseg, int& sor1, int& sor2
 // A row a multivalued dependency still adds to a: its index in tobbek and the two rows
 // (from 0) it would come from. False when none adds one.
 bool tobb_tipp(const feladat& fe, const allas& a, int& fuggoseg, int& sor1, int& sor2);
+
+// The step of the page's practice mode that adds a row: the row the multivalued
+// dependency fe.tobbek[melyik] makes from rows sor1 (X and Y) and sor2 (the
+// rest) of a (from 0), appended to a when they agree on X and a has no such
+// row yet. "" then; else why not, with a unchanged. The row follows from a by
+// lepes_hiba's rule (tableau number hanyadik). a holds its symbols (jel).
+std::string sor_hozzaad(const feladat& fe, allas& a, int melyik, int sor1, int sor2, int hanyadik);
 
 // The first row (from 1) that is "0" in every column, or 0.
 int nullas(const allas& a);

@@ -4,6 +4,7 @@
 // wraps them). Built only by the emscripten build; the console program is main.cpp.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <new>
@@ -77,6 +78,7 @@ struct csere {
   int oszlop = 0;
   std::string regi, uj;
   std::vector<int> sorok;  // the rows whose symbol it changed
+  std::vector<std::string> uj_sor;  // or, when not empty, the row a multivalued dependency added
 };
 struct gyakorlas {
   std::string bajtok;
@@ -101,6 +103,13 @@ bool gy_betolt() {
     gy.kezdve = true;
   }
   return gy.betoltve;
+}
+
+// Takes the last row off a (labels name the first row of a symbol: the other rows' stay).
+void utolso_sor_el(allas& a) {
+  --a.sorok;
+  a.jel.resize(static_cast<std::size_t>(a.sorok * a.oszlopok));
+  a.c.resize(a.jel.size());
 }
 
 // Writes jel into the rows of column j, and labels the column anew.
@@ -668,7 +677,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_csere(int sor, int oszlop, const char* uj_je
     gy.valasz = uzenet(szk::web_rossz_jel);
     return 0;
   }
-  csere cs{oszlop, a.jel[static_cast<std::size_t>(sor * a.oszlopok + oszlop)], uj, {}};
+  csere cs{oszlop, a.jel[static_cast<std::size_t>(sor * a.oszlopok + oszlop)], uj, {}, {}};
   bool van_mar = false;  // the column holds uj already: the change equates two symbols
   for (int r = 0; r < a.sorok; ++r) {
     const std::string& jel = a.jel[static_cast<std::size_t>(r * a.oszlopok + oszlop)];
@@ -692,13 +701,56 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_csere(int sor, int oszlop, const char* uj_je
   return 0;
 }
 
-// Takes the last accepted change back (the initial tableau stays).
+// The student adds the row that dependency melyik (its number among all of
+// the input's, from 0), a multivalued one, makes from rows sor1 (X and Y)
+// and sor2 (the rest) of the last state (from 0), as the last row. The answer
+// is "" when it is kept, else why not (and the last state stays).
+EMSCRIPTEN_KEEPALIVE int veszt_gyak_sor(int melyik, int sor1, int sor2) {
+  if (!gy_betolt()) return 1;
+  nyelven ny(lapnyelv);
+  gy.valasz.clear();
+  const feladat& fa = gy.fe;
+  const auto tobb = std::find(fa.tobb_hely.begin(), fa.tobb_hely.end(), melyik);
+  if (tobb == fa.tobb_hely.end()) {
+    const auto egy = std::find(fa.fd_hely.begin(), fa.fd_hely.end(), melyik);
+    gy.valasz = egy != fa.fd_hely.end()
+                    ? uzenet(szk::ert_sor_nem_tobb,
+                             {{"fuggoseg", fuggoseg_szoveg(fa.fuggosegek[static_cast<std::size_t>(egy - fa.fd_hely.begin())])}})
+                    : uzenet(szk::ert_nincs_fuggoseg,
+                             {{"n", melyik + 1}, {"m", fa.fd_hely.size() + fa.tobb_hely.size()}});
+    return 0;
+  }
+  const int hanyadik = static_cast<int>(gy.cserek.size()) + 2;
+  gy.valasz = sor_hozzaad(fa, gy.proba, static_cast<int>(tobb - fa.tobb_hely.begin()), sor1, sor2, hanyadik);
+  if (!gy.valasz.empty()) return 0;
+  // What the page keeps, the grader takes.
+  gy.valasz = lepes_hiba(fa, gy.most, gy.proba, hanyadik);
+  if (!gy.valasz.empty()) {
+    utolso_sor_el(gy.proba);
+    return 0;
+  }
+  const std::ptrdiff_t k = gy.proba.oszlopok;
+  csere cs;
+  cs.uj_sor.assign(gy.proba.jel.end() - k, gy.proba.jel.end());
+  gy.most.jel.insert(gy.most.jel.end(), cs.uj_sor.begin(), cs.uj_sor.end());
+  gy.most.c.insert(gy.most.c.end(), gy.proba.c.end() - k, gy.proba.c.end());
+  ++gy.most.sorok;
+  gy.cserek.push_back(std::move(cs));
+  return 0;
+}
+
+// Takes the last accepted change or added row back (the initial tableau stays).
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_vissza() {
   gy.valasz.clear();
   if (gy.cserek.empty()) return 0;
   const csere& cs = gy.cserek.back();
-  oszlopba(gy.most, cs.oszlop, cs.sorok, cs.regi);
-  oszlopba(gy.proba, cs.oszlop, cs.sorok, cs.regi);
+  if (!cs.uj_sor.empty()) {
+    utolso_sor_el(gy.most);
+    utolso_sor_el(gy.proba);
+  } else {
+    oszlopba(gy.most, cs.oszlop, cs.sorok, cs.regi);
+    oszlopba(gy.proba, cs.oszlop, cs.sorok, cs.regi);
+  }
   gy.cserek.pop_back();
   return 0;
 }
@@ -706,29 +758,37 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_vissza() {
 // One change the chase still makes on the last state, one item a line: the
 // dependency, two rows (from 1), the column's name and its number (from 0,
 // as veszt_gyak_csere counts), the dependency's number (from 0, in input
-// order); "" when none. Names hold no line feed.
+// order); "" when none. A row a multivalued dependency adds (only when no
+// functional one changes a cell) has an empty name and column -1: its two
+// rows are veszt_gyak_sor's. Names hold no line feed.
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_tipp() {
   if (!gy_betolt()) return 1;
   gy.valasz.clear();
+  const feladat& fa = gy.fe;
   int d = 0, r = 0, s = 0, j = 0;
-  if (tipp(gy.fe, gy.most, d, r, s, j))
-    gy.valasz = fuggoseg_szoveg(gy.fe.fuggosegek[static_cast<std::size_t>(d)]) + "\n" + std::to_string(r + 1) + "\n" +
-                std::to_string(s + 1) + "\n" + fejlec[static_cast<std::size_t>(j)] + "\n" + std::to_string(j - 1) + "\n" +
-                std::to_string(d);
+  const bool fd = tipp(fa, gy.most, d, r, s, j);
+  if (!fd && !(fa.tobb && tobb_tipp(fa, gy.most, d, r, s))) return 0;
+  const std::size_t i = static_cast<std::size_t>(d);
+  gy.valasz = fuggoseg_szoveg(fd ? fa.fuggosegek[i] : fa.tobbek[i]) + "\n" + std::to_string(r + 1) + "\n" +
+              std::to_string(s + 1) + "\n" + (fd ? fejlec[static_cast<std::size_t>(j)] : "") + "\n" +
+              std::to_string(fd ? j - 1 : -1) + "\n" + std::to_string(fd ? fa.fd_hely[i] : fa.tobb_hely[i]);
   return 0;
 }
 
 // Every accepted state as an answer file writes tableaus (the transcript's
 // headings, header row and rows), the names in the exercise's bytes: the
-// initial tableau, then each change made on it in turn.
+// initial tableau, then each change made on it, or row added, in turn.
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_tablak() {
   if (!gy_betolt()) return 1;
   gy.valasz.clear();
   std::vector<std::string> jel = gy.fe.kezdo.jel;
   const int k = gy.fe.kezdo.oszlopok;
   for (std::size_t i = 0; i <= gy.cserek.size(); ++i) {
-    if (i > 0)
-      for (int r : gy.cserek[i - 1].sorok) jel[static_cast<std::size_t>(r * k + gy.cserek[i - 1].oszlop)] = gy.cserek[i - 1].uj;
+    if (i > 0) {
+      const csere& cs = gy.cserek[i - 1];
+      jel.insert(jel.end(), cs.uj_sor.begin(), cs.uj_sor.end());
+      for (int r : cs.sorok) jel[static_cast<std::size_t>(r * k + cs.oszlop)] = cs.uj;
+    }
     // In the words every grader reads, whatever the page's language.
     gy.valasz += (i == 0 ? uzenet(nyelv::konzol, szk::kezdeti_tablazat)
                          : uzenet(nyelv::konzol, szk::lepes_utan, {{"n", static_cast<unsigned long>(i)}})) +
@@ -736,9 +796,9 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_tablak() {
     gy.valasz += "*, ";
     for (int j = 1; j < ymax; ++j) gy.valasz += fejlec[static_cast<std::size_t>(j)] + ", ";
     gy.valasz += "\n";
-    for (int r = 0; r < gy.fe.kezdo.sorok; ++r) {
+    for (std::size_t r = 0; r < jel.size() / static_cast<std::size_t>(k); ++r) {
       gy.valasz += "r, ";
-      for (int j = 0; j < k; ++j) gy.valasz += jel[static_cast<std::size_t>(r * k + j)] + ", ";
+      for (std::size_t j = 0; j < static_cast<std::size_t>(k); ++j) gy.valasz += jel[r * static_cast<std::size_t>(k) + j] + ", ";
       gy.valasz += "\n";
     }
     gy.valasz += "\n";

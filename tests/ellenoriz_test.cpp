@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -31,7 +32,7 @@ std::string ertekelve(const std::string& be, const std::string& answer, int* pon
   std::string hiba;
   if (be != betoltott) {
     betoltott.clear();
-    EXPECT_TRUE(feladat_betolt(be, fe, hiba, true)) << hiba;
+    EXPECT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
     betoltott = be;
   }
   valasz v;
@@ -319,7 +320,7 @@ TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
       feladat fe;
       std::string hiba;
       betoltott.clear();
-      ASSERT_TRUE(feladat_betolt(be, fe, hiba, true)) << hiba;
+      ASSERT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
       valasz v;
       ASSERT_TRUE(valasz_olvas(t, "ki.txt", v, hiba, &fe.nevek)) << hiba;
       std::vector<teny> tenyek;
@@ -333,14 +334,60 @@ TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
   EXPECT_GT(db, 40);
 }
 
-// The practice mode has no step that adds a row: it refuses what the grader takes.
-TEST(Ellenoriz, AnExerciseWithAMultivaluedDependencyIsTheGradersOnly) {
+// The practice mode takes an exercise with a multivalued dependency as the
+// grader does; its step that adds a row is the grader's rule: two rows that
+// agree on X give X and Y from the first and the rest from the second, and a
+// row the tableau has already is no step.
+TEST(Ellenoriz, AnExerciseWithAMultivaluedDependencyIsPracticedToo) {
   feladat fe;
   std::string hiba;
-  EXPECT_FALSE(feladat_betolt("A,B\nA,C\n\nA->>B\n", fe, hiba));
-  EXPECT_NE(hiba.find("tobberteku fuggoseg is van (A->>B)"), std::string::npos) << hiba;
-  EXPECT_TRUE(feladat_betolt("A,B\nA,C\n\nA->>B\n", fe, hiba, true)) << hiba;
+  betoltott.clear();
+  // Row 1: 0 0 1 1, row 2: 0 2 0 2, row 3: 3 0 3 0.
+  ASSERT_TRUE(feladat_betolt("A,B\nA,C\nB,D\n\nA->>B\nB->D\n", fe, hiba)) << hiba;
   EXPECT_TRUE(fe.tobb);
+  EXPECT_EQ(fe.tobb_hely, std::vector<int>{0});
+  EXPECT_EQ(fe.fd_hely, std::vector<int>{1});
+  struct sor_eset {
+    const char* nev;
+    std::vector<std::array<int, 2>> elotte;  // rows added before, each from two rows
+    int sor1, sor2;
+    std::string vart;  // a part of the reason; "" for a row added
+    std::vector<std::string> uj;  // the row added
+  };
+  const sor_eset esetek[] = {
+      {"rows that agree on A", {}, 0, 1, "", {"0", "0", "0", "2"}},
+      {"the other way round", {}, 1, 0, "", {"0", "2", "1", "1"}},
+      {"rows that differ on A", {}, 0, 2, "az A->>B nem alkalmazható az 1. és a 3. sorra: bal oldaluk az A oszlopban különbözik", {}},
+      {"a row with itself gives it again", {}, 1, 1, "az A->>B a 2. és a 2. sorból olyan sort adna, amely már megvan: a 2. sor", {}},
+      {"a row added before", {{0, 1}}, 0, 1, "amely már megvan: a 4. sor", {}},
+      {"an added row is a row as any", {{0, 1}}, 3, 0, "a 4. és az 1. sorból olyan sort adna, amely már megvan: az 1. sor", {}},
+      {"the last row A->>B adds", {{0, 1}}, 1, 0, "", {"0", "2", "1", "1"}},
+      {"no such row", {}, 0, 3, "nincs 4. sor: a táblázatnak 3 sora van", {}},
+  };
+  nyelv regi = nyelve;
+  nyelve = nyelv::magyar;
+  for (const sor_eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    allas a = fe.kezdo;
+    for (const auto& [r, s] : e.elotte) ASSERT_EQ(sor_hozzaad(fe, a, 0, r, s, 2), "");
+    const allas elotte = a;
+    const std::string ok = sor_hozzaad(fe, a, 0, e.sor1, e.sor2, 2);
+    if (e.vart.empty()) {
+      ASSERT_EQ(ok, "");
+      ASSERT_EQ(a.sorok, elotte.sorok + 1);
+      EXPECT_EQ(std::vector<std::string>(a.jel.end() - 4, a.jel.end()), e.uj);
+      // The grader takes the step, and reads the labels as they were made.
+      EXPECT_EQ(lepes_hiba(fe, elotte, a, 2), "");
+      allas c = a;
+      for (int j = 0; j < c.oszlopok; ++j) cimkez(c, j);
+      EXPECT_EQ(c.c, a.c);
+    } else {
+      EXPECT_NE(ok.find(e.vart), std::string::npos) << ok;
+      EXPECT_EQ(a.jel, elotte.jel);
+      EXPECT_EQ(a.sorok, elotte.sorok);
+    }
+  }
+  nyelve = regi;
 }
 
 // A chase with multivalued dependencies: each added row must come from two
@@ -819,7 +866,7 @@ std::string veletlen_semak(std::mt19937& g, int attr, int sorok) {
 void teljes_pont(const std::string& be, const std::string& t, feladat& fe, valasz& v) {
   std::string hiba;
   betoltott.clear();
-  ASSERT_TRUE(feladat_betolt(be, fe, hiba, true)) << hiba;
+  ASSERT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
   ASSERT_TRUE(valasz_olvas(t, "t.txt", v, hiba, &fe.nevek)) << hiba;
   std::vector<teny> tenyek;
   ASSERT_TRUE(ertekel(fe, v, "t.txt", tenyek, hiba));

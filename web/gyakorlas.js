@@ -65,9 +65,15 @@
     // The engine's answers: its words in UTF-8, the names in the exercise's bytes.
     const valaszbol = (b) => kodlap.vegyes(b, kodolas);
     const nevek = e.nevek.map(dek).slice(1);
-    const m = (e.kezdoXmax || e.xmax) - 1, k = e.ymax - 1;  // the initial tableau's rows
+    // A dependency as the input writes it, by the exercise's names.
+    const nevsor = (cs) => cs.map((c) => nevek[c - 1]).join(',');
+    const fdSzoveg = (d) => `${nevsor(d.bal)}${d.tobb ? '->>' : '->'}${nevsor(d.jobb)}`;
+    const m0 = (e.kezdoXmax || e.xmax) - 1, k = e.ymax - 1;  // the initial tableau's rows
+    let m = m0;  // the rows now: a multivalued dependency adds some
     // The textbook's numbers run together (b21) up to 9 rows and columns, as the step viewer writes them.
-    const vesszo = m > 9 || k > 9;
+    const vesszo = m0 > 9 || k > 9;
+    // The multivalued dependencies, each with its number in the input.
+    const tobbek = e.fuggosegek.map((d, i) => ({ d, i })).filter((x) => x.d.tobb);
     // The last accepted state, from the initial tableau: the same as the
     // engine's (changed here only after the engine has accepted), and the
     // changes that led to it, to undo. Symbols are the program's ("0", row numbers).
@@ -77,7 +83,7 @@
       for (let c = 1; c <= k; ++c) sor.push(String(e.kezdo[c * e.xmax + r]));
       t.push(sor);
     }
-    const csereink = [];  // { j, regi, sorok }
+    const csereink = [];  // { j, regi, sorok }, or { sor: true } for a row added
     let itelet = null;
     let jelolt = new Map();  // "r:j" -> the class of a cell marked in the grid
     let jel = lepesek.jelolo(lepesek.jelolese(), vesszo);
@@ -128,6 +134,7 @@
     }
     const beirasSzoveg = szel('p', 'halvany kicsi gyak-beiras', vesszo ? 'gy_tankonyvi_vesszovel' : 'gy_tankonyvi_beiras');
     panel.append(elavultSzoveg, szel('p', 'halvany kicsi', 'gy_bevezeto'), fejSav, jelolesek, beirasSzoveg);
+    if (tobbek.length) beirasSzoveg.before(szel('p', 'halvany kicsi', 'gy_bevezeto_tobb'));
 
     const $lepes = el('p', 'halvany kicsi gyak-allas');
     const doboz = el('div', 'gyak-doboz');
@@ -141,14 +148,42 @@
     fdDoboz.append(szel('h3', '', 'gy_fuggosegek'));
     const fdLista = el('ol');
     e.fuggosegek.slice(0, FUGGOSEG_LISTA).forEach((d) => {
-      const n = (cs) => cs.map((c) => nevek[c - 1]).join(',');
-      fdLista.append(el('li', '', `${n(d.bal)}->${n(d.jobb)}`));
+      fdLista.append(el('li', '', fdSzoveg(d)));
     });
     fdDoboz.append(fdLista);
     if (e.fuggosegek.length > FUGGOSEG_LISTA)
       fdDoboz.append(el('p', 'halvany kicsi', sz('gy_tobbi_fuggoseg', { n: e.fuggosegek.length - FUGGOSEG_LISTA })));
     const racsResz = el('div', 'gyak-racs-resz');
     racsResz.append($lepes, doboz);
+    // The step that adds a row: a multivalued dependency and its two rows,
+    // chosen by keyboard as well as by mouse.
+    const sorSav = el('div', 'sav gyak-sor');
+    const sorFd = el('select');
+    sorFd.id = 'gyak-sor-fuggoseg';
+    const sorSzam = (id) => {
+      const be = el('input');
+      be.type = 'number';
+      be.min = '1';
+      be.id = id;
+      be.className = 'gyak-sorszam';
+      return be;
+    };
+    const sor1 = sorSzam('gyak-sor-1'), sor2 = sorSzam('gyak-sor-2');
+    const sorGomb = gomb('gyak-sor-hozza', 'gy_sor_gomb');
+    if (tobbek.length) {
+      for (const { d, i } of tobbek) {
+        const o = el('option', '', fdSzoveg(d));
+        o.value = String(i);
+        sorFd.append(o);
+      }
+      const cimkevel = (kulcs, mezo) => {
+        const l = el('label');
+        l.append(szel('span', '', kulcs), ' ', mezo);
+        return l;
+      };
+      sorSav.append(szel('strong', '', 'gy_sor_cim'), cimkevel('gy_sor_fuggoseg', sorFd),
+                    cimkevel('gy_sor_elso', sor1), cimkevel('gy_sor_masodik', sor2), sorGomb);
+    }
     const munkaResz = el('div', 'gyak-munka');
     munkaResz.append(fdDoboz, racsResz);
     const uzenet = el('div', 'gyak-uzenet');
@@ -159,7 +194,8 @@
     const nem = gomb('gyak-nem', 'gy_nem');
     const sav = el('div', 'sav');
     sav.append(tippGomb, vissza, igen, nem);
-    panel.append(munkaResz, sav, uzenet);
+    // Under the grid and the dependencies, which stay side by side.
+    panel.append(munkaResz, ...(tobbek.length ? [sorSav] : []), sav, uzenet);
 
     const fej = el('thead');
     const fejsor = el('tr');
@@ -188,8 +224,10 @@
     szerkeszto.size = 4;
     let szerkesztett = null;  // { td, r, j } while a cell is edited
     function sorRajz(r) {
-      const tr = el('tr');
-      tr.append(el('th', '', String(r + 1)));
+      const tr = el('tr', r >= m0 ? 'uj-sor' : '');
+      const th = el('th', r >= m0 ? 'cimke uj-sor' : '', String(r + 1));
+      if (r >= m0) th.title = sz('gy_uj_sor', { r: r + 1 });
+      tr.append(th);
       const tdk = [];
       t[r].forEach((s, j) => {
         const td = el('td', 'gyak-cella ' + jeloles(r, j), mutatva(s, j));
@@ -205,7 +243,8 @@
       return tr;
     }
     function allas() {
-      $lepes.textContent = csereink.length ? sz('gy_csere_utan', { n: csereink.length }) : sz('gy_kezdeti');
+      $lepes.textContent = !csereink.length ? sz('gy_kezdeti')
+        : sz(tobbek.length ? 'gy_lepes_utan' : 'gy_csere_utan', { n: csereink.length });
     }
     // The cells drawn now brought up to the last state and the marks: only
     // what differs is touched, so that a change costs no new elements.
@@ -388,7 +427,7 @@
       if (!mm) return { jel: s };
       const [i, c] = [Number(mm[1]), Number(mm[2])];
       if (c !== j + 1) return baj('gy_mas_oszlop', { jel: s, c, nev: nevek[j], sajat: j + 1 });
-      if (i < 1 || i > m) return baj('gy_nincs_sor', { jel: s, i });
+      if (i < 1 || i > m0) return baj('gy_nincs_sor', { jel: s, i });
       return { jel: String(i) };
     }
 
@@ -436,6 +475,7 @@
       if (v === '') return mond('gy_nincs_tipp', {}, 'jo');
       const [fuggoseg, s1, s2, oszlop, j, fd] = v.split('\n');
       const [r1, r2, jj] = [Number(s1) - 1, Number(s2) - 1, Number(j)];
+      if (jj < 0) return sorTipp(fuggoseg, r1, r2, e.fuggosegek[Number(fd)], fd);
       // The two cells to equate outlined; the left side's cells of their rows shaded.
       jelolt = new Map();
       for (const c of e.fuggosegek[Number(fd)].bal) for (const r of [r1, r2]) jelolt.set(`${r}:${c - 1}`, 'gyak-tipp-bal');
@@ -446,9 +486,68 @@
       frissit();
       mond('gy_tippje', { fd: fuggoseg, s1, s2, n: oszlop, a: mutatva(t[r1][jj], jj), b: mutatva(t[r2][jj], jj) }, 'tipp');
     }));
+    // The hint of a row to add: the left side's cells of both rows shaded,
+    // the cells each gives outlined, and the bar filled in for it.
+    function sorTipp(fuggoseg, r1, r2, d, fd) {
+      const xy = new Set([...d.bal, ...d.jobb]);
+      jelolt = new Map();
+      for (let c = 1; c <= k; ++c) {
+        if (d.bal.includes(c)) for (const r of [r1, r2]) jelolt.set(`${r}:${c - 1}`, 'gyak-tipp-bal');
+        else jelolt.set(`${xy.has(c) ? r1 : r2}:${c - 1}`, 'gyak-tipp');
+      }
+      sorFd.value = fd;
+      sor1.value = String(r1 + 1);
+      sor2.value = String(r2 + 1);
+      mutasd(r1);
+      rajzol(false);
+      frissit();
+      mond('gy_tippje_sor', { fd: fuggoseg, s1: r1 + 1, s2: r2 + 1, xy: nevsor([...xy].sort((a, b) => a - b)) }, 'tipp');
+    }
+
+    // Adds the row the bar names, when the engine finds it justified.
+    async function sorHozzaad() {
+      const fd = Number(sorFd.value);
+      const [r1, r2] = [sor1, sor2].map((b) => Number(b.value) - 1);
+      if (![r1, r2].every((r) => Number.isInteger(r) && r >= 0 && r < m)) return mond('gy_sor_ures', { m }, 'rossz');
+      const ok = olvas(await kuld('sor', [fd, r1, r2]));
+      if (ok === null) return;
+      const d = e.fuggosegek[fd];
+      if (ok !== '') {
+        jelolt = new Map();
+        frissit();
+        return mond('gy_sor_hibas', { ok }, 'rossz');
+      }
+      const xy = new Set([...d.bal, ...d.jobb]);
+      t.push(t[r1].map((s, j) => (xy.has(j + 1) ? s : t[r2][j])));
+      m = t.length;
+      csereink.push({ sor: true });
+      itelet = null;
+      jelolt = new Map(t[m - 1].map((_, j) => [`${m - 1}:${j}`, 'gyak-jo']));
+      mutasd(m - 1);
+      rajzol();
+      mond('gy_sor_helyes', { fd: fdSzoveg(d), n: m, s1: r1 + 1, s2: r2 + 1 }, 'jo');
+    }
+    sorGomb.addEventListener('click', () => egymasutan(sorHozzaad));
+    for (const b of [sor1, sor2])
+      b.addEventListener('keydown', (ev) => {
+        if (ev.key !== 'Enter') return;
+        ev.preventDefault();
+        egymasutan(sorHozzaad);
+      });
+
     vissza.addEventListener('click', () => egymasutan(async () => {
       if (csereink.length === 0) return mond('gy_kezdeti_nincs_vissza');
       if (olvas(await kuld('vissza', [])) === null) return;
+      if (csereink[csereink.length - 1].sor) {
+        csereink.pop();
+        t.pop();
+        m = t.length;
+        if (aktiv.r >= m) aktiv = { r: m - 1, j: aktiv.j };
+        itelet = null;
+        jelolt = new Map();
+        rajzol();
+        return mond('gy_visszavonva_sor');
+      }
       const { j, regi, sorok } = csereink.pop();
       for (const i of sorok) t[i][j] = regi;
       itelet = null;
@@ -466,7 +565,7 @@
       (n ? '{' : '') + { x, y, z }[v] + (z_ ? '}' : '')));
     // kulcs, the label's key and its values, the example (null: the catalogue's own).
     const mezok = MEZOK.map(([kulcs, cimke, minta]) => [kulcs, [cimke, {}], pelda(minta)]);
-    for (let i = 1; i <= m; ++i) mezok.push([`RESZSEMA ${i}`, ['gy_reszsema', { i }], null]);
+    for (let i = 1; i <= m0; ++i) mezok.push([`RESZSEMA ${i}`, ['gy_reszsema', { i }], null]);
     const mezoSzovegek = [];  // [label, input, its label's key and values, example] to draw again
     const bemenetek = {}, okok = {};
     // The sub-schemas' fields in a box of their own: an exercise may have thousands.

@@ -254,11 +254,16 @@
       // new state follows and is kept, "~" for a change that only renames a
       // symbol (no step: nothing is kept), else why not.
       csere: (sor, oszlop, jel) => h(m._veszt_gyak_csere, sor, oszlop, jel),
-      // Takes the last accepted change back.
+      // Adds the row that dependency fuggoseg (its number in the input, from 0),
+      // a multivalued one, makes from rows sor1 (X and Y) and sor2 (the rest),
+      // from 0, as the last row. Empty when it is kept, else why not.
+      sor: (fuggoseg, sor1, sor2) => h(m._veszt_gyak_sor, fuggoseg, sor1, sor2),
+      // Takes the last accepted change or added row back.
       vissza: () => h(m._veszt_gyak_vissza),
       // One change still to make, a line each: the dependency, two rows (from
       // 1), the column's name and its number (from 0), the dependency's number
-      // (from 0); or empty.
+      // (from 0, in the input); or empty. A row to add (when no functional
+      // dependency changes a cell) has an empty name and column -1.
       tipp: () => h(m._veszt_gyak_tipp),
       // Every accepted state, as an answer file writes tableaus.
       tablak: () => h(m._veszt_gyak_tablak),

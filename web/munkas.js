@@ -21,7 +21,7 @@
 let motor = null;
 let legujabb = 0;  // the last run asked for
 
-// The practice mode's calls: { gyak: 'feladat' | 'csere' | 'vissza' | 'tipp' |
+// The practice mode's calls: { gyak: 'feladat' | 'csere' | 'sor' | 'vissza' | 'tipp' |
 // 'tablak' | 'ertekel', azon, args } answered by { tipus: 'gyak', azon, valasz }
 // (the answer's bytes).
 async function gyakorol(u) {

@@ -253,6 +253,28 @@
     gy_reszsema: { hu: '{i}. részséma normálformája', en: 'Normal form of sub-schema {i}' },
     gy_reszsema_minta: { hu: 'BCNF, 3NF, 2NF vagy 1NF', en: 'BCNF, 3NF, 2NF or 1NF' },
 
+    // The practice mode's rows added by a multivalued dependency.
+    gy_bevezeto_tobb: { hu: 'Egy többértékű függőség (X->>Y) új sort ad két sorból, amelyek X-en egyeznek: X és Y az elsőből, ' +
+                            'a többi a másodikból. Az új sort a rács alatti sávban lehet hozzáadni; a program ezt is azonnal ellenőrzi.',
+                        en: 'A multivalued dependency (X->>Y) adds a new row from two rows that agree on X: X and Y from the first, ' +
+                            'the rest from the second. Add it with the bar under the grid; the program checks it at once too.' },
+    gy_sor_cim: { hu: 'Új sor:', en: 'New row:' },
+    gy_sor_fuggoseg: { hu: 'függőség', en: 'dependency' },
+    gy_sor_elso: { hu: 'X és Y ebből a sorból', en: 'X and Y from row' },
+    gy_sor_masodik: { hu: 'a többi ebből', en: 'the rest from row' },
+    gy_sor_gomb: { hu: 'Sor hozzáadása', en: 'Add the row' },
+    gy_sor_ures: { hu: 'Adja meg mindkét sor számát (1 és {m} között).', en: 'Give the numbers of both rows (from 1 to {m}).' },
+    gy_sor_helyes: { hu: 'Helyes lépés: új sor a táblázat végén ({n}. sor) {fd} szerint; X és Y ebből a sorból: {s1}., a többi ebből: {s2}.',
+                     en: 'Right step: a new row at the end of the tableau (row {n}) by {fd}; X and Y from row {s1}, the rest from row {s2}.' },
+    gy_sor_hibas: { hu: 'Ez a sor nem adható hozzá, a táblázat nem változott: {ok}', en: 'This row cannot be added, the tableau stays as it was: {ok}' },
+    gy_tippje_sor: { hu: 'Tipp: {fd} új sort ad ezekből a sorokból: {s1}. és {s2}. (bal oldaluk egyezik): {xy} a bekeretezett első sorból, ' +
+                         'a többi a másodikból. A hozzáadás mezői ki vannak töltve.',
+                     en: 'Hint: {fd} adds a row from rows {s1} and {s2} (their left sides agree): {xy} from the first outlined row, ' +
+                         'the rest from the second. The fields for adding it are filled in.' },
+    gy_lepes_utan: { hu: '{n}. lépés után', en: 'After step {n}' },
+    gy_visszavonva_sor: { hu: 'Az utolsó új sor visszavonva.', en: 'The last new row is undone.' },
+    gy_uj_sor: { hu: '{r}. sor: új, egy többértékű függőség adta', en: 'Row {r}: new, added by a multivalued dependency' },
+
     // --- the teacher's panel (tanar.js) ---
     t_summary: { hu: 'Tanári panel: feladatok rendelésre, egy változat minden hallgatónak',
                  en: 'Teacher\'s panel: exercises to order, a variant for every student' },

@@ -274,3 +274,95 @@ test('practice work is kept: left and resumed, the solution shown beside it, and
   assert.deepEqual(l.gondok, []);
   await l.p.close();
 });
+
+// A->>B adds rows from two rows that agree on A; B->D then equates (rows 1: 0 0 1 1, 2: 0 2 0 2, 3: 3 0 3 0).
+const tobbFeladat = 'A,B\nA,C\nB,D\n\nA->>B\nB->D\n';
+const tobbSzovegek = {
+  hu: {
+    rossz: /^Ez a sor nem adható hozzá, a táblázat nem változott: az A->>B nem alkalmazható az 1\. és a 3\. sorra: bal oldaluk az A oszlopban különbözik$/,
+    fdTipp: /^Tipp: B->D alkalmazható ezekre a sorokra: 1\. és 3\./,
+    csere: /^Helyes csere/,
+    sorTipp: /^Tipp: A->>B új sort ad ezekből a sorokból: 1\. és 2\. \(bal oldaluk egyezik\): A,B a bekeretezett első sorból/,
+    jo: /^Helyes lépés: új sor a táblázat végén \(4\. sor\) A->>B szerint; X és Y ebből a sorból: 1\., a többi ebből: 2\.$/,
+    megvan: /az A->>B az 1\. és a 2\. sorból olyan sort adna, amely már megvan: a 4\. sor$/,
+    vissza: 'Az utolsó új sor visszavonva.',
+    allas: '3. lépés után',
+    itelet: /^Ítélet: helyes\. Lépések: helyesek és befejezettek\./,
+  },
+  en: {
+    rossz: /^This row cannot be added, the tableau stays as it was: A->>B does not apply to rows 1 and 3: their left sides differ in column A$/,
+    fdTipp: /^Hint: B->D applies to rows 1 and 3/,
+    csere: /^Right change/,
+    sorTipp: /^Hint: A->>B adds a row from rows 1 and 2 \(their left sides agree\): A,B from the first outlined row/,
+    jo: /^Right step: a new row at the end of the tableau \(row 4\) by A->>B; X and Y from row 1, the rest from row 2\.$/,
+    megvan: /A->>B would make of rows 1 and 2 a row the tableau already has: row 4$/,
+    vissza: 'The last new row is undone.',
+    allas: 'After step 3',
+    itelet: /^Verdict: right\. Steps: right and complete\./,
+  },
+};
+
+for (const [ny, v] of Object.entries(tobbSzovegek)) {
+  test(`${ny}: practice with a multivalued dependency: a row refused, hinted, added by keyboard, undone, and the chase graded`, async () => {
+    const l = await ujLap(b);
+    await l.p.goto(`${lapUrl}#gyakorlas=${Buffer.from(tobbFeladat).toString('base64url')}&nyelv=${ny}`);
+    await l.p.waitForSelector('td.gyak-cella');
+    assert.deepEqual(await l.p.$$eval('.gyak-fuggosegek li', (t) => t.map((e) => e.textContent)), ['A->>B', 'B->D']);
+    const valtozik = async (f) => {
+      const elozo = await uzenet(l.p);
+      await f();
+      await l.p.waitForFunction((s) => document.querySelector('.gyak-uzenet').textContent !== s, {}, elozo);
+      return uzenet(l.p);
+    };
+    const sorok = () => l.p.$$eval('td.gyak-cella[data-oszlop="0"]', (t) => t.length);
+
+    // By keyboard: the dependency, Tab, a row, Tab, the other row, Enter. Rows 1 and 3 differ on A.
+    await l.p.focus('#gyak-sor-fuggoseg');
+    assert.equal(await l.p.$eval('#gyak-sor-fuggoseg', (e) => e.selectedOptions[0].textContent), 'A->>B');
+    await l.p.keyboard.press('Tab');
+    await l.p.keyboard.type('1');
+    await l.p.keyboard.press('Tab');
+    await l.p.keyboard.type('3');
+    assert.match(await valtozik(() => l.p.keyboard.press('Enter')), v.rossz);
+    assert.equal(await sorok(), 3);
+
+    // A functional step comes first, then the hint is a row: its cells outlined, the bar filled in.
+    assert.match(await valtozik(() => l.p.click('#gyak-tipp')), v.fdTipp);
+    assert.match(await cellat(l.p, 0, 3, '0'), v.csere);
+    assert.match(await valtozik(() => l.p.click('#gyak-tipp')), v.sorTipp);
+    assert.deepEqual([await l.p.$eval('#gyak-sor-1', (e) => e.value), await l.p.$eval('#gyak-sor-2', (e) => e.value)], ['1', '2']);
+    assert.deepEqual(await l.p.$$eval('td.gyak-tipp', (t) => t.map((c) => `${c.dataset.sor}:${c.dataset.oszlop}`)), ['0:1', '1:2', '1:3']);
+    assert.deepEqual(await l.p.$$eval('td.gyak-tipp-bal', (t) => t.map((c) => `${c.dataset.sor}:${c.dataset.oszlop}`)), ['0:0', '1:0']);
+
+    // Added, marked as new at the end of the grid.
+    await l.p.focus('#gyak-sor-hozza');
+    assert.match(await valtozik(() => l.p.keyboard.press('Enter')), v.jo);
+    assert.deepEqual(await racs(l.p), [['0', '0', '1', '0'], ['0', '2', '0', '2'], ['3', '0', '3', '0'], ['0', '0', '0', '2']]);
+    assert.deepEqual(await l.p.$$eval('.gyak-racs tbody tr.uj-sor th', (t) => t.map((e) => e.textContent)), ['4']);
+    if (ny === 'hu') {
+      fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
+      await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas-sor.png'), fullPage: true });
+    }
+    // The same row again is no step; undone, the row goes; added again.
+    assert.match(await valtozik(() => l.p.click('#gyak-sor-hozza')), v.megvan);
+    assert.equal(await valtozik(() => l.p.click('#gyak-vissza')), v.vissza);
+    assert.equal(await sorok(), 3);
+    assert.match(await valtozik(() => l.p.click('#gyak-sor-hozza')), v.jo);
+
+    // B->D on the added row makes it all "0".
+    assert.match(await cellat(l.p, 3, 3, '0'), v.csere);
+    assert.equal(await l.p.$eval('.gyak-allas', (e) => e.textContent), v.allas);
+    assert.match(await valtozik(() => l.p.click('#gyak-igen')), v.itelet);
+
+    // The download holds the added row, and the console grades it the same.
+    const valasz = await letolt(l, '#gyak-letolt', 'valasz.txt');
+    assert.match(valasz.toString(), /3\. LEPES UTAN : \n\*, A, B, C, D, \n(r, .*\n){3}r, 0, 0, 0, 0, \n/);
+    const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'veszt-gyak-'));
+    fs.writeFileSync(path.join(mappa, 'be.txt'), tobbFeladat);
+    fs.writeFileSync(path.join(mappa, 'valasz.txt'), valasz);
+    const ki = execFileSync(path.join(gyoker, 'build', 'veszt'), ['--ellenoriz', 'be.txt', 'valasz.txt'], { cwd: mappa }).toString();
+    assert.match(ki, /ITELET: HELYES\nLEPESEK: HELYES\n/);
+    assert.deepEqual(l.gondok, []);
+    await l.p.close();
+  });
+}

@@ -366,3 +366,70 @@ test('practice: the engine keeps the accepted states; a refused change, a symbol
   assert.match(lapok, /^ITELET\t1\t\nLEPESEK\t1\t\n/);
   assert.match(lapok, /\n\d+\/\d+$/);
 });
+
+// Rows 1: 0 0 1 1, 2: 0 2 0 2, 3: 3 0 3 0. A->>B (the input's dependency 0)
+// adds rows from two rows that agree on A; B->D (dependency 1) then equates.
+const tobbFeladat = 'A,B\nA,C\nB,D\n\nA->>B\nB->D\n';
+
+test('practice with a multivalued dependency: rows added and refused with the reason, undone, hinted, and the chase graded', () => {
+  const s = (b) => new TextDecoder().decode(b);
+  const lepesek = {
+    magyar: [
+      ['the exercise is taken', (g) => g.feladat(Buffer.from(tobbFeladat)), ''],
+      // A functional step comes first in a hint: its number is the input's.
+      ['a functional hint', (g) => g.tipp(), 'B->D\n1\n3\nD\n3\n1'],
+      ['B->D equates', (g) => g.csere(0, 3, '0'), ''],
+      ['a row hint: no column, the two rows', (g) => g.tipp(), 'A->>B\n1\n2\n\n-1\n0'],
+      ['rows that differ on A', (g) => g.sor(0, 0, 2), /^az A->>B nem alkalmazható az 1\. és a 3\. sorra: bal oldaluk az A oszlopban különbözik$/],
+      ['a row the tableau has', (g) => g.sor(0, 1, 1), /^az A->>B a 2\. és a 2\. sorból olyan sort adna, amely már megvan: a 2\. sor$/],
+      ['a functional dependency adds no row', (g) => g.sor(1, 0, 1), /^a B->D nem többértékű függőség/],
+      ['no such dependency', (g) => g.sor(2, 0, 1), /^nincs 3\. függőség: a feladatban 2 van$/],
+      ['no such row', (g) => g.sor(0, 0, 3), /^nincs 4\. sor: a táblázatnak 3 sora van$/],
+      ['a justified row', (g) => g.sor(0, 0, 1), ''],
+      ['the same row again', (g) => g.sor(0, 0, 1), /megvan: a 4\. sor$/],
+      ['undone', (g) => g.vissza(), ''],
+      ['the hint again', (g) => g.tipp(), 'A->>B\n1\n2\n\n-1\n0'],
+      ['added again', (g) => g.sor(0, 0, 1), ''],
+      // An equating on the added row: B->D makes row 4 all "0".
+      ['a functional hint on the added row', (g) => g.tipp(), 'B->D\n1\n4\nD\n3\n1'],
+      ['an equating on the added row', (g) => g.csere(3, 3, '0'), ''],
+      // Checked against the state after three steps: "the 5th tableau".
+      ['a wrong change numbered after the row', (g) => g.csere(2, 0, '0'), /^az 5\. táblázat 3\. sorának A oszlopa/],
+    ],
+    angol: [
+      ['the exercise is taken', (g) => g.feladat(Buffer.from(tobbFeladat)), ''],
+      ['B->D equates', (g) => g.csere(0, 3, '0'), ''],
+      ['rows that differ on A', (g) => g.sor(0, 2, 1), /^A->>B does not apply to rows 3 and 2: their left sides differ in column A$/],
+      ['a row the tableau has', (g) => g.sor(0, 0, 0), /^A->>B would make of rows 1 and 1 a row the tableau already has: row 1$/],
+    ],
+  };
+  for (const [nyelv, sorok] of Object.entries(lepesek)) {
+    const g = motor.gyakorlasNyelven(nyelv);
+    for (const [nev, hivas, vart] of sorok) {
+      const v = s(hivas(g));
+      if (vart instanceof RegExp) assert.match(v, vart, `${nyelv}: ${nev}`);
+      else assert.equal(v, vart, `${nyelv}: ${nev}`);
+    }
+  }
+
+  // The accepted states as an answer writes them: the row added at the end of step 2, kept after it.
+  const gy = motor.gyakorlas;
+  assert.equal(s(gy.feladat(Buffer.from(tobbFeladat))), '');
+  for (const [hivas, vart] of [[() => gy.csere(0, 3, '0'), ''], [() => gy.sor(0, 0, 1), ''], [() => gy.csere(3, 3, '0'), '']])
+    assert.equal(s(hivas()), vart);
+  const tablak = s(gy.tablak());
+  assert.match(tablak, /1\. LEPES UTAN : \n\*, A, B, C, D, \nr, 0, 0, 1, 0, \nr, 0, 2, 0, 2, \nr, 3, 0, 3, 0, \n\n/);
+  assert.match(tablak, /2\. LEPES UTAN : \n\*, A, B, C, D, \nr, 0, 0, 1, 0, \nr, 0, 2, 0, 2, \nr, 3, 0, 3, 0, \nr, 0, 0, 0, 2, \n\n/);
+  assert.match(tablak, /3\. LEPES UTAN : \n(r?[^\n]*\n){4}r, 0, 0, 0, 0, \n\n$/);
+  // Graded: the verdict and the steps right; stopped before the row, the chase is not finished.
+  const tenyek = (valasz) => Object.fromEntries(s(gy.ertekel(valasz, 'valasz.txt')).split('\n').slice(0, -1)
+    .map((sor) => sor.split('\t')).map(([nev, allapot, ok]) => [nev, [Number(allapot), ok]]));
+  const kesz = tenyek('VESZTESEGMENTES\n\n' + tablak);
+  assert.deepEqual([kesz.ITELET, kesz.LEPESEK], [[1, ''], [1, '']]);
+  const felig = tenyek('VESZTESEGMENTES\n\n' + tablak.slice(0, tablak.indexOf('2. LEPES UTAN')));
+  assert.equal(felig.LEPESEK[0], 2);
+  assert.match(felig.LEPESEK[1], /az A->>B még új sort ad hozzá \(az 1\. és a 2\. sorból\)/);
+  // Undone to the initial tableau, the row goes with its step.
+  for (let i = 0; i < 3; ++i) assert.equal(s(gy.vissza()), '');
+  assert.doesNotMatch(s(gy.tablak()), /LEPES UTAN/);
+});
