@@ -594,7 +594,7 @@
       for (const [l, be, [kulcs, ertekek], minta, nev] of mezoSzovegek) {
         l.textContent = sz(kulcs, ertekek);
         be.placeholder = minta !== null ? sz('gy_peldaul', { minta })
-          : sz(nev === 'FUGGOSEGORZES' ? 'gy_orzes_minta' : 'gy_reszsema_minta');
+          : sz(nev === 'FUGGOSEGORZES' ? 'gy_orzes_minta' : tobbek.length ? 'gy_reszsema_minta_tobb' : 'gy_reszsema_minta');
       }
     }
     mezoFeliratok();

@@ -252,6 +252,7 @@
     gy_peldaul: { hu: 'például {minta}', en: 'for example {minta}' },
     gy_reszsema: { hu: '{i}. részséma normálformája', en: 'Normal form of sub-schema {i}' },
     gy_reszsema_minta: { hu: 'BCNF, 3NF, 2NF vagy 1NF', en: 'BCNF, 3NF, 2NF or 1NF' },
+    gy_reszsema_minta_tobb: { hu: '4NF, BCNF, 3NF, 2NF vagy 1NF', en: '4NF, BCNF, 3NF, 2NF or 1NF' },
 
     // The practice mode's rows added by a multivalued dependency.
     gy_bevezeto_tobb: { hu: 'Egy többértékű függőség (X->>Y) új sort ad két sorból, amelyek X-en egyeznek: X és Y az elsőből, ' +

@@ -308,6 +308,9 @@ for (const [ny, v] of Object.entries(tobbSzovegek)) {
     await l.p.goto(`${lapUrl}#gyakorlas=${Buffer.from(tobbFeladat).toString('base64url')}&nyelv=${ny}`);
     await l.p.waitForSelector('td.gyak-cella');
     assert.deepEqual(await l.p.$$eval('.gyak-fuggosegek li', (t) => t.map((e) => e.textContent)), ['A->>B', 'B->D']);
+    // With an MVD the sub-schemas' forms go up to 4NF.
+    const formak = await l.p.$$eval('#gyak-urlap input[placeholder*="NF"]', (t) => t.map((e) => e.placeholder));
+    assert.ok(formak.length > 0 && formak.every((m) => m.startsWith('4NF, BCNF, 3NF, 2NF')), formak.join(' | '));
     const valtozik = async (f) => {
       const elozo = await uzenet(l.p);
       await f();
