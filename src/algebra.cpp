@@ -726,7 +726,7 @@ bool lancol(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::vector<l
 }
 
 int kovetkezik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const fuggoseg& d, std::size_t korlat,
-               std::vector<lanc_sor>* sorok) {
+               std::vector<lanc_sor>* sorok, std::uint64_t* munka_ossz) {
   std::vector<lanc_sor> t(2, lanc_sor(static_cast<std::size_t>(oszlopok), 0));
   std::vector<char> x(static_cast<std::size_t>(oszlopok), 0), y = x;
   for (int c : d.bal) x[static_cast<std::size_t>(c)] = 1;
@@ -738,6 +738,7 @@ int kovetkezik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const fugg
   }
   std::uint64_t munka = 0;
   const bool kesz = lancol(oszlopok, fuggosegek, t, korlat, munka);
+  if (munka_ossz != nullptr) *munka_ossz += munka;
   if (sorok != nullptr) *sorok = t;
   if (!kesz) return -1;
   if (d.tobb)
@@ -832,8 +833,12 @@ std::vector<fuggoseg> funkcionalisak(const std::vector<fuggoseg>& fuggosegek) {
   return v;
 }
 
-const std::vector<fuggoseg>& funkcionalis(const std::vector<fuggoseg>& fuggosegek, std::vector<fuggoseg>& tar) {
+const std::vector<fuggoseg>& funkcionalis(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
+                                          std::vector<fuggoseg>& tar, bool* teljes) {
+  if (teljes != nullptr) *teljes = true;
   if (!van_tobberteku(fuggosegek)) return fuggosegek;
-  tar = funkcionalisak(fuggosegek);
+  dplusz_eredmeny e = dplusz(oszlopok, fuggosegek);
+  if (teljes != nullptr) *teljes = e.teljes;
+  tar = std::move(e.fuggosegek);
   return tar;
 }

@@ -170,8 +170,9 @@ bool lancol(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::vector<l
 // two-row tableau: for X->Y two rows that agree on X only, which must come to
 // agree on Y; for X->>Y the rows of XY and X(R-Y), of which one must become
 // all "0". sorok, when given, receives the chase's last tableau.
+// munka, when given, grows by the cells the chase looked at (a caller's budget).
 int kovetkezik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const fuggoseg& d, std::size_t korlat,
-               std::vector<lanc_sor>* sorok = nullptr);
+               std::vector<lanc_sor>* sorok = nullptr, std::uint64_t* munka = nullptr);
 // The 4NF test of a sub-schema under every dependency, with the multivalued
 // dependencies that hold on it projected by the chase: for each X inside it,
 // two rows that agree on X only are chased; X is a superkey of the sub-schema
@@ -188,8 +189,51 @@ int negyes_nf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, const std::
 bool van_tobberteku(const std::vector<fuggoseg>& fuggosegek);
 // The functional dependencies of the list alone, in order.
 std::vector<fuggoseg> funkcionalisak(const std::vector<fuggoseg>& fuggosegek);
-// The same without a copy where there is nothing to leave out: the list
-// itself, or tar filled with its functional dependencies. Every fact of
-// functional dependencies (keys, covers, preservation, the forms up to BCNF)
-// is decided on these.
-const std::vector<fuggoseg>& funkcionalis(const std::vector<fuggoseg>& fuggosegek, std::vector<fuggoseg>& tar);
+// The FDs every fact of functional dependencies (keys, covers, preservation,
+// the forms up to BCNF) is decided on: the list itself when it has no MVD
+// (no copy), else tar filled with the FDs of D+ as dplusz gives them (teljes,
+// if given, false when that search stopped at its budget).
+struct dplusz_eredmeny;
+const std::vector<fuggoseg>& funkcionalis(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
+                                          std::vector<fuggoseg>& tar, bool* teljes = nullptr);
+
+// --- the functional dependencies of D+ (dplusz.cpp) ---
+// The closure of a set of columns under functional and multivalued
+// dependencies together: every column A that X->A follows for. Decided by the
+// dependency basis, in time polynomial in the columns and dependencies.
+class d_lezaro {
+ public:
+  d_lezaro(int oszlopok, const std::vector<fuggoseg>& fuggosegek);
+  halmaz operator()(const halmaz& x);
+  // The columns some FD determines (on its right, not on its left): the only
+  // ones an FD of D+ can have on its right.
+  const halmaz& meghatarozhatok() const { return meghatarozhato; }
+
+ private:
+  struct hasito {  // a dependency as it splits the blocks of the basis
+    halmaz v, w;
+    bool egyenkent;  // an FD: V->>A for each A of W
+  };
+  // The columns that stand alone in the dependency basis of x.
+  halmaz egyesek(const halmaz& x);
+  int n;
+  std::vector<fuggoseg> fd;
+  lezaro lez;
+  halmaz meghatarozhato;
+  std::vector<hasito> hasitok;
+};
+
+// The FDs that the dependencies imply: the FDs written, in order, then (only
+// with MVDs) those D+ holds beyond them, each left side minimal and none
+// implied by the rest, by their left sides (fewest columns first, then in
+// header order), right sides merged. Together a cover of the FDs of D+, on
+// which every fact is decided. uj: how many were added; teljes false when the
+// search took more than keret closures (what it found is still implied).
+struct dplusz_eredmeny {
+  std::vector<fuggoseg> fuggosegek;
+  std::size_t uj = 0;
+  bool teljes = true;
+};
+constexpr int dplusz_keret_kitevo = 18;
+dplusz_eredmeny dplusz(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
+                       std::uint64_t keret = std::uint64_t{1} << dplusz_keret_kitevo);

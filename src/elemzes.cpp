@@ -67,10 +67,12 @@ std::string nem_dontott_ok(const elemzes_adatok& adatok, std::size_t i) {
 std::string elemzes(const std::vector<fuggoseg>& mind_fuggoseg, elemzes_adatok& adatok) {
   const int n = ymax;
   std::vector<fuggoseg> tar;
-  const std::vector<fuggoseg>& fuggosegek = funkcionalis(mind_fuggoseg, tar);
+  bool teljes = true;
+  const std::vector<fuggoseg>& fuggosegek = funkcionalis(n, mind_fuggoseg, tar, &teljes);
   const bool tobberteku = &fuggosegek != &mind_fuggoseg;
   std::uint64_t negyes_keret = std::uint64_t{1} << negyes_keret_kitevo;
   adatok = elemzes_adatok();
+  adatok.dplusz_teljes = teljes;
   adatok.reszsemak = reszsemak();
   adatok.fuggosegek = fuggosegek;
   const std::vector<std::vector<int>>& semak = adatok.reszsemak;
@@ -162,6 +164,7 @@ std::string elemzes_szoveg(const elemzes_adatok& adatok) {
     if (adatok.fedes.empty()) fedes = "-";
   }
   s += uzenet(szk::elemzes_fedes, {{"fedes", fedes}}) + "\n";
+  if (!adatok.dplusz_teljes) s += uzenet(szk::elemzes_dplusz_megallt, {{"kitevo", dplusz_keret_kitevo}}) + "\n";
 
   s += uzenet(szk::elemzes_reszsemak) + "\n";
   static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF"};

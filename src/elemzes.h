@@ -20,7 +20,10 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek);
 // without finding them again, and for words in another language.
 struct elemzes_adatok {
   std::vector<std::vector<int>> reszsemak;  // as reszsemak() gives them
-  std::vector<fuggoseg> fuggosegek;         // the functional ones, as megorzott counts them
+  // The FDs the facts are of, as megorzott counts them: those written, then
+  // (with MVDs) those that the MVDs and FDs imply together beyond them.
+  std::vector<fuggoseg> fuggosegek;
+  bool dplusz_teljes = true;                // false: the search for the latter stopped at its budget
   std::vector<bool> megorzott;              // per dependency
   kulcsok_eredmeny kulcsok;
   bool van_fedes = false;                   // the cover was made within its budget

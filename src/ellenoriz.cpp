@@ -356,7 +356,7 @@ teny lepesek(const feladat& fe, const valasz& v) {
   std::size_t p = n;  // the first cell where the first tableau is not the initial one
   // The initial tableau has a row per sub-schema, even where later ones have more.
   if (kezdettel && most.sorok != fe.kezdo.sorok)
-    return hibas(nev, uzenet(szk::ert_tobb_keves_sor, {{"t", 1}, {"n", most.sorok}, {"m", fe.kezdo.sorok}}));
+    return hibas(nev, uzenet(szk::ert_kezdo_sorok, {{"n", most.sorok}, {"m", fe.kezdo.sorok}}));
   const bool tanulva = kezdettel && tanul(fe, most, jel.nullak, ok);
   if (tanulva) {
     most.nullak = &jel.nullak;
@@ -404,14 +404,14 @@ teny orzes(const feladat& fe, const valasz& v) {
   const bool mondott = v.orzes_sor != 0 ? v.orzo : false;
   // A dependency matches the input ones with the same columns on each side,
   // in any order (an input may state one twice).
-  std::vector<char> megnevezett(fe.fuggosegek.size(), 0);
+  std::vector<char> megnevezett(fe.tfuggosegek.size(), 0);
   std::string ok;
   for (const valasz_fuggoseg& d : v.elvesztett) {
     fuggoseg g;
     if (!fuggoseg_oszlopai(d, g, ok)) return hibas(nev, ok);
     bool talalt = false;
-    for (std::size_t i = 0; i < fe.fuggosegek.size(); ++i) {
-      if (fe.egyedi[i].bal != g.bal || fe.egyedi[i].jobb != g.jobb) continue;
+    for (std::size_t i = 0; i < fe.tfuggosegek.size(); ++i) {
+      if (fe.tegyedi[i].bal != g.bal || fe.tegyedi[i].jobb != g.jobb) continue;
       if (fe.megorzott[i]) return hibas(nev, uzenet(szk::ert_orzes_kovetkezik, {{"fuggoseg", fuggoseg_szoveg(g)}}));
       megnevezett[i] = 1;
       talalt = true;
@@ -425,14 +425,14 @@ teny orzes(const feladat& fe, const valasz& v) {
     const long db = std::count(fe.megorzott.begin(), fe.megorzott.end(), false);
     return hibas(nev, uzenet(szk::ert_orzes_nem, {{"n", db}}));
   }
-  for (std::size_t i = 0; i < fe.fuggosegek.size(); ++i)
+  for (std::size_t i = 0; i < fe.tfuggosegek.size(); ++i)
     if (!fe.megorzott[i] && !megnevezett[i])
-      return hibas(nev, uzenet(szk::ert_orzes_sem, {{"fuggoseg", fuggoseg_szoveg(fe.fuggosegek[i])}}));
+      return hibas(nev, uzenet(szk::ert_orzes_sem, {{"fuggoseg", fuggoseg_szoveg(fe.tfuggosegek[i])}}));
   return helyes(nev);
 }
 
 std::string lezart_szoveg(const feladat& fe, const std::vector<int>& x) {
-  lezaro lez(ymax, fe.fuggosegek);
+  lezaro lez(ymax, fe.tfuggosegek);
   return halmaz_szoveg(x) + "+ = " + halmaz_szoveg(elemei(lez(halmazzal(ymax, x))));
 }
 
@@ -453,7 +453,7 @@ std::vector<int> kulcs_benne(const feladat& fe, lezaro& lez, const std::vector<i
 teny kulcsok_teny(const feladat& fe, const valasz& v) {
   const char* const nev = "KULCSOK";
   if (v.kulcsok_sor == 0) return hianyzik(nev);
-  lezaro lez(ymax, fe.fuggosegek);
+  lezaro lez(ymax, fe.tfuggosegek);
   const halmaz u = mind(ymax);
   const std::set<std::vector<int>> talalt(fe.kulcs.kulcsok.begin(), fe.kulcs.kulcsok.end());
   std::set<std::vector<int>> adott;
@@ -502,7 +502,7 @@ teny kulcsok_teny(const feladat& fe, const valasz& v) {
     // Every key listed is a key; whether none is missing, a search up to one
     // more than the list finds (its work is bounded by the answer's own length).
     if (adott.size() < n) return hibas(nev, uzenet(szk::ert_kulcs_hianyzik_legalabb, {{"n", n + 1 - adott.size()}}));
-    const kulcsok_eredmeny k = kulcsok(ymax, fe.fuggosegek, adott.size() + 1);
+    const kulcsok_eredmeny k = kulcsok(ymax, fe.tfuggosegek, adott.size() + 1);
     if (!k.teljes) return hibas(nev, uzenet(szk::ert_kulcs_hianyzik_legalabb, {{"n", 1}}));
     mind_db = k.kulcsok.size();
   }
@@ -515,7 +515,7 @@ teny kulcsok_teny(const feladat& fe, const valasz& v) {
 // keeping c to the last. False when none of the tries gives a key with c
 // (c may then still be prime: the question is NP-complete in general).
 bool kulcsban_e(const feladat& fe, int c) {
-  lezaro lez(ymax, fe.fuggosegek);
+  lezaro lez(ymax, fe.tfuggosegek);
   const halmaz u = mind(ymax);
   std::size_t probak = 0;
   for (const auto& k : fe.kulcs.kulcsok) {
@@ -567,11 +567,11 @@ teny fedes_teny(const feladat& fe, const valasz& v, fedes_alak alak) {
   }
   const int n = ymax;
   // Equivalent to the input's dependencies, both ways.
-  lezaro lf(n, fe.fuggosegek), li(n, irt);
+  lezaro lf(n, fe.tfuggosegek), li(n, irt);
   for (const fuggoseg& d : irt)
     if (!resze(halmazzal(n, d.jobb), lf(halmazzal(n, d.bal))))
       return hibas(nev, uzenet(szk::ert_fedes_nem_kovetkezik, {{"fuggoseg", fuggoseg_szoveg(d)}}));
-  for (const fuggoseg& d : fe.fuggosegek)
+  for (const fuggoseg& d : fe.tfuggosegek)
     if (!resze(halmazzal(n, d.jobb), li(halmazzal(n, d.bal))))
       return hibas(nev, uzenet(szk::ert_fedesbol_nem, {{"fuggoseg", fuggoseg_szoveg(d)}}));
   // The form a teacher may ask for: one attribute on each right side, or each
@@ -783,6 +783,8 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   elemzes_adatok adatok;
   elemzes(mind, adatok);
   fe.semak = std::move(adatok.reszsemak);
+  fe.tfuggosegek = std::move(adatok.fuggosegek);
+  for (const fuggoseg& d : fe.tfuggosegek) fe.tegyedi.push_back({kulonbozo(d.bal), kulonbozo(d.jobb)});
   fe.megorzott = std::move(adatok.megorzott);
   fe.kulcs = std::move(adatok.kulcsok);
   for (const auto& k : fe.kulcs.kulcsok) fe.elsodleges.insert(fe.elsodleges.end(), k.begin(), k.end());
@@ -962,7 +964,15 @@ std::string uj_sorok(const feladat& fe, const allas& elozo, const allas& uj, int
     szabalyok.push_back(std::move(sz));
     fuggosegek += (fuggosegek.empty() ? "" : "; ") + fuggoseg_szoveg(fe.tobbek[i]);
   }
+  // A row the tableau already has is no new row: the chase adds a row only
+  // when it is missing (as the practice mode refuses it).
+  std::vector<int> mind_oszlop(static_cast<std::size_t>(k));
+  for (int j = 0; j < k; ++j) mind_oszlop[static_cast<std::size_t>(j)] = j;
+  std::unordered_map<std::string, int> megvan;
+  for (int r = 0; r < m; ++r) megvan.emplace(sorkulcs(uj, r, mind_oszlop), r);
   for (int u = m; u < uj.sorok; ++u) {
+    if (const auto [hol, ujsor] = megvan.emplace(sorkulcs(uj, u, mind_oszlop), u); !ujsor)
+      return uzenet(szk::ert_uj_sor_megvan, {{"t", hanyadik}, {"r", u + 1}, {"n", hol->second + 1}});
     int t1 = -1, t2 = -1;
     const szabaly* jo = nullptr;
     const szabaly* majdnem = nullptr;  // rows that give it, but disagree on X

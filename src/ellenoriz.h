@@ -39,6 +39,10 @@ struct feladat {
   std::vector<fuggoseg> egyedi;      // the same, each side with each column once
   std::vector<fuggoseg> tobbek;      // the multivalued ones, as written
   std::vector<int> fd_hely, tobb_hely;  // each one's number among all of the input's dependencies (from 0)
+  // The FDs the facts are of, as the analysis has them (megorzott counts
+  // them): the functional ones, then with MVDs those D+ adds; and each side
+  // with each column once.
+  std::vector<fuggoseg> tfuggosegek, tegyedi;
   bool tobb = false;                 // it has multivalued dependencies: the chase adds rows
   allas kezdo;                       // the initial tableau
   bool vesztesegmentes = false;

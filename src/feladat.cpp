@@ -19,6 +19,16 @@
 
 namespace {
 
+// The chase work (cells looked at) of one search for an exercise with
+// multivalued dependencies: their chases may grow rows exponentially, so the
+// search is bounded by this work as well as by its count of drawings. Both
+// are fixed, so a seed gives the same exercise everywhere.
+std::uint64_t kereses_munka = 0;
+
+}  // namespace
+
+namespace {
+
 int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_keres* k, std::string* kulcs,
          std::string* elemzes_szoveg);
 bool megfelel_kulcs_nelkul(const feladat_keres& k, const feladat_tenyek& t);
@@ -196,7 +206,7 @@ bool tobbertekuket_huz(sorsolo& s, const feladat_keres& k, szerkezet& sz, std::v
       for (int a : bal) d.bal.push_back(a + 1);
       for (int a : jobb) d.jobb.push_back(a + 1);
       d.tobb = true;
-      jo = kovetkezik(n + 1, oszlopokkal, d, sor_korlat) == 0;
+      jo = kovetkezik(n + 1, oszlopokkal, d, sor_korlat, nullptr, &kereses_munka) == 0;
       if (jo) {
         sz.tobbertekuek.push_back({bal, jobb});
         oszlopokkal.push_back(std::move(d));
@@ -915,7 +925,7 @@ int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_ker
   // Keys, preservation and the forms up to BCNF are facts of the functional
   // dependencies; 4NF of all of them.
   std::vector<fuggoseg> tar;
-  const std::vector<fuggoseg>& funk = funkcionalis(fuggosegek, tar);
+  const std::vector<fuggoseg>& funk = funkcionalis(ymax, fuggosegek, tar);
   const bool tobb = &funk != &fuggosegek;
   const std::vector<std::vector<int>> semak = reszsemak();
   const std::vector<bool> m = megorzott(ymax, funk, semak);
@@ -934,6 +944,12 @@ int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_ker
   t.semanevek.clear();
   t.legalacsonyabb = tobb ? 5 : 4;
   std::uint64_t negyes_keret = std::uint64_t{1} << negyes_keret_kitevo;
+  // The chase's rows and the 4NF tests' work count toward the search's budget.
+  kereses_munka += static_cast<std::uint64_t>(xmax) * static_cast<std::uint64_t>(ymax);
+  struct negyes_munka {
+    const std::uint64_t& maradt;
+    ~negyes_munka() { kereses_munka += (std::uint64_t{1} << negyes_keret_kitevo) - maradt; }
+  } nm{negyes_keret};
   for (const auto& sema : semak) {
     t.semanevek.push_back(halmaz_szoveg(sema));
     int szint = normalformaja(ymax, lez, sema).szint;
@@ -972,7 +988,14 @@ int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_ker
 bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, kesz_feladat& fa, std::string& hiba) {
   sorsolo s{mag};
   szerkezet sz;
+  kereses_munka = 0;
   for (int proba = 0; proba < probalkozasok; ++proba) {
+    if (k.tobbertekuek > 0 && kereses_munka > feladat_munka_keret) {
+      const std::string o = adott_opciok(k);
+      hiba = uzenet(szk::fel_munka_elfogyott, {{"n", proba}, {"kitevo", feladat_munka_kitevo},
+                                               {"opciok", o.empty() ? "" : " (" + o + ")"}});
+      return false;
+    }
     if (!szerkezetet_huz(s, k, sz)) continue;
     atszamoz(sz, k.attributumok);
     std::vector<std::string> nev;

@@ -69,6 +69,10 @@ constexpr int max_valtozat = 1000;
 // Drawings per exercise before the request is refused: fixed, so that the same
 // seed gives the same exercise everywhere, and a refusal comes within a second.
 constexpr int probalkozasok = 5000;
+// With multivalued dependencies the drawings are bounded by their chases'
+// work too (cells looked at): a request none meets is refused within seconds.
+constexpr int feladat_munka_kitevo = 27;
+constexpr std::uint64_t feladat_munka_keret = std::uint64_t{1} << feladat_munka_kitevo;
 
 // The settings of --feladat from the options given, by their long names (a
 // flag's value is empty). False with a message on a bad value or two options

@@ -216,15 +216,47 @@ bool bcnf(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& fb, 
 
 namespace {
 
-// The 4NF decomposition's splits, as bonto's for BCNF.
+// The 4NF decomposition's splits, as the textbooks work them: the first
+// given dependency that violates 4NF on the part, in input order (an FD X->Y
+// splits off X and all X determines there, as BCNF does; an MVD X->>Y splits
+// off X and Y restricted to the part); an implied MVD only when no given one
+// applies (the first violation the 4NF test finds).
 struct negyes_bonto {
   int oszlopok;
   const std::vector<fuggoseg>& fuggosegek;
   felbontas& fb;
   std::uint64_t keret;
+  d_lezaro dl;
 
-  // Tests sub-schema r and splits it on its first violation X->>W into XW and
-  // X with the rest; false when the test's budget ran out (nothing decided).
+  // The first given dependency that violates 4NF on r: x its left side, w
+  // what it splits off besides x; false when none does.
+  bool adott_sertes(const std::vector<int>& r, std::vector<int>& x, std::vector<int>& w, bool& funkcionalis) {
+    const halmaz rh = halmazzal(oszlopok, r);
+    for (const fuggoseg& d : fuggosegek) {
+      const std::vector<int> bal = kulonbozo(d.bal);
+      const halmaz xh = halmazzal(oszlopok, bal);
+      if (!resze(xh, rh)) continue;
+      const halmaz lez = dl(xh);
+      if (resze(rh, lez)) continue;  // X is a superkey of the part
+      std::vector<int> ki;
+      const std::vector<int> jobb = kulonbozo(d.jobb);
+      for (int c : r) {
+        if (van(xh, c)) continue;
+        if (d.tobb ? std::binary_search(jobb.begin(), jobb.end(), c) : van(lez, c)) ki.push_back(c);
+      }
+      // Trivial on the part: nothing split off, or (an MVD) nothing left.
+      if (ki.empty() || (d.tobb && ki.size() + bal.size() == r.size())) continue;
+      if (!d.tobb && !std::any_of(jobb.begin(), jobb.end(), [&](int c) { return van(rh, c) && !van(xh, c); })) continue;
+      x = bal;
+      w = ki;
+      funkcionalis = !d.tobb;
+      return true;
+    }
+    return false;
+  }
+
+  // Tests sub-schema r and splits it on its violation into XW and X with the
+  // rest; false when the test's budget ran out (nothing decided).
   bool bont(const std::vector<int>& r, const std::string& cimke) {
     std::vector<int> x, w;
     std::string& s = fb.lepesek;
@@ -236,12 +268,16 @@ struct negyes_bonto {
       fb.semak.push_back(r);
       return true;
     }
+    bool funk = false;
+    adott_sertes(r, x, w, funk);
     std::vector<int> elso = x, masodik;
     elso.insert(elso.end(), w.begin(), w.end());
     elso = kulonbozo(elso);
     for (int c : r)
       if (!std::binary_search(w.begin(), w.end(), c)) masodik.push_back(c);
-    s += uzenet(szk::felbontas_nem_negyes, {{"x", nevsor(x, ",")}, {"w", nevsor(w, ",")}}) + "\n";
+    s += uzenet(funk ? szk::felbontas_nem_negyes_fd : szk::felbontas_nem_negyes,
+                {{"x", nevsor(x, ",")}, {"w", nevsor(w, ",")}}) +
+         "\n";
     s += uzenet(szk::felbontas_szetvalik, {{"c1", cimke + ".1."},
                                            {"r1", halmaz_szoveg(elso)},
                                            {"c2", cimke + ".2."},
@@ -262,14 +298,14 @@ bool negyedik(int oszlopok, const std::vector<fuggoseg>& fuggosegek, felbontas& 
   fb = felbontas();
   fb.lepesek += uzenet(szk::felbontas_negyes_cim) + "\n";
   fb.lepesek += uzenet(szk::felb_sema, {{"sema", halmaz_szoveg(r)}}) + "\n";
-  negyes_bonto b{oszlopok, fuggosegek, fb, std::uint64_t{1} << negyes_keret_kitevo};
+  negyes_bonto b{oszlopok, fuggosegek, fb, std::uint64_t{1} << negyes_keret_kitevo, d_lezaro(oszlopok, fuggosegek)};
   if (!b.bont(r, "1")) {
     hiba = uzenet(szk::felbontas_negyes_keret, {{"kitevo", negyes_keret_kitevo}});
     return false;
   }
   fb.lepesek += uzenet(szk::felb_felbontas, {{"semak", felsorolas(fb.semak)}}) + "\n";
   std::vector<fuggoseg> tar;
-  const std::vector<fuggoseg>& fd = funkcionalis(fuggosegek, tar);
+  const std::vector<fuggoseg>& fd = funkcionalis(oszlopok, fuggosegek, tar);
   const std::vector<bool> m = megorzott(oszlopok, fd, fb.semak);
   std::string elveszett;
   for (std::size_t i = 0; i < m.size(); ++i)
@@ -304,7 +340,7 @@ bool felbont(int fajta, std::string& lepesek, std::string& uj, std::string& hiba
   felbontas fb;
   // 3NF and BCNF are of the functional dependencies; 4NF of them all.
   std::vector<fuggoseg> tar;
-  const std::vector<fuggoseg>& fd = funkcionalis(fuggosegek, tar);
+  const std::vector<fuggoseg>& fd = funkcionalis(ymax, fuggosegek, tar);
   if (!(fajta == 3 ? harmadik(ymax, fd, fb, hiba) : fajta == 5 ? negyedik(ymax, fuggosegek, fb, hiba) : bcnf(ymax, fd, fb, hiba)))
     return false;
   lepesek = std::move(fb.lepesek);

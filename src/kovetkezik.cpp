@@ -99,7 +99,8 @@ bool kovetkezik_vizsgal(const std::string& kerdes, bool& igen, std::string& hiba
   ki(uzenet(d.tobb ? szk::kovetkezik_cel_tobb : szk::kovetkezik_cel, {{"jobb", nevsor(jobb, ",")}}) + "\n");
   tabla_kezd();
   ki("\n");
-  const bool nullas = veszt_e(hiba);
+  // X->Y is decided once rows 1 and 2 agree on Y.
+  const bool nullas = veszt_e(hiba, nullptr, d.tobb ? nullptr : &jobb);
   if (!hiba.empty()) return false;
   igen = nullas;
   if (!d.tobb) {

@@ -452,13 +452,55 @@ void normalformak(std::string& s, const elemzes_adatok& adatok) {
   if (!volt) s += "  -\n";
 }
 
+// The FDs that only the MVDs and FDs together give, each with why: the
+// coalescence of a given MVD (or of its complement) with a given FD, where one
+// step shows it; else the two-row chase, which --kovetkezik prints.
+void kovetkezo_fuggosegek(std::string& s, const std::vector<fuggoseg>& minden, const std::vector<fuggoseg>& fuggosegek) {
+  const std::size_t adott = static_cast<std::size_t>(std::count_if(minden.begin(), minden.end(), [](const fuggoseg& d) { return !d.tobb; }));
+  if (fuggosegek.size() <= adott) return;
+  s += uzenet(szk::magy_dplusz_cim) + "\n";
+  const int n = ymax;
+  for (std::size_t i = adott; i < fuggosegek.size(); ++i)
+    for (int a : fuggosegek[i].jobb) {
+      const fuggoseg d{fuggosegek[i].bal, {a}, false};
+      const halmaz x = halmazzal(n, d.bal);
+      std::string sor;
+      for (const fuggoseg& m : minden) {
+        if (!m.tobb || halmazzal(n, m.bal) != x || !sor.empty()) continue;
+        // X->>Y, and its complement X->>R-X-Y: the side that holds a.
+        halmaz y = halmazzal(n, m.jobb), kieg = mind(n);
+        for (std::size_t w = 0; w < y.size(); ++w) {
+          y[w] &= ~x[w];
+          kieg[w] &= ~(x[w] | y[w]);
+        }
+        const bool kiegeszito = !van(y, a);
+        const halmaz& oldal = kiegeszito ? kieg : y;
+        if (!van(oldal, a)) continue;
+        for (const fuggoseg& f : minden) {
+          if (f.tobb || std::find(f.jobb.begin(), f.jobb.end(), a) == f.jobb.end()) continue;
+          const halmaz z = halmazzal(n, f.bal);
+          bool kozos = false;
+          for (std::size_t w = 0; w < z.size(); ++w) kozos = kozos || (z[w] & oldal[w]) != 0;
+          if (kozos) continue;
+          const fuggoseg masik{kulonbozo(m.bal), elemei(oldal), true};
+          sor = uzenet(kiegeszito ? szk::magy_dplusz_kiegeszito : szk::magy_dplusz_osszevonas,
+                       {{"fuggoseg", fuggoseg_szoveg(d)}, {"mvd", fuggoseg_szoveg(m)}, {"kieg", fuggoseg_szoveg(masik)},
+                        {"fd", fuggoseg_szoveg(f)}, {"z", nevsor(kulonbozo(f.bal), ",")}, {"y", nevsor(elemei(oldal), ",")}});
+          break;
+        }
+      }
+      if (sor.empty()) sor = uzenet(szk::magy_dplusz_lanc, {{"fuggoseg", fuggoseg_szoveg(d)}});
+      s += sor + "\n";
+    }
+}
+
 }  // namespace
 
 void magyarazat(hosszu_szoveg& s, const std::vector<fuggoseg>& mind_fuggoseg, bool vesztesegmentes,
                 const elemzes_adatok& adatok) {
-  // The facts of functional dependencies were decided on those alone.
-  std::vector<fuggoseg> tar;
-  const std::vector<fuggoseg>& fuggosegek = funkcionalis(mind_fuggoseg, tar);
+  // The facts of functional dependencies were decided on these: those
+  // written, then (with MVDs) those D+ adds.
+  const std::vector<fuggoseg>& fuggosegek = adatok.fuggosegek;
   ertekek_keszit();
   // The counterexample's text is made once, in room for the whole: the
   // keys' and the normal forms' are made before it, and the lost
@@ -479,6 +521,7 @@ void magyarazat(hosszu_szoveg& s, const std::vector<fuggoseg>& mind_fuggoseg, bo
   std::string tobbi;
   kulcsok_levezetese(tobbi, fuggosegek, lez, adatok.kulcsok);
   normalformak(tobbi, adatok);
+  kovetkezo_fuggosegek(tobbi, mind_fuggoseg, fuggosegek);
   if (!vesztesegmentes)
     ellenpelda(s, adatok.reszsemak, becsles + tobbi.size());
   else

@@ -38,6 +38,8 @@ struct nev_szovegei {
 };
 const nev_szovegei input_nev = {szk::fut_bekeres_input, szk::fut_nincs_input_nev, szk::fut_nul_input_nev};
 const nev_szovegei output_nev = {szk::fut_bekeres_output, szk::fut_nincs_output_nev, szk::fut_nul_output_nev};
+// --felbont's second name is the decomposition's file (its report is named after it).
+const nev_szovegei felbontas_nev = {szk::fut_bekeres_felbontas, szk::fut_nincs_output_nev, szk::fut_nul_output_nev};
 
 // One file name: the command-line argument when there is one, otherwise a
 // word read from standard input after the prompt for it.
@@ -69,10 +71,10 @@ struct parancs {
 };
 
 // Takes the names from the command line; a name that is missing is asked for.
-bool nevek(const parancs& p, std::string& hiba) {
+bool nevek(const parancs& p, std::string& hiba, const nev_szovegei& masodik = output_nev) {
   const int argc = static_cast<int>(p.nevek.size());
   char** argv = const_cast<char**>(p.nevek.data());
-  return nev(argc, argv, 1, input_nev, input, hiba) && nev(argc, argv, 2, output_nev, output, hiba);
+  return nev(argc, argv, 1, input_nev, input, hiba) && nev(argc, argv, 2, masodik, output, hiba);
 }
 
 int leall(const std::string& hiba) {
@@ -148,7 +150,7 @@ int felbontva(const parancs& p) {
   const int fajta = felbontas_fajta(ertek);
   std::string hiba;
   if (fajta == 0) return leall(uzenet(szk::fut_felbont_ertek, {{"ertek", idez(ertek)}}));
-  if (!nevek(p, hiba) || !felbontas_fut(fajta, hiba)) return leall(hiba);
+  if (!nevek(p, hiba, felbontas_nev) || !felbontas_fut(fajta, hiba)) return leall(hiba);
   return vizsgalat(tobb::elemzes);
 }
 
@@ -305,7 +307,17 @@ bool beolvas_opciok(int argc, char** argv, parancs& p, int (*&mod)(const parancs
     }
     p.ertekek[o->hosszu] = ertek;
   }
-  for (; i < argc; ++i) p.nevek.push_back(argv[i]);
+  // Names after "--" are names whatever they look like; before it, an option
+  // among the names would be taken for a file and say nothing (--feladat
+  // words this itself).
+  const bool vegjellel = i > 1 && !std::strcmp(argv[i - 1], "--");
+  for (; i < argc; ++i) {
+    if (!vegjellel && opcioja(argv[i]) != nullptr && (p.mod == nullptr || std::strcmp(p.mod, "--feladat") != 0)) {
+      hiba = uzenet(szk::fut_opcio_fajl_utan, {{"opcio", idez(argv[i], false)}});
+      return false;
+    }
+    p.nevek.push_back(argv[i]);
+  }
   for (const auto& [nev, ertek] : p.ertekek) {
     if (opcioja(nev.c_str())->mod != nullptr) continue;  // a mode's own value
     const char* kie = opcioja(nev.c_str())->kie;

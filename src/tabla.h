@@ -161,7 +161,11 @@ fuggoseg oszlopokkal(std::vector<std::string>& bal, std::vector<std::string>& jo
 // per fault) and returns false without running the chase. When olvasott is
 // given, it receives the dependencies as written (the analysis and the web
 // page's step viewer need them).
-bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott = nullptr);
+// With a multivalued dependency the chase ends with the step that decides:
+// the one after which a row is all "0", or (when cel is given) rows 1 and 2
+// agree on cel's columns; only an undecided chase goes on to its fixpoint or
+// its row limit. Without one, only a whole pass ends it, as always.
+bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott = nullptr, const std::vector<int>* cel = nullptr);
 // Reads the dependency section as veszt_e does, with the same refusals, but
 // lists nothing and runs no chase (a mode that only needs the dependencies).
 bool fuggosegek_be(std::vector<fuggoseg>& fuggosegek, std::string& hiba);

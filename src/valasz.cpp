@@ -620,15 +620,6 @@ std::string kapcsok_nelkul(const std::string& s, const nevtar* nt) {
 
 }  // namespace
 
-bool fuggoseg_olvas(const std::string& s, valasz_fuggoseg& d, const nevtar* nt) {
-  std::size_t hossz = 0;
-  const std::size_t hol = nyil(s, hossz);
-  if (hol == std::string::npos) return false;
-  d.bal = nevlista(kapcsok_nelkul(s.substr(0, hol), nt), nt);
-  d.jobb = nevlista(kapcsok_nelkul(s.substr(hol + hossz), nt), nt);
-  return true;
-}
-
 namespace {
 // Are all names of d the exercise's?
 bool ismert_e(const valasz_fuggoseg& d, const nevtar& nt) {
@@ -638,6 +629,30 @@ bool ismert_e(const valasz_fuggoseg& d, const nevtar& nt) {
   return true;
 }
 }  // namespace
+
+bool fuggoseg_olvas(const std::string& s, valasz_fuggoseg& d, const nevtar* nt) {
+  std::size_t hossz = 0;
+  const std::size_t hol = nyil(s, hossz);
+  if (hol == std::string::npos) return false;
+  auto oldalak = [&](std::size_t h, std::size_t hh, valasz_fuggoseg& e) {
+    e.bal = nevlista(kapcsok_nelkul(s.substr(0, h), nt), nt);
+    e.jobb = nevlista(kapcsok_nelkul(s.substr(h + hh), nt), nt);
+  };
+  oldalak(hol, hossz, d);
+  if (nt == nullptr || ismert_e(d, *nt)) return true;
+  // A name may hold an arrow ("->C", as the program prints it in A->->C):
+  // the arrow that parts the sides is the one that leaves names on both.
+  std::size_t hh = 0;
+  for (std::size_t h = nyil(s, hh, hol + 1); h != std::string::npos; h = nyil(s, hh, h + 1)) {
+    valasz_fuggoseg e;
+    oldalak(h, hh, e);
+    if (ismert_e(e, *nt)) {
+      d = std::move(e);
+      break;
+    }
+  }
+  return true;
+}
 
 namespace {
 
@@ -708,6 +723,14 @@ bool fuggosegek_olvas(const std::string& s, std::vector<valasz_fuggoseg>& v, std
   const std::string t = kapcsok_nelkul(s, nullptr);
   const std::string mi_ = mi != nullptr ? std::string(mi) : uzenet(szk::val_mi_fuggoseg);
   std::string rossz;
+  // One dependency whose names hold arrows ("A->->C") reads as one.
+  if (nt != nullptr && t.find(';') == std::string::npos) {
+    valasz_fuggoseg d;
+    if (fuggoseg_olvas(t, d, nt) && ismert_e(d, *nt)) {
+      v.push_back(std::move(d));
+      return true;
+    }
+  }
   if (t.find(';') != std::string::npos || nyilak_szama(t) < 2) {
     if (pontosvesszonel(t, v, rossz, nt)) return true;
     hiba = uzenet(szk::val_nincs_nyil, {{"mi", mi_}, {"x", idez(rossz)}});
@@ -733,6 +756,27 @@ bool fuggosegek_olvas(const std::string& s, std::vector<valasz_fuggoseg>& v, std
 bool kulcslista(const std::string& s, std::vector<std::vector<std::string>>& v, const nevtar* nt) {
   const std::string t = vagott(s);
   if (t == "-") return true;
+  // One-letter names may stand without braces, a key's names together and the
+  // keys apart by commas: "EDC, ACD, BCD" (every key's letters are names).
+  if (t.find('{') == std::string::npos && nt != nullptr && nt->egybetus) {
+    std::vector<std::vector<std::string>> kulcsok;
+    std::size_t eleje = 0;
+    for (;;) {
+      const std::size_t vege = t.find_first_of(",;", eleje);
+      const std::string darab = vagott(t.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje));
+      if (darab.empty()) return false;
+      std::vector<std::string> betuk;
+      for (std::string& b : karakterei(darab))
+        if (b != " " && b != "\t") betuk.push_back(std::move(b));
+      for (const std::string& b : betuk)
+        if (!nt->van(b)) return false;
+      kulcsok.push_back(std::move(betuk));
+      if (vege == std::string::npos) break;
+      eleje = vege + 1;
+    }
+    v.insert(v.end(), kulcsok.begin(), kulcsok.end());
+    return true;
+  }
   std::size_t i = 0;
   bool elso = true;
   while (i < t.size()) {
@@ -846,6 +890,16 @@ std::vector<std::string> cellak(const std::string& sor) {
     // A box's sides: no cells outside them.
     if (!v.empty() && v.front().empty() && t.front() == '|') v.erase(v.begin());
     if (!v.empty() && v.back().empty() && t.back() == '|') v.pop_back();
+    // A bar that only sets the row labels apart ("1 |  K  L  M", a header
+    // "   |  K   L   M"): the cells after it stand apart by blanks.
+    if (v.size() <= 2 && !v.empty() && v.back().find_first_of(" \t") != std::string::npos) {
+      std::string tobbi = std::move(v.back());
+      v.pop_back();
+      for (char& c : tobbi)
+        if (c == '\t') c = ' ';
+      for (std::string& c : vagva(tobbi, ' '))
+        if (!c.empty()) v.push_back(std::move(c));
+    }
     return v;
   } else if (t.find('\t') != std::string::npos) {
     for (std::string& c : vagva(t, '\t'))

@@ -483,6 +483,33 @@ struct hozzaadott {
 };
 std::vector<hozzaadott> lepes_sorai;
 
+// Among the rows X->>Y would add, one all "0": the first row (in the rule's
+// order) whose X and Y columns are all "0", joined with the first whose other
+// columns are, within one group of rows that agree on X (X is all "0" in
+// both). Added as the step's one row; false when there is none.
+bool dontes_sora(const std::vector<int>& x, const std::vector<int>& elol, const std::vector<int>& tobbi) {
+  auto mind_nulla = [](int r, const std::vector<int>& oszlopok) {
+    return std::all_of(oszlopok.begin(), oszlopok.end(), [r](int c) { return cella(r, c) == 0; });
+  };
+  int p = 0, q = 0;
+  for (int r = 1; r < xmax && (p == 0 || q == 0); ++r) {
+    if (p == 0 && mind_nulla(r, elol)) p = r;
+    if (q == 0 && mind_nulla(r, x) && mind_nulla(r, tobbi)) q = r;
+  }
+  if (p == 0 || q == 0) return false;
+  const std::size_t y = static_cast<std::size_t>(ymax);
+  std::vector<int> cellak(y - 1, 0);
+  lepes_sorai.push_back({xmax, p, q});
+  if (naplo != nullptr) {
+    naplo->uj_sorok.insert(naplo->uj_sorok.end(), {xmax, p, q});
+    naplo->uj_cellak.insert(naplo->uj_cellak.end(), cellak.begin(), cellak.end());
+  }
+  sorok_hozzaad(cellak.data(), 1);
+  sorokkal = true;
+  listak();
+  return true;
+}
+
 // Applies X->>Y once: in each group of rows that agree on X (as the tableau
 // stands before the step), every combination of one row's X and Y columns
 // with another row's other columns becomes a row, when the tableau lacks it.
@@ -538,6 +565,10 @@ bool alkalmaz_tobb(const fuggoseg& d, long long lepes, std::string& hiba) {
     if (szorzat == kulonbozo_sorok) continue;
     ujak += szorzat - kulonbozo_sorok;
     if (sorok + ujak > sor_korlat) {
+      // A step past the limit that would make a row all "0" decides the
+      // test: that row alone is added (any row the rule gives may be), and
+      // the chase ends with the verdict instead of a refusal.
+      if (dontes_sora(d.bal, elol, tobbi)) return true;
       hiba = uzenet(szk::sor_korlat_tullepve, {{"fajl", idez(input, false)},
                                                {"fuggoseg", fuggoseg_szoveg(d)},
                                                {"lepes", lepes},
@@ -685,7 +716,7 @@ bool fuggosegek_be(std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
   return hiba.empty();
 }
 
-bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
+bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott, const std::vector<int>* cel) {
   std::vector<fuggoseg> fuggosegek;
   beolvas(fuggosegek, hiba);
   if (!hiba.empty()) return false;
@@ -701,6 +732,16 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
   listak();
   if (naplo != nullptr) naplo->nullasorok.push_back(nullas_sor());
   long long lepes = 0;  // numbers every application, across passes
+  // Rows an MVD adds may grow without end before a pass is over: once a step
+  // has decided, more rows would only risk the limit.
+  const bool tobbes = std::any_of(fuggosegek.begin(), fuggosegek.end(), [](const fuggoseg& d) { return d.tobb; });
+  auto eldolt = [&] {
+    if (nullas_sor() != 0) return true;
+    if (cel == nullptr) return false;
+    for (int c : *cel)
+      if (cella(1, c) != cella(2, c)) return false;
+    return true;
+  };
   for (;;) {
     bool valtozott = false;
     for (const fuggoseg& d : fuggosegek) {
@@ -721,6 +762,7 @@ bool veszt_e(std::string& hiba, std::vector<fuggoseg>* olvasott) {
         if (naplo->lepes_kesz != nullptr) naplo->lepes_kesz(lepes);
       }
       ++lepes;
+      if (tobbes && eldolt()) return nullas_sor() != 0;
     }
     // Only a whole pass ends the test, even if a row became all "0" midway.
     if (nullas_sor() != 0) return true;

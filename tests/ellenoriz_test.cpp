@@ -431,8 +431,13 @@ TEST(Ellenoriz, MultivaluedChasesAndFourthNormalForm) {
                "2. LEPES UTAN:\nr, 0, 0, 1, 1\nr, 0, 2, 0, 2\nr, 3, 0, 3, 0\n",
        "LEPESEK: HIBAS: a 3. tablazatnak 3 sora van, az elozonek 4: a lanc sort nem torol"},
       {"the initial tableau with a row too many", be, kezdo + "r, 0, 0, 0, 2\n",
-       "LEPESEK: HIBAS: az 1. tablazatnak 4 sora van; legalabb 3 kell: reszsemankent egy, utana a tobberteku "
-       "fuggosegek adta sorok"},
+       "LEPESEK: HIBAS: az 1. tablazatnak 4 sora van; a kezdeti tablazatnak pontosan 3: reszsemankent egy"},
+      {"a row copied as new", be,
+       kezdo + "1. LEPES UTAN:\nr, 0, 0, 1, 1\nr, 0, 2, 0, 2\nr, 3, 0, 3, 0\nr, 0, 0, 1, 1\n",
+       "LEPESEK: HIBAS: a 2. tablazat 4. sora uj, de ez a sor mar megvan a tablazatban: az 1. sor"},
+      {"a row added twice in one step", be,
+       kezdo + "1. LEPES UTAN:\nr, 0, 0, 1, 1\nr, 0, 2, 0, 2\nr, 3, 0, 3, 0\nr, 0, 0, 0, 2\nr, 0, 0, 0, 2\n",
+       "LEPESEK: HIBAS: a 2. tablazat 5. sora uj, de ez a sor mar megvan a tablazatban: a 4. sor"},
       {"stopped while an MVD still adds a row", ket_soros, "KEZDETI TABLAZAT:\nr, 0, 0, 1\nr, 0, 2, 0\n\nNEM VESZTESEGMENTES\n",
        "LEPESEK: HIBAS: az 1. tablazat nincs befejezve: az A->>B meg uj sort ad hozza (az 1. es a 2. sorbol)"},
       // --- 4NF ---
@@ -460,7 +465,7 @@ TEST(Ellenoriz, UnreadableLinesAreNamed) {
   const std::pair<std::string, std::string> esetek[] = {
       {"VESZTESEGMENTES\nez nem valasz\n", "a(z) v.txt fajl 2. soraban ez a sor nem olvashato: \"ez nem valasz\""},
       {"r, 0, 1\n", "a(z) v.txt fajl 1. soraban tablazatsor all tablazatcim nelkul"},
-      {"KULCSOK: A, B\n", "a(z) v.txt fajl 1. soraban a kulcsok nem olvashatok"},
+      {"KULCSOK: {A}, B\n", "a(z) v.txt fajl 1. soraban a kulcsok nem olvashatok"},
       {"KULCSOK: {A}\n\nKULCSOK: {E}\n", "a(z) v.txt fajl 3. soraban masodszor szerepel: KULCSOK (elobb a(z) 1. sorban)"},
       {"RESZSEMAK:\n1. 5NF\n", "a(z) v.txt fajl 2. soraban a reszsema normalformaja nem olvashato"},
       {"MINIMALIS FEDES: A B\n", "a(z) v.txt fajl 1. soraban nincs \"->\" nyil a fedes fuggosegeben"},
@@ -539,6 +544,12 @@ TEST(Ellenoriz, TableauNotationsAreLearnedFromTheInitialTableau) {
        "KEZDETI TABLAZAT:\n| 1 | 0 | 0 | 1 |\n| 2 | 0 | 2 | 0 |\n\n1. LEPES UTAN:\n| 1 | 0 | 0 | 1 |\n| 2 | 0 | 0 | 0 |\n",
        "KEZDETI TABLAZAT:\n1 | 0 | 0 | 1 |\n2 | 0 | 2 | 0 |\n\n1. LEPES UTAN:\n1 | 0 | 0 | 1 |\n2 | 0 | 0 | 1 |\n",
        "a 2. tablazat 2. soranak C oszlopa (0 -> 1): egy \"0\" soha nem cserelodik"},
+      {"the column's own name for \"0\", a bar after the row labels, the header over them", klm,
+       "KEZDETI TABLAZAT:\n   |  K   L   M\n1  |  K   L   m1\n2  |  k2  L   M\n1. LEPES UTAN:\n   |  K   L   M\n"
+       "1  |  K   L   M\n2  |  k2  L   M\nVESZTESEGMENTES\n",
+       "KEZDETI TABLAZAT:\n   |  K   L   M\n1  |  K   L   m1\n2  |  k2  L   M\n1. LEPES UTAN:\n   |  K   L   M\n"
+       "1  |  K   L   M\n2  |  K   L   M\n",
+       "a 2. tablazat 2. soranak K oszlopa (k2 -> K): egyik fuggoseg sem indokolja: egyiknek sincs K a jobb oldalan"},
       {"the program's, between tabs as a page copies it, columns in another order once", ket_sor,
        "KEZDETI TABLAZAT:\n*\tC\tB\tA\nr\t1\t0\t0\nr\t0\t2\t0\n1. LEPES UTAN:\nr\t1\t0\t0\nr\t0\t0\t0\n",
        "KEZDETI TABLAZAT:\n*\tC\tB\tA\nr\t1\t0\t0\nr\t0\t2\t0\n1. LEPES UTAN:\nr\t0\t0\t0\nr\t0\t2\t0\n",
@@ -609,6 +620,7 @@ TEST(Ellenoriz, NamesAreReadAsPeopleWriteThem) {
        "MINIMALIS FEDES: A → B, A ⟶ C, CD → E, B → D, E → A\n"
        "FUGGOSEGORZES: NEM\nnem kovetkezik a vetuletekbol: CD->E; B->D\nRESZSEMAK:\n1. {ABC}: BCNF\n2. {A D E}: BCNF\n"},
       {"names of many letters in braces", nevek, "ELSODLEGES ATTRIBUTUMOK: {Nev, Szak}\nKULCSOK: {Nev, Szak}\n"},
+      {"one-letter keys without braces, each written together", silberschatz, "KULCSOK: A, E, BC, DC\n"},
   };
   for (const jo_eset& e : jok) {
     SCOPED_TRACE(e.nev);
@@ -724,6 +736,19 @@ TEST(Ellenoriz, RightAnswersBeyondTheKeySearchsLimit) {
 
 // Names the plain run takes (any byte but a comma and a line end), written
 // back by the program's own analysis: read back as the same names.
+// The program's own transcript of names that hold arrows, commas and
+// nothing: "->C" (its cover then says A->->C), a line of commas only.
+TEST(Ellenoriz, NamesWithArrowsAndEmptyNamesAreReadBack) {
+  for (const char* be : {"->C\n>D,B-,->C\n\n>D->->C\n", "->C,B-\n>D,->C,B-\nA\n-\n\nB-,>D->->C\n",
+                         "->C\nB\n-\n,\nB-\nA\n\nA,B-->->C\n", "A,B,->C\n,,\nA,D\n\nA->B\nA->->C\n,A->D\n"}) {
+    SCOPED_TRACE(be);
+    int pont = 0, osszes = 0;
+    const std::string s = ertekelve(be, atirata(be), &pont, &osszes);
+    EXPECT_EQ(pont, osszes) << s;
+    EXPECT_GT(osszes, 5);
+  }
+}
+
 TEST(Ellenoriz, NamesWithSeparatorsInThemAreReadBack) {
   const std::string be = "a;b,{c},d e\nd e, f,g-h,-\n\na;b->{c}\n{c}->d e\n f,-->g-h\n{c},g-h->a;b\n";
   int pont = 0, osszes = 0;

@@ -120,6 +120,8 @@ referencia_eredmeny referencia(const std::string& bemenet) {
   if (e.elutasitva) return e;
 
   long long lepes = 0;
+  bool tobbes = false;
+  for (const fugg& d : fuggosegek) tobbes = tobbes || d.tobb;
   // "az 1.", "a 2.", "az 5.": the number as it is read out.
   auto az = [](std::size_t k) {
     const std::string s = std::to_string(k);
@@ -184,6 +186,16 @@ referencia_eredmeny referencia(const std::string& bemenet) {
         }
       }
       e.atirat += std::to_string(lepes++) + ". LEPES UTAN : \n" + tablazat(t) + uj_sorok + "\n";
+      // With a multivalued dependency the step that makes a row all "0" ends the test.
+      if (tobbes)
+        for (std::size_t r = 1; r < t.size(); ++r) {
+          bool mind = true;
+          for (std::size_t c = 1; c < fej.size(); ++c) mind = mind && t[r][c] == "0";
+          if (mind) {
+            e.vesztesegmentes = true;
+            return e;
+          }
+        }
     }
     for (std::size_t r = 1; r < t.size() && !e.vesztesegmentes; ++r) {
       bool mind = true;
