@@ -75,7 +75,7 @@ test('the engine gives the console\'s chase, verdict, counterexample and refusal
 // Answers beyond the golden cases: what each language says, and where.
 const ESETEK = [
   { nev: 'an MVD implied by the complementation rule', be: 'A,B,C,D\n\nA->>B\n', kerdes: 'A->>C,D', nyelv: 'angol',
-    kod: 1, lepesek: /^DEPENDENCY TESTED: A->>C,D\nGOAL: a row of "0"s\n/ },
+    kod: 1, lepesek: /^DEPENDENCY TESTED: A->>C,D\nGOAL: a row of distinguished symbols \("0"\)\n/ },
   { nev: 'an FD from an MVD does not follow', be: 'A,B,C\n\nA->>B\n', kerdes: 'A->B', nyelv: 'magyar',
     kod: 0, ellenpelda: /^ELLENPÉLDA:\n {2}A, B, C\n[^]*minden függőséget teljesít; az 1\. és a 2\. sora egyezik ebben: A, de ebben nem: B\n$/ },
   { nev: 'an FD implies its MVD', be: 'A,B,C\n\nA->B\n', kerdes: 'A->>B', nyelv: 'magyar', kod: 1,
@@ -160,7 +160,7 @@ const SZAVAK = {
   en: { igen: 'FOLLOWS', nem: 'DOES NOT FOLLOW', hibas: 'Cannot be tested:', cim: 'Does a dependency follow?',
         ellenpelda: /^COUNTEREXAMPLE:\n[^]*its rows 1 and 2 agree on A but not on C\n$/,
         lepesek: /^DEPENDENCY TESTED: A->C\nGOAL: rows 1 and 2 agree on C\nINITIAL TABLEAU: \n/,
-        tobb: /^DEPENDENCY TESTED: A->>C\nGOAL: a row of "0"s\n[^]*\n {2}row 5 is new: B,C from row 1, A,D from row 3 \(B->>C\)\n/,
+        tobb: /^DEPENDENCY TESTED: A->>C\nGOAL: a row of distinguished symbols \("0"\)\n[^]*\n {2}row 5 is new: B,C from row 1, A,D from row 3 \(B->>C\)\n/,
         rossz: /^veszt: in the value of --kovetkezik, "E" is no attribute of the file hallgato\.txt\n$/,
         negyes: '4NF decomposition', felbontas: /^4NF DECOMPOSITION/, itelet: 'LOSSLESS' },
 };
