@@ -234,6 +234,6 @@ struct dplusz_eredmeny {
   std::size_t uj = 0;
   bool teljes = true;
 };
-constexpr int dplusz_keret_kitevo = 18;
+constexpr int dplusz_keret_kitevo = 20;
 dplusz_eredmeny dplusz(int oszlopok, const std::vector<fuggoseg>& fuggosegek,
                        std::uint64_t keret = std::uint64_t{1} << dplusz_keret_kitevo);

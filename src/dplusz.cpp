@@ -125,8 +125,14 @@ dplusz_eredmeny dplusz(int oszlopok, const std::vector<fuggoseg>& fuggosegek, st
   // closes further, the FD that says so. At the end every set closed under
   // the list is closed under D: the list is a cover of the FDs of D+.
   std::uint64_t munka = 0;  // closures taken
+  // An attribute of no dependency changes no block of a basis but its own:
+  // X and X with it close alike, so the search leaves it out.
+  halmaz u = ures(n);
+  for (const fuggoseg& d : fuggosegek) {
+    for (int c : d.bal) tesz(u, c);
+    for (int c : d.jobb) tesz(u, c);
+  }
   halmaz a = lezar(ures(n));
-  const halmaz u = mind(n);
   for (;;) {
     const halmaz d = dl(a);
     ++munka;
@@ -138,7 +144,7 @@ dplusz_eredmeny dplusz(int oszlopok, const std::vector<fuggoseg>& fuggosegek, st
     if (a == u || munka > keret) break;
     bool talalt = false;
     for (int i = n - 1; i >= 1 && !talalt; --i) {
-      if (van(a, i)) continue;
+      if (van(a, i) || !van(u, i)) continue;
       halmaz b = a;
       for (int c = i; c < n; ++c) vesz(b, c);
       tesz(b, i);
