@@ -91,9 +91,10 @@ test('en: no Hungarian word on the page, pseudo-elements, titles and labels incl
   await l.p.waitForSelector('#hibak.elavult');
   assert.match(await l.p.$eval('#hibak', (e) => getComputedStyle(e, '::before').content), /^"The input has changed since/);
   await magyarul(l, 'an out-of-date refusal');
-  // Back in Hungarian the same marks speak Hungarian: the words follow the switch.
+  assert.equal(await l.p.$eval('#fajlnev', (e) => getComputedStyle(e, '::after').content), '" (modified)"');
+  // Back in Hungarian the same mark speaks Hungarian: the words follow the switch.
   await l.p.click('[data-nyelv-gomb="hu"]');
-  await l.p.waitForFunction(() => getComputedStyle(document.getElementById('hibak'), '::before').content.startsWith('"A bemenet'));
+  await l.p.waitForFunction(() => getComputedStyle(document.getElementById('fajlnev'), '::after').content === '" (módosítva)"');
   assert.deepEqual(l.gondok, []);
   await l.p.close();
 });
