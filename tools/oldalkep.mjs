@@ -16,7 +16,7 @@ const be = Buffer.from('A,B,C\nC,D\nA,D,E\n\nA->B\nB->D\nD->E\n');
 const b = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
                                    args: ['--no-sandbox', '--disable-gpu'] });
 const p = await b.newPage();
-await p.setViewport({ width: 1280, height: 900 });
+await p.setViewport({ width: 1280, height: 1350 });
 await p.goto(`${lap}#be=${be.toString('base64url')}&nyelv=en`);
 await p.waitForFunction(() => {
   const i = document.getElementById('itelet');
@@ -27,6 +27,8 @@ await p.click('h1');
 await p.keyboard.press('Home');
 await p.keyboard.press('ArrowRight');
 await p.waitForSelector('.tabla thead th.bal');
+// The legend folded: the tableau and its explanations in the picture instead.
+await p.evaluate(() => { for (const d of document.querySelectorAll('.jelmagyarazat')) d.open = false; });
 await p.screenshot({ path: ki, fullPage: false });
 await b.close();
 console.log(ki);
