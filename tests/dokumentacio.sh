@@ -2,7 +2,8 @@
 # The README is a front door that keeps its promises: its test command is the
 # one .ci/run runs, it fits a screen or two, and every file it or the guide in
 # doc/ links to exists (a page moved or renamed breaks a link nobody clicks).
-# Usage: tests/dokumentacio.sh SOURCE_FOLDER; prints each fault, exit 1 on any.
+# With PROGRAM, the README's first runs are what PROGRAM prints, byte for byte.
+# Usage: tests/dokumentacio.sh SOURCE_FOLDER [PROGRAM]; prints each fault, exit 1 on any.
 set -u
 cd "$1" || exit 1
 hiba=0
@@ -26,4 +27,18 @@ for f in README.md doc/*.md; do
     fi
   done
 done
+if [ -n "${2:-}" ]; then
+  tmp=$(mktemp -d)
+  for parancs in "examples/pelda.txt jelentes.txt" "--nyelv en examples/pelda.txt report.txt"; do
+    # The block under the line "$ ./build/veszt ARGS", up to the fence.
+    awk -v p="\$ ./build/veszt $parancs" '$0 == p { be = 1; next } be && /^```/ { exit } be' README.md > "$tmp/readme"
+    # shellcheck disable=SC2086
+    (cd "$tmp" && cp -r "$OLDPWD/examples" . && printf '\n' | "$2" $parancs > "$tmp/program")
+    if [ ! -s "$tmp/readme" ] || ! cmp -s "$tmp/readme" "$tmp/program"; then
+      echo "README.md: the run \"veszt $parancs\" is not what the program prints:"
+      diff "$tmp/readme" "$tmp/program" | head -20; hiba=1
+    fi
+  done
+  rm -rf "$tmp"
+fi
 exit $hiba
