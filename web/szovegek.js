@@ -521,6 +521,10 @@
     fajl_feladat: { hu: 'feladat.txt', en: 'exercise.txt' },
     fajl_megoldas: { hu: 'megoldas.txt', en: 'key.txt' },
     fajl_moodle: { hu: 'veszt-feladatok.xml', en: 'veszt-questions.xml' },
+
+    // --- the teacher's panel: an address that Moodle would misread (as --oldal refuses it) ---
+    t_cim_kapcsos: { hu: 'A címben nem lehet kapcsos zárójel: a Moodle a { } közé írt részt válaszmezőnek olvasná minden kérdésben (helyettük %7B és %7D).',
+                     en: 'The address cannot hold a brace: Moodle would read the part between { } as an answer field in every question (write %7B and %7D instead).' },
   };
 
   const NYELVEK = ['hu', 'en'];

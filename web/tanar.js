@@ -75,7 +75,9 @@
     if (cim === '') return sz('t_cim_ures');
     if (cim.includes('#')) return sz('t_cim_kettoskereszt');
     if (/[\s"<>\u0000-\u001f\u007f]/.test(cim)) return sz('t_cim_karakter');
-    if (!/^https?:\/\/./i.test(cim)) return sz('t_cim_nem_http');
+    if (/[{}]/.test(cim)) return sz('t_cim_kapcsos');
+    // A host after the slashes: https:///x is no address of a page.
+    if (!/^https?:\/\/[^/?]/i.test(cim)) return sz('t_cim_nem_http');
     return '';
   }
 
