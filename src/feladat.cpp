@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 
@@ -552,7 +553,8 @@ std::string kerdes(const feladat_keres& k, int sorszam, std::uint64_t mag, const
   q += mszoveg(k.tobbertekuek > 0 ? szk::moodle_bevezeto_tobb : szk::moodle_bevezeto);
   q += "<pre>" + html(fa.szoveg) + "</pre>\n";
   if (!k.oldal.empty())
-    q += "<p><a href=\"" + html(k.oldal + "#be=" + base64url(fa.szoveg)) + "\" target=\"_blank\">" + mszoveg(szk::moodle_link) + "</a></p>\n";
+    q += "<p><a href=\"" + html(k.oldal + "#be=" + base64url(fa.szoveg) + (nyelve == nyelv::angol ? "&nyelv=en" : "")) +
+         "\" target=\"_blank\">" + mszoveg(szk::moodle_link) + "</a></p>\n";
   const std::vector<std::string> igen_nem = {mszoveg(szk::moodle_igen), mszoveg(szk::moodle_nem)};
   q += "<p>" + mszoveg(szk::moodle_vesztesegmentes) + " " + valasztas(igen_nem, t.vesztesegmentes ? 0 : 1) + "</p>\n";
   q += "<p>" + mszoveg(szk::moodle_orzo) + " " + valasztas(igen_nem, t.orzo ? 0 : 1) + "</p>\n";
@@ -625,6 +627,7 @@ bool utf8_e(const std::string& s) {
 
 // Why a page address cannot stand in a link, or "".
 std::string oldal_hiba(const std::string& cim) {
+  if (cim.empty()) return "";  // --oldal '': the questions without a link, asked for
   for (char c : cim)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return uzenet(szk::fel_oldal_vezerlo, {{"cim", idez(cim)}});
   if (!utf8_e(cim)) {
@@ -639,6 +642,17 @@ std::string oldal_hiba(const std::string& cim) {
   }
   if (cim.find('#') != std::string::npos) return uzenet(szk::fel_oldal_kettoskereszt, {{"cim", idez(cim)}});
   if (cim.find_first_of(" \"<>") != std::string::npos) return uzenet(szk::fel_oldal_szokoz, {{"cim", idez(cim)}});
+  // Moodle reads {1:SHORTANSWER:=x} in a question's text as an answer field,
+  // links included: one brace pair would ask every student a question more.
+  if (cim.find_first_of("{}") != std::string::npos) return uzenet(szk::fel_oldal_kapcsos, {{"cim", idez(cim)}});
+  // Moodle shows the question under its own address: a relative address
+  // (index.html, //host/...) resolves there, file:// only on one machine.
+  std::string sema;
+  for (char c : cim.substr(0, cim.find(':'))) sema += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::size_t gep = sema.size() + 3;
+  if ((sema != "http" && sema != "https") || cim.compare(sema.size(), 3, "://") != 0 || gep >= cim.size() ||
+      cim[gep] == '/' || cim[gep] == '?')
+    return uzenet(szk::fel_oldal_nem_http, {{"cim", idez(cim)}});
   return "";
 }
 

@@ -399,6 +399,17 @@ TEST(Feladat, ImpossibleRequestsAreRefusedNamingTheOptions) {
       {"an address not in UTF-8", {{"--oldal", "https://pelda.hu/f\xe9l"}}, {"--oldal", "\\xE9", "nem UTF-8"}},
       {"an address cut in a sequence", {{"--oldal", "https://pelda.hu/\xc3"}}, {"nem UTF-8"}},
       {"an address with a blank", {{"--oldal", "https://pelda.hu/a b"}}, {"--oldal", "szokozt"}},
+      {"a relative address", {{"--oldal", "index.html"}}, {"--oldal", "(\"index.html\")", "nem teljes http://"}},
+      {"an address without its scheme", {{"--oldal", "//pelda.hu/veszt/index.html"}}, {"nem teljes http://"}},
+      {"an address on disk", {{"--oldal", "file:///home/tanar/web/index.html"}}, {"nem teljes http://", "file://"}},
+      {"a script for an address", {{"--oldal", "javascript:alert(1)"}}, {"(\"javascript:alert(1)\")", "nem teljes"}},
+      {"a scheme and no host", {{"--oldal", "https://"}}, {"nem teljes http://"}},
+      {"a scheme and an empty host", {{"--oldal", "https:///veszt/index.html"}}, {"nem teljes http://"}},
+      {"http without its slashes", {{"--oldal", "http:pelda.hu/index.html"}}, {"nem teljes http://"}},
+      {"an answer field in the address", {{"--oldal", "https://pelda.hu/veszt/index.html?{1:SHORTANSWER:=x}"}},
+       {"--oldal", "kapcsos zarojelet", "%7B es %7D"}},
+      {"a closing brace alone", {{"--oldal", "https://pelda.hu/}"}}, {"kapcsos zarojelet"}},
+      {"a brace before any scheme", {{"--oldal", "{1:SHORTANSWER:=x}"}}, {"kapcsos zarojelet"}},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -725,6 +736,10 @@ TEST(Feladat, MoodleLinksOnlyWithAnAddressThatWorks) {
   EXPECT_NE(xml.find("<a href=\"https://moodle.pelda.hu/pluginfile.php/12/mod_folder/content/0/web/index.html#be="),
             std::string::npos);
   EXPECT_EQ(megjegyzes, "");
+  // The scheme in any letter case, a port, a query: a full address all the same.
+  moodle({{"--oldal", "HTTP://pelda.hu:8080/veszt/index.html?kurzus=12"}}, xml, megjegyzes);
+  EXPECT_NE(xml.find("<a href=\"HTTP://pelda.hu:8080/veszt/index.html?kurzus=12#be="), std::string::npos);
+  EXPECT_EQ(xml.find("nyelv="), std::string::npos) << "a Hungarian file's links open the page as it starts";
   moodle({{"--oldal", u8"https://pelda.hu/tárgyak/veszt/index.html"}}, xml, megjegyzes);
   EXPECT_NE(xml.find(u8"<a href=\"https://pelda.hu/tárgyak/veszt/index.html#be="), std::string::npos);
   EXPECT_EQ(xml.find(u8"résztséma"), std::string::npos);
@@ -792,8 +807,9 @@ TEST(Feladat, MoodleInEnglishAsksTheSameQuestions) {
     // The same exercise, its link and its right answers, in English words.
     std::size_t p1 = 0, p2 = 0;
     EXPECT_EQ(kozott(sza, "<pre>", "</pre>", p2), kozott(szm, "<pre>", "</pre>", p1));
+    // The same link, opening the page in English.
     p1 = p2 = 0;
-    EXPECT_EQ(kozott(sza, "<a href=\"", "\"", p2), kozott(szm, "<a href=\"", "\"", p1));
+    EXPECT_EQ(kozott(sza, "<a href=\"", "\"", p2), kozott(szm, "<a href=\"", "\"", p1) + "&amp;nyelv=en");
     std::vector<std::string> mm, ma;
     for (std::size_t m = szm.find("{1:"); m != std::string::npos; m = szm.find("{1:", m + 1))
       mm.push_back(jo_valasz(szm.substr(m, szm.find('}', m) - m + 1)));
@@ -883,6 +899,10 @@ TEST(Feladat, RefusalsInEnglish) {
        {"the value of --attributumok is a whole number from 2 to 12, not \"13\""}},
       {"an address with a blank", {{"--oldal", "https://pelda.hu/a b"}},
        {"the value of --oldal (\"https://pelda.hu/a b\") holds a blank"}},
+      {"a relative address", {{"--oldal", "index.html"}},
+       {"the value of --oldal (\"index.html\") is no full http:// or https:// address"}},
+      {"an answer field in the address", {{"--oldal", "https://example.org/{1:SHORTANSWER:=x}"}},
+       {"the value of --oldal (\"https://example.org/{1:SHORTANSWER:=x}\") holds a brace"}},
       {"4NF without MVDs", {{"--normalforma", "4NF"}},
        {"no such exercise can be made: --normalforma 4NF --tobbertekuek 0 (default): with functional dependencies "
         "alone every BCNF sub-schema is in 4NF too"}},

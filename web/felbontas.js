@@ -43,7 +43,7 @@
     }
     pre.classList.remove('hibas');
     self.VesztMagyarazat.tordelve(pre, d.lepesek);
-    const uj = `felbontas-${fajta.toLowerCase()}.txt`;
+    const uj = sz('fajl_felbontas', { fajta: fajta.toLowerCase() });
     $('felbontas-honnan').textContent = sz('felbontas_szerkesztoben', { uj, fajta });
     // Asked again in another language: the editor holds it already.
     if (ujra) return;

@@ -638,7 +638,7 @@
     async function ertekel() {
       const b = await valasz();
       if (b === null) return null;
-      const v = olvas(await kuld('ertekel', [b, 'valasz.txt']));
+      const v = olvas(await kuld('ertekel', [b, sz('fajl_valasz')]));
       if (v === null) return null;
       if (v.startsWith('!')) {
         mond('gy_valasz_nem_olvashato', { ok: v.slice(1) }, 'rossz');
@@ -702,7 +702,7 @@
       if (b === null) return;
       const a = document.createElement('a');
       a.href = URL.createObjectURL(new Blob([b], { type: 'text/plain' }));
-      a.download = 'valasz.txt';
+      a.download = sz('fajl_valasz');
       a.click();
       setTimeout(() => URL.revokeObjectURL(a.href), 1000);
     }));

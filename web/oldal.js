@@ -15,7 +15,6 @@
   // A worker whose memory grew beyond this is ended after its run, so that
   // the tab gives the memory back (WebAssembly memory never shrinks).
   const MUNKAS_KUPAC = 256 * 1024 * 1024;
-  const ALAP_BEMENET = 'bemenet.txt', ALAP_JELENTES = 'jelentes.txt';
 
   // The page's texts (szovegek.js), in its language.
   const T = self.VesztSzovegek;
@@ -29,7 +28,7 @@
   let futasAzon = 0;
   let eredmeny = null;      // the last run's result (its verdict first, then the whole)
   let forrasBajtok = null;  // the bytes of an opened file or link while the editor shows them unchanged
-  let bemenetNev = ALAP_BEMENET;
+  let bemenetNev = sz('fajl_bemenet');
   let kodolas = 'utf-8';     // the input's encoding: the editor's text goes back to it
   let bom = false;           // the input began with a UTF-8 byte order mark
   let futo = null;           // the running input's encoding and report name
@@ -508,7 +507,7 @@
   }
 
   function jelentesNev() {
-    return $('jelentesnev').value.trim() || ALAP_JELENTES;
+    return $('jelentesnev').value.trim() || sz('fajl_jelentes');
   }
 
   // Offers bytes as a download named nev (the other panels use it too).
@@ -535,7 +534,7 @@
   // The report downloads under the name its transcript gives; a new name runs again.
   $('jelentes-le').addEventListener('click', () => eredmeny && letolt(eredmeny.jelentes, eredmeny.jelentesNev));
   $('jelentesnev').addEventListener('change', futtat);
-  $('atirat-le').addEventListener('click', () => eredmeny && letolt(eredmeny.atirat, 'kimenet.txt'));
+  $('atirat-le').addEventListener('click', () => eredmeny && letolt(eredmeny.atirat, sz('fajl_kimenet')));
   $('atirat-masol').addEventListener('click', () =>
     eredmeny && masol(kodlap.dekodol(eredmeny.atirat, eredmeny.kodolas), $('atirat-allapot')));
   $('futtat').addEventListener('click', futtat);
@@ -580,7 +579,7 @@
       return true;
     }
     // Kept practice work stays: the link's exercise neither runs nor opens.
-    if (!betolt(bajtok, ALAP_BEMENET)) gyakorlasKell = false;
+    if (!betolt(bajtok, sz('fajl_bemenet'))) gyakorlasKell = false;
     return true;
   }
   window.addEventListener('hashchange', toredekbolBetolt);
@@ -627,7 +626,31 @@
   // The engine words the verdict, the messages, the analysis and the steps:
   // the last run runs again in the new language (a practice on its bytes
   // stays). A run under way finishes in the old one and runs once more.
+  // The words the stylesheets show (a column's mark, what an out-of-date
+  // message or file name says) are custom properties that CSS `content`
+  // reads: no word in the stylesheets, each in the page's language.
+  const CSS_SZOVEGEK = { '--sz-bal': 'css_bal', '--sz-jobb': 'css_jobb',
+                         '--sz-elavult': 'css_elavult', '--sz-modositva': 'css_modositva' };
+  function cssSzovegek() {
+    for (const [nev, kulcs] of Object.entries(CSS_SZOVEGEK))
+      document.documentElement.style.setProperty(nev, JSON.stringify(sz(kulcs)));
+  }
+  cssSzovegek();
+  // A name the page gave (the report's, a link's input) is renamed into the
+  // new language; one the student typed or a file's own stays.
+  function alapnevek() {
+    const masik = (kulcs, nev) => ['hu', 'en'].some((ny) => nev === T.kitolt(kulcs, {}, ny));
+    if (masik('fajl_jelentes', $('jelentesnev').value.trim())) $('jelentesnev').value = sz('fajl_jelentes');
+    if (masik('fajl_bemenet', bemenetNev)) {
+      const regi = bemenetNev;
+      bemenetNev = sz('fajl_bemenet');
+      if ($('fajlnev').textContent === regi) $('fajlnev').textContent = $('fajlnev').title = bemenetNev;
+    }
+  }
+  alapnevek();
   T.figyel(() => {
+    cssSzovegek();
+    alapnevek();
     gyakGomb();
     if (fut) ujra = true;
     else if (eredmeny || !$('hibak').hidden) futtat();

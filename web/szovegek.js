@@ -504,6 +504,27 @@
     l_egy_sem_fer: { hu: 'egy táblázat sem fér bele', en: 'not one tableau fits' },
     l_lepestol: { hu: '{k}. lépéstől kezdve nem', en: 'not from step {k} on' },
     l_szamformatum: { hu: 'hu-HU', en: 'en-GB' },
+
+    // --- words the stylesheets show: oldal.js hands them over as custom properties ---
+    css_bal: { hu: 'bal', en: 'left' },
+    css_jobb: { hu: 'jobb', en: 'right' },
+    css_elavult: { hu: 'A bemenet azóta módosult; ez a korábbi futás üzenete.',
+                   en: 'The input has changed since; this is the message of an earlier run.' },
+    css_modositva: { hu: ' (módosítva)', en: ' (modified)' },
+
+    // --- the names of the files the page offers, in its language ---
+    fajl_bemenet: { hu: 'bemenet.txt', en: 'input.txt' },
+    fajl_jelentes: { hu: 'jelentes.txt', en: 'report.txt' },
+    fajl_kimenet: { hu: 'kimenet.txt', en: 'transcript.txt' },
+    fajl_felbontas: { hu: 'felbontas-{fajta}.txt', en: 'decomposition-{fajta}.txt' },
+    fajl_valasz: { hu: 'valasz.txt', en: 'answer.txt' },
+    fajl_feladat: { hu: 'feladat.txt', en: 'exercise.txt' },
+    fajl_megoldas: { hu: 'megoldas.txt', en: 'key.txt' },
+    fajl_moodle: { hu: 'veszt-feladatok.xml', en: 'veszt-questions.xml' },
+
+    // --- the teacher's panel: an address that Moodle would misread (as --oldal refuses it) ---
+    t_cim_kapcsos: { hu: 'A címben nem lehet kapcsos zárójel: a Moodle a { } közé írt részt válaszmezőnek olvasná minden kérdésben (helyettük %7B és %7D).',
+                     en: 'The address cannot hold a brace: Moodle would read the part between { } as an answer field in every question (write %7B and %7D instead).' },
   };
 
   const NYELVEK = ['hu', 'en'];

@@ -75,7 +75,9 @@
     if (cim === '') return sz('t_cim_ures');
     if (cim.includes('#')) return sz('t_cim_kettoskereszt');
     if (/[\s"<>\u0000-\u001f\u007f]/.test(cim)) return sz('t_cim_karakter');
-    if (!/^https?:\/\/./i.test(cim)) return sz('t_cim_nem_http');
+    if (/[{}]/.test(cim)) return sz('t_cim_kapcsos');
+    // A host after the slashes: https:///x is no address of a page.
+    if (!/^https?:\/\/[^/?]/i.test(cim)) return sz('t_cim_nem_http');
     return '';
   }
 
@@ -226,7 +228,7 @@
       allapot(e ? (e.hiba || e.uzenet.trim()) : sz('t_nincs_valasz'), true);
       return;
     }
-    letolt(e.szoveg, 'veszt-feladatok.xml', 'application/xml');
+    letolt(e.szoveg, sz('fajl_moodle'), 'application/xml');
     allapot(sz('t_moodle_kesz', { parancs: parancs(o) }));
   }
 
@@ -255,12 +257,12 @@
 
   $('t-keszit').addEventListener('click', egyFeladat);
   $('t-betolt').addEventListener('click', () => {
-    if (utolso) self.VesztOldal.betolt(utolso.szoveg, 'feladat.txt');  // which runs it
+    if (utolso) self.VesztOldal.betolt(utolso.szoveg, sz('fajl_feladat'));  // which runs it
   });
   $('t-kovetkezo').addEventListener('click', kovetkezo);
   $('t-nyomtat').addEventListener('click', nyomtat);
   $('t-megoldas').addEventListener('click', () => {
-    if (utolso) letolt(new TextEncoder().encode(utolso.megoldas), 'megoldas.txt', 'text/plain');
+    if (utolso) letolt(new TextEncoder().encode(utolso.megoldas), sz('fajl_megoldas'), 'text/plain');
   });
   $('t-linkek-gomb').addEventListener('click', osztaly);
   $('t-linkek-masol').addEventListener('click', () => masol($('t-linkek').value));

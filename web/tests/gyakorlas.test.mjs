@@ -287,6 +287,7 @@ const tobbSzovegek = {
     megvan: /az A->>B az 1\. és a 2\. sorból olyan sort adna, amely már megvan: a 4\. sor$/,
     vissza: 'Az utolsó új sor visszavonva.',
     allas: '3. lépés után',
+    valasz: 'valasz.txt',
     itelet: /^Ítélet: helyes\. Lépések: helyesek és befejezettek\./,
   },
   en: {
@@ -298,6 +299,7 @@ const tobbSzovegek = {
     megvan: /A->>B would make of rows 1 and 2 a row the tableau already has: row 4$/,
     vissza: 'The last new row is undone.',
     allas: 'After step 3',
+    valasz: 'answer.txt',
     itelet: /^Verdict: right\. Steps: right and complete\./,
   },
 };
@@ -357,8 +359,8 @@ for (const [ny, v] of Object.entries(tobbSzovegek)) {
     assert.equal(await l.p.$eval('.gyak-allas', (e) => e.textContent), v.allas);
     assert.match(await valtozik(() => l.p.click('#gyak-igen')), v.itelet);
 
-    // The download holds the added row, and the console grades it the same.
-    const valasz = await letolt(l, '#gyak-letolt', 'valasz.txt');
+    // The download, named in the page's language, holds the added row, and the console grades it the same.
+    const valasz = await letolt(l, '#gyak-letolt', v.valasz);
     assert.match(valasz.toString(), /3\. LEPES UTAN : \n\*, A, B, C, D, \n(r, .*\n){3}r, 0, 0, 0, 0, \n/);
     const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'veszt-gyak-'));
     fs.writeFileSync(path.join(mappa, 'be.txt'), tobbFeladat);

@@ -156,13 +156,13 @@ const SZAVAK = {
         lepesek: /^VIZSGÁLT FÜGGŐSÉG: A->C\nCÉL: az 1\. és a 2\. sor egyezzen ebben: C\nKEZDETI TÁBLÁZAT: \n/,
         tobb: /^VIZSGÁLT FÜGGŐSÉG: A->>C\nCÉL: egy sor legyen csupa "0"\n[^]*\n {2}5\. sor új: az 1\. sor B,C oszlopai és a 3\. sor A,D oszlopai \(B->>C\)\n/,
         rossz: /^veszt: a --kovetkezik értékében "E" nem attribútuma a hallgato\.txt fájlnak\n$/,
-        negyes: '4NF felbontás', felbontas: /^4NF-FELBONTÁS/, itelet: 'VESZTESÉGMENTES' },
+        negyes: '4NF felbontás', felbontas: /^4NF-FELBONTÁS/, itelet: 'VESZTESÉGMENTES', fajl: 'felbontas-4nf.txt' },
   en: { igen: 'FOLLOWS', nem: 'DOES NOT FOLLOW', hibas: 'Cannot be tested:', cim: 'Does a dependency follow?',
         ellenpelda: /^COUNTEREXAMPLE:\n[^]*its rows 1 and 2 agree on A but not on C\n$/,
         lepesek: /^DEPENDENCY TESTED: A->C\nGOAL: rows 1 and 2 agree on C\nINITIAL TABLEAU: \n/,
         tobb: /^DEPENDENCY TESTED: A->>C\nGOAL: a row of distinguished symbols \("0"\)\n[^]*\n {2}row 5 is new: B,C from row 1, A,D from row 3 \(B->>C\)\n/,
         rossz: /^veszt: in the value of --kovetkezik, "E" is no attribute of the file hallgato\.txt\n$/,
-        negyes: '4NF decomposition', felbontas: /^4NF DECOMPOSITION/, itelet: 'LOSSLESS' },
+        negyes: '4NF decomposition', felbontas: /^4NF DECOMPOSITION/, itelet: 'LOSSLESS', fajl: 'decomposition-4nf.txt' },
 };
 
 for (const ny of ['hu', 'en']) {
@@ -220,7 +220,8 @@ for (const ny of ['hu', 'en']) {
     assert.equal(await l.p.$eval('#be', (e) => e.value), olvas('felbont_negyes', path.join('fajlok', 'felbontas.txt')).toString());
     assert.match(await szoveg(l.p, '#felbontas'), s.felbontas);
     assert.equal(await szoveg(l.p, '#felbontas-cim'), s.negyes);
-    assert.equal(await szoveg(l.p, '#fajlnev'), 'felbontas-4nf.txt');
+    // The decomposition's file is named in the page's language.
+    assert.equal(await szoveg(l.p, '#fajlnev'), s.fajl);
 
     // A refusal (a schema too wide for it) leaves the editor as it was.
     const szeles = olvas('felbont_bcnf_szeles', 'be.txt').toString();

@@ -59,3 +59,16 @@ test('every key the page names is in the catalogue, and every key in it is named
   for (const k of Object.keys(T.SZOVEGEK))
     assert.ok(szoveg.includes(`'${k}'`) || szoveg.includes(`"${k}`), `${k} is in the catalogue but named nowhere`);
 });
+
+test('the stylesheets show no words of their own: `content` only reads the catalogue', () => {
+  const css = fs.readdirSync(webMappa).filter((f) => f.endsWith('.css'));
+  assert.ok(css.length >= 2, 'the stylesheets were not read');
+  for (const f of css) {
+    const szoveg = fs.readFileSync(path.join(webMappa, f), 'utf8').replace(/\/\*[\s\S]*?\*\//g, '');
+    for (const m of szoveg.matchAll(/\bcontent\s*:\s*([^;}]*)/g)) {
+      // A string of letters is a word in one language; var(--sz-...) is the catalogue's.
+      const betuk = [...m[1].matchAll(/"([^"]*)"|'([^']*)'/g)].filter((s) => /\p{L}/u.test(s[1] ?? s[2]));
+      assert.deepEqual(betuk.map((s) => s[0]), [], `${f}: content: ${m[1].trim()}`);
+    }
+  }
+});

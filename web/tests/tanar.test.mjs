@@ -170,6 +170,13 @@ test('the page\'s address: asked once above every link, required from disk, its 
   await cimmel(l.p, 'pelda.hu/veszt/index.html');
   await l.p.click('#t-linkek-gomb');
   assert.match(await l.p.$eval('#t-oldal-allapot', (e) => e.textContent), /http:\/\/ vagy https:\/\/ kezdetű/);
+  await cimmel(l.p, 'https:///veszt/index.html');
+  await l.p.click('#t-linkek-gomb');
+  assert.match(await l.p.$eval('#t-oldal-allapot', (e) => e.textContent), /http:\/\/ vagy https:\/\/ kezdetű/);
+  // Moodle would read {1:SHORTANSWER:=x} in a link as one more answer field.
+  await cimmel(l.p, CIM + '?{1:SHORTANSWER:=x}');
+  await l.p.click('#t-linkek-gomb');
+  assert.match(await l.p.$eval('#t-oldal-allapot', (e) => e.textContent), /^A címben nem lehet kapcsos zárójel/);
   await cimmel(l.p, CIM);
   assert.ok((await l.p.$eval('#t-link', (e) => e.value)).startsWith(CIM + '#be='));
   // A graded test: the Moodle file without a link, on purpose.
