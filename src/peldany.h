@@ -28,8 +28,8 @@ struct peldany {
 peldany kodol(const csv_tabla& t);
 
 // Whether X->Y (tobb: X->>Y, the rest being the table's other columns) holds.
-// For a refuted dependency: sor1 < sor2 (an FD's: the first row with its X
-// whose Y another row contradicts, and the first such row; an MVD's: the two
+// For a refuted dependency: sor1 < sor2 (an FD's: sor2 the first row that
+// contradicts an earlier row with its X, sor1 the earliest row with it; an MVD's: the two
 // rows whose combination is missing, taken from the first group of X, by its
 // first row, that lacks one) and for an MVD the missing row's codes, per column.
 struct teljesules {
