@@ -189,6 +189,11 @@ bool fd_elobb(const fd& a, const fd& b) {
 
 }  // namespace
 
+// What a set of columns costs beyond its rows: its partition's and its
+// candidates' bookkeeping. Counted, it bounds the memory of a wide table
+// with few rows, whose sets are many and their partitions small.
+constexpr std::uint64_t halmaz_ara = 32;
+
 felderites felderit(const peldany& p, std::uint64_t keret) {
   felderites e;
   const std::size_t n = p.nevek.size();
@@ -267,7 +272,7 @@ felderites felderit(const peldany& p, std::uint64_t keret) {
             if (!mind) continue;
             const particio& pa = most.particiok[tagok[u]];
             const particio& pb = most.particiok[tagok[v]];
-            e.munka += pa.sorok.size() + pb.sorok.size() + 1;
+            e.munka += pa.sorok.size() + pb.sorok.size() + halmaz_ara;
             if (e.munka > keret) {
               e.teljes = false;
               std::sort(e.fuggosegek.begin(), e.fuggosegek.end(), fd_elobb);

@@ -47,7 +47,8 @@ struct fd {
 // Every minimal non-trivial X->A that holds in p, left sides fewest columns
 // first, then by their columns in the table's order, then by A. The search
 // goes level by level (left sides of k columns at level k+1) and stops when
-// its work (the rows its partitions are made from, one step each) would pass
+// its work (the rows its partitions are made from, one step each, and 32
+// steps for each set of columns it tries) would pass
 // keret: then teljes is false and the list is complete for left sides of at
 // most kesz columns. More than 64 columns are not searched (teljes false, kesz -1).
 struct felderites {

@@ -11,7 +11,7 @@
 #include <vector>
 
 // The discovery's budget when --keret does not set one (steps as felderit counts them).
-constexpr std::uint64_t felderit_keret = 2000000000;
+constexpr std::uint64_t felderit_keret = 100000000;
 
 // --peldany: ertekek holds the settings by long name ("--peldany" the table),
 // nevek the file names after the options. Returns the exit status: 0 when
