@@ -118,9 +118,12 @@ bool bemenet_ir(const std::string& fajl, const peldany& p, const std::vector<fug
   s += "\n\n";
   for (const fuggoseg& d : fuggosegek) s += fuggoseg_szoveg(d) + "\n";
   if (!fajlokba({{fajl, s}}, hiba)) return false;
-  for (const fd& d : talalt)
-    if (d.bal == 0 && p.nevek.size() > 1)
-      uzen(uzenet(szk::felderit_allando, {{"nev", p.nevek[static_cast<std::size_t>(d.jobb)]}, {"fajl", idez(fajl, false)}}));
+  for (const fd& d : talalt) {
+    if (d.bal != 0) continue;
+    const std::string& nev = p.nevek[static_cast<std::size_t>(d.jobb)];
+    uzen(uzenet(szk::felderit_allando,
+                {{"nev", idez(nev)}, {"fuggoseg", "{}->" + idez(nev, false)}, {"fajl", idez(fajl, false)}}));
+  }
   return true;
 }
 
@@ -171,10 +174,14 @@ int felderit_tabla(const std::string& tnev, const std::map<std::string, std::str
   const std::vector<fuggoseg> fuggosegek = algebrara(e.fuggosegek, n + 1);
   constexpr std::size_t kulcs_korlat = 100;
   const kulcsok_eredmeny k = kulcsok(n + 1, fuggosegek, kulcs_korlat);
-  std::string lista;
-  for (const std::vector<int>& kulcs : k.kulcsok) lista += (lista.empty() ? "" : ", ") + halmaz_szoveg(kulcs);
+  // Every column constant: the empty set is the key, which the dependencies
+  // as the algebra takes them (no empty left side) cannot tell.
+  const bool allando = std::count_if(e.fuggosegek.begin(), e.fuggosegek.end(), [](const fd& d) { return d.bal == 0; }) == n;
+  std::string lista = allando ? "{}" : "";
+  for (const std::vector<int>& kulcs : k.kulcsok)
+    if (!allando) lista += (lista.empty() ? "" : ", ") + halmaz_szoveg(kulcs);
   ki(uzenet(szk::felderit_kulcsok, {{"kulcsok", lista}}) + "\n");
-  if (!k.teljes) ki(uzenet(szk::felderit_kulcsok_nem_mind, {{"db", k.kulcsok.size()}}) + "\n");
+  if (!k.teljes && !allando) ki(uzenet(szk::felderit_kulcsok_nem_mind, {{"db", k.kulcsok.size()}}) + "\n");
   if (!bemenet_fajl.empty()) {
     if (!bemenet_ir(bemenet_fajl, p, fuggosegek, e.fuggosegek, hiba)) {
       kesz();
