@@ -23,6 +23,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "armstrongmod.h"
 #include "elemzes.h"
 #include "ellenoriz.h"
 #include "fajl.h"

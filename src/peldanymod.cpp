@@ -1,4 +1,4 @@
-// --peldany and --armstrong, worded from the instance algebra (peldany.h).
+// --peldany, worded from the instance algebra (peldany.h).
 #include "peldanymod.h"
 
 #include <algorithm>
@@ -22,20 +22,6 @@ int kesz() {
   ki_urit();
   if (ki_hibas_e()) return hibas(uzenet(szk::konzol_hiba));
   return 0;
-}
-
-// The schema and dependencies of the file named nev, read by the input's own
-// readers. False with the message in hiba.
-bool fuggosegek_olvas(const std::string& nev, std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
-  input = nev;
-  if (!bemenet_olvas(hiba)) return false;
-  sema_be();
-  // The dependency reader numbers the lines from the tableau's rows.
-  xmax = static_cast<int>(semavegek.size()) + 1;
-  ymax = static_cast<int>(fejlec.size());
-  if (!fuggosegek_be(fuggosegek, hiba)) return false;
-  olvasatlan_jelez();
-  return true;
 }
 
 std::string cim(const std::string& tnev, const peldany& p) {
@@ -194,6 +180,18 @@ int felderit_tabla(const std::string& tnev, const std::map<std::string, std::str
 
 }  // namespace
 
+bool fuggosegek_olvas(const std::string& nev, std::vector<fuggoseg>& fuggosegek, std::string& hiba) {
+  input = nev;
+  if (!bemenet_olvas(hiba)) return false;
+  sema_be();
+  // The dependency reader numbers the lines from the tableau's rows.
+  xmax = static_cast<int>(semavegek.size()) + 1;
+  ymax = static_cast<int>(fejlec.size());
+  if (!fuggosegek_be(fuggosegek, hiba)) return false;
+  olvasatlan_jelez();
+  return true;
+}
+
 int peldany_fut(const std::map<std::string, std::string>& ertekek, const std::vector<std::string>& nevek) {
   const std::string& tnev = ertekek.at("--peldany");
   const bool felderitve = ertekek.count("--felderit") > 0;
@@ -205,29 +203,4 @@ int peldany_fut(const std::map<std::string, std::string>& ertekek, const std::ve
     if (ertekek.count(o)) return hibas(uzenet(szk::fut_felderit_kell, {{"opcio", o}}));
   if (nevek.size() != 1) return hibas(uzenet(szk::fut_peldany_fajl));
   return ellenoriz_tabla(tnev, nevek[0]);
-}
-
-int armstrong_fut(const std::vector<std::string>& nevek) {
-  if (nevek.size() != 1) return hibas(uzenet(szk::fut_armstrong_fajl));
-  std::string hiba;
-  std::vector<fuggoseg> fuggosegek;
-  if (!fuggosegek_olvas(nevek[0], fuggosegek, hiba)) return hibas(hiba);
-  const std::string nev = idez(nevek[0], false);
-  for (const fuggoseg& d : fuggosegek)
-    if (d.tobb) return hibas(uzenet(szk::armstrong_tobberteku, {{"fajl", nev}, {"fuggoseg", fuggoseg_szoveg(d)}}));
-  const int n = static_cast<int>(fejlec.size()) - 1;
-  if (n > armstrong_oszlop_hatar)
-    return hibas(uzenet(szk::armstrong_szeles, {{"fajl", nev}, {"n", n}, {"hatar", armstrong_oszlop_hatar}}));
-  std::vector<std::vector<int>> sorok;
-  if (!armstrong(n + 1, fuggosegek, sorok))
-    return hibas(uzenet(szk::armstrong_sok_sor, {{"fajl", nev}, {"hatar", armstrong_sor_hatar}}));
-  std::string s;
-  for (int c = 1; c <= n; ++c) s += (c > 1 ? "," : "") + csv_mezo(fejlec[static_cast<std::size_t>(c)]);
-  s += "\n";
-  for (const std::vector<int>& sor : sorok) {
-    for (std::size_t c = 0; c < sor.size(); ++c) s += (c ? "," : "") + std::to_string(sor[c]);
-    s += "\n";
-  }
-  ki(s);
-  return kesz();
 }

@@ -1,8 +1,7 @@
-// The modes of tables of data: --peldany TABLE in.txt (which dependencies of
-// the input hold in the table), --peldany TABLE --felderit (the minimal ones
-// that hold in it, their keys, an input file of them on request), and
-// --armstrong in.txt (a table that shows exactly the input's functional
-// dependencies). Scripts' modes: no report, no wait.
+// The mode of tables of data: --peldany TABLE in.txt (which dependencies of
+// the input hold in the table) and --peldany TABLE --felderit (the minimal
+// ones that hold in it, their keys, an input file of them on request). A
+// script's mode: no report, no wait.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +18,8 @@ constexpr std::uint64_t felderit_keret = 100000000;
 // message is on standard error).
 int peldany_fut(const std::map<std::string, std::string>& ertekek, const std::vector<std::string>& nevek);
 
-// --armstrong on the input file named in nevek: the CSV on standard output.
-// 0 made, 1 refused.
-int armstrong_fut(const std::vector<std::string>& nevek);
+// The schema and dependencies of the input file named nev, read by the
+// input's own readers (what they leave unread is told on standard error).
+// False with the message in hiba.
+struct fuggoseg;
+bool fuggosegek_olvas(const std::string& nev, std::vector<fuggoseg>& fuggosegek, std::string& hiba);
