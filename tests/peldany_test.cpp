@@ -4,6 +4,7 @@
 // against the closures of their dependencies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "algebra.h"
