@@ -4,11 +4,14 @@
 // Usage: veszt [--elemzes | -e | --magyarazat | -m | --felbont 3NF|BCNF] [inputfajl [outputfajl]] | --help | -h | --version
 //        veszt --ellenoriz [--kerdesek LIST] [--fedes minimalis|kanonikus] exercise answer [answer ...]
 //        veszt --feladat [settings] [fajl]
+//        veszt --peldany table.csv inputfajl | --peldany table.csv --felderit [--keret N] [--bemenet fajl]
+//        veszt --armstrong inputfajl
 // Every mode also takes --nyelv hu|en (or VESZT_NYELV): the language it speaks.
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...);
 // --ellenoriz: 0 when every answer was graded, 1 when a file could not be read;
-// --feladat: 0 when the exercise was written, 1 when the request was refused.
+// --feladat: 0 when the exercise was written, 1 when the request was refused;
+// --peldany, --armstrong: 0 when the table was checked, searched or made, 1 refused.
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -20,6 +23,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "armstrongmod.h"
 #include "elemzes.h"
 #include "ellenoriz.h"
 #include "fajl.h"
@@ -27,6 +31,7 @@
 #include "felbontas.h"
 #include "kovetkezik.h"
 #include "magyarazat.h"
+#include "peldanymod.h"
 #include "szoveg.h"
 #include "tabla.h"
 
@@ -171,6 +176,13 @@ int kovetkezikmod(const parancs& p) {
   return kovetkezik_fut(p.ertekek.at("--kovetkezik"));
 }
 
+// --peldany and --armstrong: a table of data checked, searched or made.
+// Scripts' modes, as --kovetkezik: no report and no wait.
+int peldanymod(const parancs& p) {
+  return peldany_fut(p.ertekek, std::vector<std::string>(p.nevek.begin() + 1, p.nevek.end()));
+}
+int armstrongmod(const parancs& p) { return armstrong_fut(std::vector<std::string>(p.nevek.begin() + 1, p.nevek.end())); }
+
 struct opcio;
 const opcio* opcioja(const char* arg);
 
@@ -255,6 +267,11 @@ const opcio opciok[] = {
     {"--megoldas", nullptr, true, nullptr, "--feladat"},
     {"--moodle", nullptr, true, nullptr, "--feladat"},
     {"--oldal", nullptr, true, nullptr, "--feladat"},
+    {"--peldany", nullptr, true, peldanymod, nullptr, false},
+    {"--felderit", nullptr, false, nullptr, "--peldany"},
+    {"--keret", nullptr, true, nullptr, "--peldany"},
+    {"--bemenet", nullptr, true, nullptr, "--peldany"},
+    {"--armstrong", nullptr, false, armstrongmod, nullptr, false},
     {"--nyelv", nullptr, true, nullptr, nullptr},
 };
 
@@ -378,7 +395,7 @@ const char* kerdes(int argc, char** argv) {
 std::string sugo() {
   std::string s;
   for (szk k : {szk::sugo_hasznalat, szk::sugo_elemzes, szk::sugo_magyarazat, szk::sugo_felbont,
-                szk::sugo_kovetkezik, szk::sugo_ellenoriz, szk::sugo_feladat, szk::sugo_nyelv, szk::sugo_kilepes})
+                szk::sugo_kovetkezik, szk::sugo_ellenoriz, szk::sugo_feladat, szk::sugo_peldany, szk::sugo_nyelv, szk::sugo_kilepes})
     s += uzenet(k);
   return s;
 }
