@@ -9,13 +9,27 @@
 
 namespace {
 
-// The length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
+// The length of the well-formed UTF-8 sequence at s[i], or 0 when it is not
+// one: no overlong form, no surrogate, nothing beyond U+10FFFF (the Unicode
+// Standard's table of well-formed byte sequences), as strict JSON parsers demand.
 std::size_t utf8_hossz(std::string_view s, std::size_t i) {
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-  if (n == 0 || i + n > s.size()) return 0;
-  // utf8_e knows the overlong forms and the surrogates.
-  return utf8_e(s.substr(i, n)) ? n : 0;
+  const unsigned char a = static_cast<unsigned char>(s[i]);
+  std::size_t n = 0;
+  unsigned char also = 0x80, felso = 0xBF;  // the range of the second byte
+  if (a >= 0xC2 && a <= 0xDF) n = 2;
+  else if (a == 0xE0) n = 3, also = 0xA0;
+  else if (a == 0xED) n = 3, felso = 0x9F;
+  else if (a >= 0xE1 && a <= 0xEF) n = 3;
+  else if (a == 0xF0) n = 4, also = 0x90;
+  else if (a >= 0xF1 && a <= 0xF3) n = 4;
+  else if (a == 0xF4) n = 4, felso = 0x8F;
+  else return 0;
+  if (i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    const unsigned char b = static_cast<unsigned char>(s[i + k]);
+    if (k == 1 ? b < also || b > felso : (b & 0xC0) != 0x80) return 0;
+  }
+  return n;
 }
 
 // A fraction as a JSON number with at most six decimals: 3/4 is 0.75, 4/4 is 1.
