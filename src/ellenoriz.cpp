@@ -26,6 +26,7 @@
 #include "eredmeny.h"
 #include "fajl.h"
 #include "kodolas.h"
+#include "munkalap.h"
 #include "szoveg.h"
 
 namespace {
@@ -1294,12 +1295,8 @@ std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& te
   return ertekeles_szoveg(e);
 }
 
-namespace {
-
-// One answer file graded into e (its name, facts and score). False with the
-// message in e.hiba, naming the file, when it cannot be read or graded.
-bool egy_valasz(const feladat& fe, const std::string& nev, const std::vector<std::string>& kert, const szempontok& sz,
-                ertekeles& e) {
+bool valasz_ertekel(const feladat& fe, const std::string& nev, const std::vector<std::string>& kert,
+                    const szempontok& sz, ertekeles& e) {
   e = ertekeles();
   e.fajl = nev;
   try {
@@ -1323,14 +1320,13 @@ bool egy_valasz(const feladat& fe, const std::string& nev, const std::vector<std
   return false;
 }
 
-}  // namespace
-
 int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok) {
   std::string hiba;
   if (nevek.size() < 2) {
     uzen(uzenet(szk::ert_hasznalat));
     return 1;
   }
+  if (beallitasok.count("--munkalap") != 0 && !munkalap_beallitas(nevek, beallitasok)) return 1;
   eredmeny_alak alak = eredmeny_alak::sorok;
   if (const auto e = beallitasok.find("--eredmeny"); e != beallitasok.end()) {
     if (!eredmeny_alak_olvas(e->second, alak)) {
@@ -1377,12 +1373,13 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string,
     }
     sz.fedes = egyes ? fedes_alak::egyes : fedes_alak::kanonikus;
   }
+  if (beallitasok.count("--munkalap") != 0) return munkalap_kitolt(fe, kert, sz, nevek, beallitasok);
   int kod = 0;
   std::string osszesites, elvalaszto;
   std::vector<ertekeles> eredmenyek;
   for (std::size_t i = 1; i < nevek.size(); ++i) {
     ertekeles e;
-    if (!egy_valasz(fe, nevek[i], kert, sz, e)) {
+    if (!valasz_ertekel(fe, nevek[i], kert, sz, e)) {
       uzen(e.hiba);
       kod = 1;
       if (alak != eredmeny_alak::sorok) {

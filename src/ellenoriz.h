@@ -171,10 +171,17 @@ std::string ertekeles_szoveg(const ertekeles& e);
 std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& tenyek,
                              const std::vector<std::string>& kert, int& pont, int& osszes);
 
+// One answer file graded into e (its name, facts and score, the facts those
+// in kert, all when it is empty). False with the message in e.hiba, naming
+// the file, when it cannot be read or graded.
+bool valasz_ertekel(const feladat& fe, const std::string& nev, const std::vector<std::string>& kert,
+                    const szempontok& sz, ertekeles& e);
+
 // The mode: grades each answer file against the exercise file (nevek[0]),
 // with the settings given (--kerdesek, --fedes, --eredmeny, by long name).
 // Prints the grading lines, and with several answers the "fajl;k;n" summary;
 // with --eredmeny json, prairielearn or gradescope the results in that form
-// instead (eredmeny.h). Returns the exit status: 0 all graded, 1 a file could
+// instead (eredmeny.h); with --munkalap a Moodle grading worksheet from a
+// folder of submissions (munkalap.h). Returns the exit status: 0 all graded, 1 a file could
 // not be read (or graded for lack of memory), or the settings were refused.
 int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok);

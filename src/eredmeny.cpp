@@ -60,22 +60,28 @@ bool eredmeny_alak_olvas(const std::string& ertek, eredmeny_alak& alak) {
   return true;
 }
 
+std::string utf8_szoveg(std::string_view s) {
+  std::string v;
+  v.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 1 : utf8_hossz(s, i);
+    if (n > 0) {
+      v.append(s.substr(i, n));
+      i += n;
+    } else {
+      v += utf8ra(s.substr(i, 1), kodolas::windows1250);
+      ++i;
+    }
+  }
+  return v;
+}
+
 std::string json_szoveg(std::string_view s) {
   static const char hex[] = "0123456789abcdef";
   std::string j = "\"";
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x80) {
-      const std::size_t n = utf8_hossz(s, i);
-      if (n > 0) {
-        j.append(s.substr(i, n));
-        i += n;
-      } else {
-        j += utf8ra(s.substr(i, 1), kodolas::windows1250);
-        ++i;
-      }
-      continue;
-    }
+  for (char b : utf8_szoveg(s)) {
+    const unsigned char c = static_cast<unsigned char>(b);
     switch (c) {
       case '"': j += "\\\""; break;
       case '\\': j += "\\\\"; break;
@@ -88,10 +94,9 @@ std::string json_szoveg(std::string_view s) {
           j += hex[c >> 4];
           j += hex[c & 15];
         } else {
-          j += static_cast<char>(c);
+          j += b;
         }
     }
-    ++i;
   }
   return j + "\"";
 }

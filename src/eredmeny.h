@@ -17,6 +17,11 @@ enum class eredmeny_alak { sorok, json, prairielearn, gradescope };
 // any letter case); false for any other.
 bool eredmeny_alak_olvas(const std::string& ertek, eredmeny_alak& alak);
 
+// s as UTF-8: valid UTF-8 as it is, and every byte that is not part of
+// well-formed UTF-8 read as Windows-1250 (the 8-bit encoding of Hungarian
+// exercises and answers).
+std::string utf8_szoveg(std::string_view s);
+
 // s as a JSON string, quotes and all: " and \ escaped, control bytes as \n or
 // \u001b, valid UTF-8 as it is, and every byte that is not part of valid
 // UTF-8 read as Windows-1250 (the 8-bit encoding of Hungarian exercises and

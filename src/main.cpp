@@ -4,6 +4,7 @@
 // Usage: veszt [--elemzes | -e | --magyarazat | -m | --felbont 3NF|BCNF] [inputfajl [outputfajl]] | --help | -h | --version
 //        veszt --ellenoriz [--kerdesek LIST] [--fedes minimalis|kanonikus] exercise answer [answer ...]
 //        veszt --ellenoriz --eredmeny json|prairielearn|gradescope exercise answer [answer ...]
+//        veszt --ellenoriz --munkalap Grades.csv --ki filled.csv [--oszlopok A;B;C;D] exercise submissions
 //        veszt --feladat [settings] [fajl]
 // Every mode also takes --nyelv hu|en (or VESZT_NYELV): the language it speaks.
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
@@ -236,6 +237,9 @@ const opcio opciok[] = {
     {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},
     {"--fedes", nullptr, true, nullptr, "--ellenoriz"},
     {"--eredmeny", nullptr, true, nullptr, "--ellenoriz"},
+    {"--munkalap", nullptr, true, nullptr, "--ellenoriz"},
+    {"--ki", nullptr, true, nullptr, "--ellenoriz"},
+    {"--oszlopok", nullptr, true, nullptr, "--ellenoriz"},
     {"--feladat", nullptr, false, feladatmod, nullptr, false},
     {"--kovetkezik", nullptr, true, kovetkezikmod, nullptr, false},
     {"--mag", nullptr, true, nullptr, "--feladat"},
@@ -368,7 +372,8 @@ const char* kerdes(int argc, char** argv) {
 std::string sugo() {
   std::string s;
   for (szk k : {szk::sugo_hasznalat, szk::sugo_elemzes, szk::sugo_magyarazat, szk::sugo_felbont,
-                szk::sugo_kovetkezik, szk::sugo_ellenoriz, szk::sugo_eredmeny, szk::sugo_feladat, szk::sugo_nyelv,
+                szk::sugo_kovetkezik, szk::sugo_ellenoriz, szk::sugo_eredmeny, szk::sugo_munkalap,
+                szk::sugo_feladat, szk::sugo_nyelv,
                 szk::sugo_kilepes})
     s += uzenet(k);
   return s;
