@@ -1327,6 +1327,11 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string,
     return 1;
   }
   if (beallitasok.count("--munkalap") != 0 && !munkalap_beallitas(nevek, beallitasok)) return 1;
+  for (const char* o : {"--ki", "--oszlopok", "--visszajelzes"})
+    if (beallitasok.count("--munkalap") == 0 && beallitasok.count(o) != 0) {
+      uzen(uzenet(szk::mlap_csak, {{"opcio", o}}));
+      return 1;
+    }
   eredmeny_alak alak = eredmeny_alak::sorok;
   if (const auto e = beallitasok.find("--eredmeny"); e != beallitasok.end()) {
     if (!eredmeny_alak_olvas(e->second, alak)) {

@@ -4,7 +4,8 @@
 // Usage: veszt [--elemzes | -e | --magyarazat | -m | --felbont 3NF|BCNF] [inputfajl [outputfajl]] | --help | -h | --version
 //        veszt --ellenoriz [--kerdesek LIST] [--fedes minimalis|kanonikus] exercise answer [answer ...]
 //        veszt --ellenoriz --eredmeny json|prairielearn|gradescope exercise answer [answer ...]
-//        veszt --ellenoriz --munkalap Grades.csv --ki filled.csv [--oszlopok A;B;C;D] exercise submissions
+//        veszt --ellenoriz --munkalap Grades.csv --ki filled.csv [--oszlopok A;B;C;D] [--visszajelzes feedback.zip]
+//              exercise submissions
 //        veszt --feladat [settings] [fajl]
 // Every mode also takes --nyelv hu|en (or VESZT_NYELV): the language it speaks.
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
@@ -240,6 +241,7 @@ const opcio opciok[] = {
     {"--munkalap", nullptr, true, nullptr, "--ellenoriz"},
     {"--ki", nullptr, true, nullptr, "--ellenoriz"},
     {"--oszlopok", nullptr, true, nullptr, "--ellenoriz"},
+    {"--visszajelzes", nullptr, true, nullptr, "--ellenoriz"},
     {"--feladat", nullptr, false, feladatmod, nullptr, false},
     {"--kovetkezik", nullptr, true, kovetkezikmod, nullptr, false},
     {"--mag", nullptr, true, nullptr, "--feladat"},

@@ -17,6 +17,7 @@
 #include "fajl.h"
 #include "kimenet.h"
 #include "szoveg.h"
+#include "zip.h"
 
 namespace fs = std::filesystem;
 
@@ -220,6 +221,7 @@ std::string munkalap_azonosito(const std::string& azonosito) {
 
 bool munkalap_beallitas(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok) {
   const auto ki = beallitasok.find("--ki");
+  const auto zip = beallitasok.find("--visszajelzes");
   std::string hiba;
   if (ki == beallitasok.end())
     hiba = uzenet(szk::mlap_nincs_ki);
@@ -229,6 +231,9 @@ bool munkalap_beallitas(const std::vector<std::string>& nevek, const std::map<st
     hiba = uzenet(szk::mlap_hasznalat, {{"n", nevek.size()}});
   else if (ugyanaz_e(ki->second, beallitasok.at("--munkalap")))
     hiba = uzenet(szk::mlap_ugyanaz, {{"fajl", idez(ki->second, false)}});
+  else if (zip != beallitasok.end() &&
+           (ugyanaz_e(zip->second, beallitasok.at("--munkalap")) || ugyanaz_e(zip->second, ki->second)))
+    hiba = uzenet(szk::mlap_zip_ugyanaz, {{"fajl", idez(zip->second, false)}});
   if (hiba.empty()) return true;
   uzen(hiba);
   return false;
@@ -263,6 +268,7 @@ int munkalap_kitolt(const feladat& fe, const std::vector<std::string>& kert, con
 
   // The submissions by participant: a folder of files, or files side by side.
   std::map<std::string, std::vector<std::string>> beadasok;
+  std::map<std::string, std::string> nevek_;  // each participant's name in the submissions' names
   std::error_code ec;
   fs::directory_iterator it(fs::u8path(mappa), ec);
   if (ec) return hibas(uzenet(szk::mlap_mappa, {{"mappa", idez(mappa, false)}, {"ok", ok_szoveg(ec.value())}}));
@@ -277,6 +283,11 @@ int munkalap_kitolt(const feladat& fe, const std::vector<std::string>& kert, con
       continue;
     }
     std::vector<std::string>& fajljai = beadasok[id];
+    // The name as Moodle's feedback importer reads it: the part before the
+    // first "_" is the name, so the name may hold none.
+    std::string nevresz = nev.substr(0, nev.find("_" + id + "_assignsubmission_"));
+    std::replace(nevresz.begin(), nevresz.end(), '_', '-');
+    nevek_[id] = nevresz;
     if (b.is_directory(ec)) {
       std::vector<std::string> benne;
       for (fs::recursive_directory_iterator r(b.path(), ec), v; !ec && r != v; r.increment(ec))
@@ -290,6 +301,7 @@ int munkalap_kitolt(const feladat& fe, const std::vector<std::string>& kert, con
 
   // The cells to change, by their place in the file.
   std::map<std::size_t, std::pair<std::size_t, std::string>> csere;
+  std::vector<std::pair<std::string, std::string>> zipbe;  // the feedback files, for --visszajelzes
   int resztvevok = 0, ertekelt = 0, nincs = 0, nem = 0;
   std::map<std::string, bool> latott;
   for (std::size_t r = 1; r < sorok.size(); ++r) {
@@ -339,6 +351,9 @@ int munkalap_kitolt(const feladat& fe, const std::vector<std::string>& kert, con
     const csv_cella& vc = s.cellak[static_cast<std::size_t>(osz.visszajelzes)];
     csere[pc.eleje] = {pc.vege, csv_mezo(pont)};
     csere[vc.eleje] = {vc.vege, csv_mezo(visszajelzes(e))};
+    std::string sorai = ertekeles_szoveg(e);
+    sorai.erase(0, sorai.find('\n') + 1);
+    zipbe.emplace_back(nevek_[id] + "_" + id + "_assignfeedback_file_ertekeles.txt", utf8_szoveg(sorai));
     ++ertekelt;
   }
   for (const auto& [id, fajljai] : beadasok)
@@ -356,7 +371,14 @@ int munkalap_kitolt(const feladat& fe, const std::vector<std::string>& kert, con
     hol = v.first;
   }
   uj.append(bajtok, hol, std::string::npos);
-  if (!fajlokba({{ki_nev, uj}}, hiba)) return hibas(hiba);
+  std::vector<std::pair<std::string, std::string_view>> irando{{ki_nev, uj}};
+  std::string zip;
+  if (const auto v = beallitasok.find("--visszajelzes"); v != beallitasok.end()) {
+    zip = zip_keszit(zipbe);
+    irando.emplace_back(v->second, zip);
+  }
+  // The worksheet and the feedback files together or not at all.
+  if (!fajlokba(irando, hiba)) return hibas(hiba);
   uzen(uzenet(szk::mlap_osszegzes, {{"fajl", idez(ki_nev, false)}, {"n", resztvevok}, {"k", ertekelt},
                                      {"u", nincs}, {"h", nem}}));
   return kod;

@@ -10,6 +10,7 @@
 #include "futtat.h"
 #include "munkalap.h"
 #include "szoveg.h"
+#include "zip.h"
 
 namespace fs = std::filesystem;
 
@@ -146,6 +147,60 @@ TEST(Munkalap, ColumnsByMoodlesNamesOrNamedOnes) {
   EXPECT_EQ(s.visszajelzes, 3);
 }
 
+// --- the feedback zip ---
+
+unsigned long szam(const std::string& z, std::size_t i, int n) {
+  unsigned long v = 0;
+  for (int k = n - 1; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(z[i + static_cast<std::size_t>(k)]);
+  return v;
+}
+
+// The files of a stored zip, read from its central directory and checked
+// against each local header: names, contents, and that every entry is
+// stored, UTF-8 named and its CRC right.
+std::vector<std::pair<std::string, std::string>> zip_olvas(const std::string& z) {
+  std::vector<std::pair<std::string, std::string>> v;
+  EXPECT_GE(z.size(), 22u);
+  if (z.size() < 22) return v;
+  const std::size_t vege = z.size() - 22;
+  EXPECT_EQ(szam(z, vege, 4), 0x06054B50UL);
+  const unsigned long db = szam(z, vege + 10, 2);
+  std::size_t k = szam(z, vege + 16, 4);
+  EXPECT_EQ(k + szam(z, vege + 12, 4), vege);
+  for (unsigned long i = 0; i < db; ++i) {
+    EXPECT_EQ(szam(z, k, 4), 0x02014B50UL);
+    EXPECT_EQ(szam(z, k + 8, 2), 0x0800UL);  // UTF-8 names
+    EXPECT_EQ(szam(z, k + 10, 2), 0UL);      // stored
+    const unsigned long crc = szam(z, k + 16, 4), meret = szam(z, k + 24, 4);
+    const std::size_t nh = szam(z, k + 28, 2), helyi = szam(z, k + 42, 4);
+    const std::string nev = z.substr(k + 46, nh);
+    EXPECT_EQ(szam(z, helyi, 4), 0x04034B50UL);
+    EXPECT_EQ(z.substr(helyi + 30, szam(z, helyi + 26, 2)), nev);
+    const std::string tartalom = z.substr(helyi + 30 + nh + szam(z, helyi + 28, 2), meret);
+    EXPECT_EQ(crc32_szamit(tartalom), crc) << nev;
+    v.emplace_back(nev, tartalom);
+    k += 46 + nh + szam(z, k + 30, 2) + szam(z, k + 32, 2);
+  }
+  return v;
+}
+
+TEST(Zip, Crc32CheckValues) {
+  EXPECT_EQ(crc32_szamit("123456789"), 0xCBF43926UL);  // the standard's check value
+  EXPECT_EQ(crc32_szamit(""), 0UL);
+  EXPECT_EQ(crc32_szamit("The quick brown fox jumps over the lazy dog"), 0x414FA339UL);
+}
+
+TEST(Zip, StoredFilesReadBack) {
+  const std::vector<std::pair<std::string, std::string>> fajlok = {
+      {"Kiss Anna_2100_assignfeedback_file_ertekeles.txt", "ITELET: HELYES\n"},
+      {"Kov\xc3\xa1" "cs Ferenc_2105_assignfeedback_file_ertekeles.txt", std::string("a\0b\xff", 4)},
+      {"ures.txt", ""},
+  };
+  EXPECT_EQ(zip_olvas(zip_keszit(fajlok)), fajlok);
+  EXPECT_TRUE(zip_olvas(zip_keszit({})).empty());
+  EXPECT_EQ(zip_keszit(fajlok), zip_keszit(fajlok));  // the same bytes every time
+}
+
 #ifndef _WIN32
 // --- the whole run on Moodle's files ---
 
@@ -177,8 +232,9 @@ TEST(Munkalap, FillsMoodlesWorksheetCellByCell) {
     SCOPED_TRACE(e.mappa);
     const std::string m = uj_mappa(std::string("munkalap-") + e.mappa);
     fs::copy(fs::path(VESZT_MUNKALAP) / e.mappa, m, fs::copy_options::recursive);
-    const futas_eredmeny f =
-        futtat(m, std::string("--nyelv ") + e.nyelv + " --ellenoriz --munkalap Grades.csv --ki kitoltott.csv feladat.txt beadasok");
+    const futas_eredmeny f = futtat(m, std::string("--nyelv ") + e.nyelv +
+                                           " --ellenoriz --munkalap Grades.csv --ki kitoltott.csv --visszajelzes v.zip "
+                                           "feladat.txt beadasok");
     EXPECT_EQ(f.kod, 1);  // two participants could not be graded
     EXPECT_EQ(f.ki, "");
     EXPECT_NE(f.hiba.find(e.osszegzes), std::string::npos) << f.hiba;
@@ -213,6 +269,28 @@ TEST(Munkalap, FillsMoodlesWorksheetCellByCell) {
         }
       }
     }
+    // One feedback file per participant graded, named so that Moodle's importer
+    // (the name split at "_" into at most five parts) finds the participant
+    // and the feedback files plugin.
+    const auto zip = zip_olvas(beolvas_fajl(m + "/v.zip"));
+    ASSERT_EQ(zip.size(), 3u);
+    std::vector<std::string> azonositok;
+    for (const auto& [nev, tartalom] : zip) {
+      std::vector<std::string> reszek;
+      std::size_t i = 0;
+      for (int k = 0; k < 4; ++k) {
+        const std::size_t j = nev.find('_', i);
+        ASSERT_NE(j, std::string::npos) << nev;
+        reszek.push_back(nev.substr(i, j - i));
+        i = j + 1;
+      }
+      azonositok.push_back(reszek[1]);
+      EXPECT_EQ(reszek[2], "assignfeedback");
+      EXPECT_EQ(reszek[3], "file");
+      EXPECT_NE(tartalom.find(e.elso_sor == std::string("ITELET: HELYES<br>") ? "PONTSZAM: " : "SCORE: "),
+                std::string::npos) << tartalom;
+    }
+    EXPECT_EQ(azonositok, (std::vector<std::string>{"2100", "2101", "2105"}));
     // The rows of those not graded keep their bytes, line ends and all.
     for (const char* sor : {"2102", "2103", "2104"}) {
       const std::size_t eleje = regi.find(std::string(" ") + sor + "\"");
@@ -241,6 +319,9 @@ TEST(Munkalap, RefusesWhatItCannotMap) {
       {"open quote", "--ellenoriz --munkalap Grades.csv --ki k.csv feladat.txt beadasok", "Identifier\n\"x\n",
        "2. soraban a mezo idezojele nincs lezarva"},
       {"no folder", "--ellenoriz --munkalap Grades.csv --ki k.csv feladat.txt nincs", "", "nincs beadas-mappa nem olvashato"},
+      {"zip is the worksheet", "--ellenoriz --munkalap Grades.csv --ki k.csv --visszajelzes Grades.csv feladat.txt beadasok",
+       "", "a munkalap vagy a(z) --ki fajlja"},
+      {"--ki alone", "--ellenoriz --ki k.csv feladat.txt beadasok", "", "csak a(z) --munkalap mellett"},
       {"bad --oszlopok", "--ellenoriz --munkalap Grades.csv --oszlopok 'A;B' --ki k.csv feladat.txt beadasok", "",
        "--oszlopok erteke"},
   };
