@@ -1322,11 +1322,11 @@ bool valasz_ertekel(const feladat& fe, const std::string& nev, const std::vector
 
 int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok) {
   std::string hiba;
+  if (beallitasok.count("--munkalap") != 0 && !munkalap_beallitas(nevek, beallitasok)) return 1;
   if (nevek.size() < 2) {
     uzen(uzenet(szk::ert_hasznalat));
     return 1;
   }
-  if (beallitasok.count("--munkalap") != 0 && !munkalap_beallitas(nevek, beallitasok)) return 1;
   for (const char* o : {"--ki", "--oszlopok", "--visszajelzes"})
     if (beallitasok.count("--munkalap") == 0 && beallitasok.count(o) != 0) {
       uzen(uzenet(szk::mlap_csak, {{"opcio", o}}));

@@ -314,6 +314,7 @@ TEST(Munkalap, RefusesWhatItCannotMap) {
       {"--ki is the worksheet", "--ellenoriz --munkalap Grades.csv --ki ./Grades.csv feladat.txt beadasok", "",
        "maga a munkalap"},
       {"three names", "--ellenoriz --munkalap Grades.csv --ki k.csv feladat.txt beadasok x", "", "3 nev helyett"},
+      {"one name", "--ellenoriz --munkalap Grades.csv --ki k.csv feladat.txt", "", "1 nev helyett"},
       {"unknown header", "--ellenoriz --munkalap Grades.csv --ki k.csv feladat.txt beadasok",
        "Kennung,Bewertung\n\"Teilnehmer/in 1\",\n", "nincs azonosito oszlop"},
       {"open quote", "--ellenoriz --munkalap Grades.csv --ki k.csv feladat.txt beadasok", "Identifier\n\"x\n",
