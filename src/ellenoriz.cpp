@@ -16,14 +16,17 @@
 #include <cctype>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <new>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "eredmeny.h"
 #include "fajl.h"
 #include "kodolas.h"
+#include "munkalap.h"
 #include "szoveg.h"
 
 namespace {
@@ -1221,6 +1224,9 @@ std::string teny_neve(const std::string& nev) {
   return nev;
 }
 
+// How many facts ertekel gives for the exercise: the named ones and a sub-schema each.
+std::size_t tenyek_szama(const feladat& fe) { return std::size(tenynevek) + fe.semak.size(); }
+
 }  // namespace
 
 bool kerdesek_olvas(const std::string& lista, int reszsemak_db, std::vector<std::string>& kert, std::string& hiba) {
@@ -1260,56 +1266,93 @@ bool kerdesek_olvas(const std::string& lista, int reszsemak_db, std::vector<std:
   return true;
 }
 
-std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& tenyek,
-                             const std::vector<std::string>& kert, int& pont, int& osszes) {
-  std::string s = idez(nev, false) + "\n";
-  pont = osszes = 0;
+ertekeles pontoz(const std::string& fajl, const std::vector<teny>& tenyek, const std::vector<std::string>& kert) {
+  ertekeles e;
+  e.fajl = fajl;
+  e.ertekelt = true;
   for (const teny& t : tenyek) {
     if (!kert.empty() && std::find(kert.begin(), kert.end(), t.nev) == kert.end()) continue;
-    ++osszes;
-    s += teny_neve(t.nev) + ": ";
-    if (t.allapot == 0) s += uzenet(szk::ert_hianyzik);
-    if (t.allapot == 1) s += uzenet(szk::ert_helyes), ++pont;
-    if (t.allapot == 2) s += uzenet(szk::ert_hibas, {{"ok", idez(t.ok, false)}});
-    s += "\n";
+    pontozott p;
+    p.kulcs = t.nev;
+    p.nev = teny_neve(t.nev);
+    p.allapot = t.allapot;
+    p.ok = t.ok;
+    p.pont = t.allapot == 1 ? 1 : 0;
+    e.pont += p.pont;
+    e.osszes += p.max;
+    e.tenyek.push_back(std::move(p));
   }
-  return s + uzenet(szk::ert_pontszam, {{"pont", pont}, {"osszes", osszes}}) + "\n";
+  return e;
 }
 
-namespace {
+std::string itelet_szoveg(const pontozott& t, bool betuzve) {
+  if (t.allapot == 1) return uzenet(szk::ert_helyes);
+  if (t.allapot == 2) return uzenet(szk::ert_hibas, {{"ok", betuzve ? idez(t.ok, false) : t.ok}});
+  return uzenet(szk::ert_hianyzik);
+}
 
-// One answer file graded: its grading lines, with its score in pont and osszes.
-// False with a message naming the file.
-bool egy_valasz(const feladat& fe, const std::string& nev, const std::vector<std::string>& kert, const szempontok& sz,
-                std::string& sorok, int& pont, int& osszes, std::string& hiba) {
+std::string ertekeles_szoveg(const ertekeles& e) {
+  std::string s = idez(e.fajl, false) + "\n";
+  for (const pontozott& t : e.tenyek) s += t.nev + ": " + itelet_szoveg(t, true) + "\n";
+  return s + uzenet(szk::ert_pontszam, {{"pont", e.pont}, {"osszes", e.osszes}}) + "\n";
+}
+
+std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& tenyek,
+                             const std::vector<std::string>& kert, int& pont, int& osszes) {
+  const ertekeles e = pontoz(nev, tenyek, kert);
+  pont = e.pont;
+  osszes = e.osszes;
+  return ertekeles_szoveg(e);
+}
+
+bool valasz_ertekel(const feladat& fe, const std::string& nev, const std::vector<std::string>& kert,
+                    const szempontok& sz, ertekeles& e) {
+  e = ertekeles();
+  e.fajl = nev;
   try {
     std::string szoveg;
     valasz v;
     std::vector<teny> tenyek;
     std::string figyelem;
-    if (!fajl_olvas(nev, szoveg, hiba) ||
-        !kodolas_illeszt(szoveg, std::vector<std::string>(fejlec.begin() + 1, fejlec.end()), nev, figyelem, hiba))
+    if (!fajl_olvas(nev, szoveg, e.hiba) ||
+        !kodolas_illeszt(szoveg, std::vector<std::string>(fejlec.begin() + 1, fejlec.end()), nev, figyelem, e.hiba))
       return false;
     if (!figyelem.empty()) uzen(uzenet(szk::ert_figyelem, {{"uzenet", figyelem}}));
-    if (!valasz_olvas(szoveg, nev, v, hiba, &fe.nevek)) return false;
+    if (!valasz_olvas(szoveg, nev, v, e.hiba, &fe.nevek)) return false;
     std::string().swap(szoveg);  // read: its memory is the grading's now
-    if (!ertekel(fe, v, nev, tenyek, hiba, sz)) return false;
-    sorok = ertekeles_szoveg(nev, tenyek, kert, pont, osszes);
+    if (!ertekel(fe, v, nev, tenyek, e.hiba, sz)) return false;
+    e = pontoz(nev, tenyek, kert);
     return true;
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {
   }
-  hiba = uzenet(szk::ert_memoria_valasz, {{"fajl", idez(nev, false)}});
+  e.hiba = uzenet(szk::ert_memoria_valasz, {{"fajl", idez(nev, false)}});
   return false;
 }
 
-}  // namespace
-
 int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok) {
   std::string hiba;
+  if (beallitasok.count("--munkalap") != 0 && !munkalap_beallitas(nevek, beallitasok)) return 1;
   if (nevek.size() < 2) {
     uzen(uzenet(szk::ert_hasznalat));
     return 1;
+  }
+  for (const char* o : {"--ki", "--oszlopok", "--visszajelzes"})
+    if (beallitasok.count("--munkalap") == 0 && beallitasok.count(o) != 0) {
+      uzen(uzenet(szk::mlap_csak, {{"opcio", o}}));
+      return 1;
+    }
+  eredmeny_alak alak = eredmeny_alak::sorok;
+  if (const auto e = beallitasok.find("--eredmeny"); e != beallitasok.end()) {
+    if (!eredmeny_alak_olvas(e->second, alak)) {
+      uzen(uzenet(szk::ered_ertek, {{"ertek", idez(e->second)}}));
+      return 1;
+    }
+    // A platform grades one submission per run, and its file holds one result.
+    if ((alak == eredmeny_alak::prairielearn || alak == eredmeny_alak::gradescope) && nevek.size() != 2) {
+      uzen(uzenet(szk::ered_egy_valasz, {{"ertek", e->second}, {"n", nevek.size() - 1}}));
+      return 1;
+    }
   }
   std::string bajtok;
   feladat fe;
@@ -1334,33 +1377,46 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string,
     return 1;
   }
   szempontok sz;
-  const auto alak = beallitasok.find("--fedes");
-  if (alak != beallitasok.end()) {
+  const auto fedes = beallitasok.find("--fedes");
+  if (fedes != beallitasok.end()) {
     // The English words are taken too: a teacher of an English course writes them.
-    const std::string a = kulcsszo(alak->second);
+    const std::string a = kulcsszo(fedes->second);
     const bool egyes = a == "MINIMALIS" || a == "MINIMAL", kanonikus = a == "KANONIKUS" || a == "CANONICAL";
     if (!egyes && !kanonikus) {
-      uzen(uzenet(szk::ert_fedes_ertek, {{"ertek", idez(alak->second)}}));
+      uzen(uzenet(szk::ert_fedes_ertek, {{"ertek", idez(fedes->second)}}));
       return 1;
     }
     sz.fedes = egyes ? fedes_alak::egyes : fedes_alak::kanonikus;
   }
+  if (beallitasok.count("--munkalap") != 0) return munkalap_kitolt(fe, kert, sz, nevek, beallitasok);
   int kod = 0;
   std::string osszesites, elvalaszto;
+  std::vector<ertekeles> eredmenyek;
   for (std::size_t i = 1; i < nevek.size(); ++i) {
-    std::string sorok;
-    int pont = 0, osszes = 0;
-    if (!egy_valasz(fe, nevek[i], kert, sz, sorok, pont, osszes, hiba)) {
-      uzen(hiba);
+    ertekeles e;
+    if (!valasz_ertekel(fe, nevek[i], kert, sz, e)) {
+      uzen(e.hiba);
       kod = 1;
+      if (alak != eredmeny_alak::sorok) {
+        // The platform shows the student why: the most the answer could have scored stays known.
+        e.osszes = kert.empty() ? static_cast<int>(tenyek_szama(fe)) : static_cast<int>(kert.size());
+        eredmenyek.push_back(std::move(e));
+      }
       continue;
     }
-    ki(elvalaszto + sorok);
+    if (alak != eredmeny_alak::sorok) {
+      eredmenyek.push_back(std::move(e));
+      continue;
+    }
+    ki(elvalaszto + ertekeles_szoveg(e));
     elvalaszto = "\n";
     // A name with a line feed in it cannot make a line of its own.
-    osszesites += idez(nevek[i], false) + ";" + std::to_string(pont) + ";" + std::to_string(osszes) + "\n";
+    osszesites += idez(nevek[i], false) + ";" + std::to_string(e.pont) + ";" + std::to_string(e.osszes) + "\n";
   }
-  if (nevek.size() > 2) ki("\n" + osszesites);
+  if (alak == eredmeny_alak::sorok && nevek.size() > 2) ki("\n" + osszesites);
+  if (alak == eredmeny_alak::json) ki(eredmeny_json(nevek[0], eredmenyek));
+  if (alak == eredmeny_alak::prairielearn) ki(eredmeny_prairielearn(eredmenyek.at(0)));
+  if (alak == eredmeny_alak::gradescope) ki(eredmeny_gradescope(eredmenyek.at(0)));
   ki_urit();
   if (ki_hibas_e()) {
     std::cerr << "veszt: " << uzenet(szk::konzol_hiba) << "\n";

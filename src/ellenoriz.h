@@ -137,15 +137,55 @@ bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::ve
 // a name that is no fact, and for an empty list.
 bool kerdesek_olvas(const std::string& lista, int reszsemak, std::vector<std::string>& kert, std::string& hiba);
 
-// The grading lines of one answer in the run's rendering: its name, a line per
-// fact asked for (all when kert is empty), and the score; pont and osszes
-// receive the score.
-// Control bytes of the name and the reasons are spelled out as \x1B.
+// One graded fact as every output of the grading gives it.
+struct pontozott {
+  std::string kulcs;  // its console name ("RESZSEMA 2"), by which --kerdesek picks it
+  std::string nev;    // as the grading lines print it, in the run's rendering ("SUB-SCHEMA 2")
+  int allapot = 0;    // 0 missing, 1 right, 2 wrong
+  std::string ok;     // why wrong, in the run's rendering, names as written (control bytes and all)
+  int pont = 0, max = 1;
+};
+
+// One answer file graded: the grading lines and the results of --eredmeny
+// (json, prairielearn, gradescope) are all printed from it.
+struct ertekeles {
+  std::string fajl;        // the answer file as named on the command line
+  bool ertekelt = false;   // false: the file could not be read or graded, hiba says why
+  std::string hiba;
+  std::vector<pontozott> tenyek;  // the facts asked for, in the order of the lines
+  int pont = 0, osszes = 0;       // the score and the most it could be
+};
+
+// The facts of an answer (ertekel's) that were asked for (all when kert is
+// empty), a point each when right, with the score.
+ertekeles pontoz(const std::string& fajl, const std::vector<teny>& tenyek, const std::vector<std::string>& kert);
+
+// A fact's verdict in the run's rendering: "HELYES", "HIBAS: ok" or
+// "HIANYZIK"; with betuzve the reason's control bytes spelled out as \x1B (as
+// the console prints it), else as written.
+std::string itelet_szoveg(const pontozott& t, bool betuzve);
+
+// The grading lines of one graded answer in the run's rendering: its name, a
+// line per fact, and the score. Control bytes of the name and the reasons are
+// spelled out as \x1B.
+std::string ertekeles_szoveg(const ertekeles& e);
+
+// The same lines for the facts ertekel gave (those in kert, all when it is
+// empty); pont and osszes receive the score.
 std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& tenyek,
                              const std::vector<std::string>& kert, int& pont, int& osszes);
 
+// One answer file graded into e (its name, facts and score, the facts those
+// in kert, all when it is empty). False with the message in e.hiba, naming
+// the file, when it cannot be read or graded.
+bool valasz_ertekel(const feladat& fe, const std::string& nev, const std::vector<std::string>& kert,
+                    const szempontok& sz, ertekeles& e);
+
 // The mode: grades each answer file against the exercise file (nevek[0]),
-// with the settings given (--kerdesek, by long name). Prints the grading
-// lines, and with several answers the "fajl;k;n" summary. Returns the exit
-// status: 0 all graded, 1 a file could not be read (or graded for lack of memory).
+// with the settings given (--kerdesek, --fedes, --eredmeny, by long name).
+// Prints the grading lines, and with several answers the "fajl;k;n" summary;
+// with --eredmeny json, prairielearn or gradescope the results in that form
+// instead (eredmeny.h); with --munkalap a Moodle grading worksheet from a
+// folder of submissions (munkalap.h). Returns the exit status: 0 all graded, 1 a file could
+// not be read (or graded for lack of memory), or the settings were refused.
 int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok);

@@ -3,6 +3,9 @@
 //
 // Usage: veszt [--elemzes | -e | --magyarazat | -m | --felbont 3NF|BCNF] [inputfajl [outputfajl]] | --help | -h | --version
 //        veszt --ellenoriz [--kerdesek LIST] [--fedes minimalis|kanonikus] exercise answer [answer ...]
+//        veszt --ellenoriz --eredmeny json|prairielearn|gradescope exercise answer [answer ...]
+//        veszt --ellenoriz --munkalap Grades.csv --ki filled.csv [--oszlopok A;B;C;D] [--visszajelzes feedback.zip]
+//              exercise submissions
 //        veszt --feladat [settings] [fajl]
 //        veszt --peldany table.csv inputfajl | --peldany table.csv --felderit [--keret N] [--bemenet fajl]
 //        veszt --armstrong inputfajl
@@ -248,6 +251,11 @@ const opcio opciok[] = {
     {"--ellenoriz", nullptr, false, ellenorzes, nullptr, false},
     {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},
     {"--fedes", nullptr, true, nullptr, "--ellenoriz"},
+    {"--eredmeny", nullptr, true, nullptr, "--ellenoriz"},
+    {"--munkalap", nullptr, true, nullptr, "--ellenoriz"},
+    {"--ki", nullptr, true, nullptr, "--ellenoriz"},
+    {"--oszlopok", nullptr, true, nullptr, "--ellenoriz"},
+    {"--visszajelzes", nullptr, true, nullptr, "--ellenoriz"},
     {"--feladat", nullptr, false, feladatmod, nullptr, false},
     {"--kovetkezik", nullptr, true, kovetkezikmod, nullptr, false},
     {"--mag", nullptr, true, nullptr, "--feladat"},
@@ -395,7 +403,9 @@ const char* kerdes(int argc, char** argv) {
 std::string sugo() {
   std::string s;
   for (szk k : {szk::sugo_hasznalat, szk::sugo_elemzes, szk::sugo_magyarazat, szk::sugo_felbont,
-                szk::sugo_kovetkezik, szk::sugo_ellenoriz, szk::sugo_feladat, szk::sugo_peldany, szk::sugo_nyelv, szk::sugo_kilepes})
+                szk::sugo_kovetkezik, szk::sugo_ellenoriz, szk::sugo_eredmeny, szk::sugo_munkalap,
+                szk::sugo_feladat, szk::sugo_peldany, szk::sugo_nyelv,
+                szk::sugo_kilepes})
     s += uzenet(k);
   return s;
 }
