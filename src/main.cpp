@@ -26,6 +26,7 @@
 #include "feladat.h"
 #include "felbontas.h"
 #include "kovetkezik.h"
+#include "lezaras.h"
 #include "magyarazat.h"
 #include "szoveg.h"
 #include "tabla.h"
@@ -169,6 +170,16 @@ int kovetkezikmod(const parancs& p) {
   return kovetkezik_fut(p.ertekek.at("--kovetkezik"));
 }
 
+// --lezaras: the closure's rounds on one file; a script's mode, as --kovetkezik.
+int lezarasmod(const parancs& p) {
+  if (p.nevek.size() != 2) {
+    uzen(uzenet(szk::fut_lezaras_fajl));
+    return 1;
+  }
+  input = p.nevek[1];
+  return lezaras_fut(p.ertekek.at("--lezaras"));
+}
+
 struct opcio;
 const opcio* opcioja(const char* arg);
 
@@ -236,6 +247,7 @@ const opcio opciok[] = {
     {"--fedes", nullptr, true, nullptr, "--ellenoriz"},
     {"--feladat", nullptr, false, feladatmod, nullptr, false},
     {"--kovetkezik", nullptr, true, kovetkezikmod, nullptr, false},
+    {"--lezaras", nullptr, true, lezarasmod, nullptr, false},
     {"--mag", nullptr, true, nullptr, "--feladat"},
     {"--hallgato", nullptr, true, nullptr, "--feladat"},
     {"--attributumok", nullptr, true, nullptr, "--feladat"},
