@@ -6,6 +6,7 @@
 
 #include "algebra.h"
 #include "fajl.h"
+#include "levezetes.h"
 #include "szoveg.h"
 #include "tabla.h"
 
@@ -193,7 +194,7 @@ teny lezaras_teny(const feladat& fe, const lepes_blokk& b) {
 }
 
 teny blokk_teny(const feladat& fe, const lepes_blokk& b) {
-  return lezaras_teny(fe, b);
+  return b.fajta == blokkfajta::lezaras ? lezaras_teny(fe, b) : levezetes_teny(fe, b);
 }
 
 bool blokk_cim(const std::string& kulcs, blokkfajta& fajta) {

@@ -26,6 +26,7 @@
 #include "feladat.h"
 #include "felbontas.h"
 #include "kovetkezik.h"
+#include "levezetes.h"
 #include "lezaras.h"
 #include "magyarazat.h"
 #include "szoveg.h"
@@ -180,6 +181,16 @@ int lezarasmod(const parancs& p) {
   return lezaras_fut(p.ertekek.at("--lezaras"));
 }
 
+// --levezetes: a derivation by Armstrong's rules on one file; a script's mode.
+int levezetesmod(const parancs& p) {
+  if (p.nevek.size() != 2) {
+    uzen(uzenet(szk::fut_levezetes_fajl));
+    return 1;
+  }
+  input = p.nevek[1];
+  return levezetes_fut(p.ertekek.at("--levezetes"));
+}
+
 struct opcio;
 const opcio* opcioja(const char* arg);
 
@@ -248,6 +259,7 @@ const opcio opciok[] = {
     {"--feladat", nullptr, false, feladatmod, nullptr, false},
     {"--kovetkezik", nullptr, true, kovetkezikmod, nullptr, false},
     {"--lezaras", nullptr, true, lezarasmod, nullptr, false},
+    {"--levezetes", nullptr, true, levezetesmod, nullptr, false},
     {"--mag", nullptr, true, nullptr, "--feladat"},
     {"--hallgato", nullptr, true, nullptr, "--feladat"},
     {"--attributumok", nullptr, true, nullptr, "--feladat"},
