@@ -4,6 +4,7 @@
 // Usage: veszt [--elemzes | -e | --magyarazat | -m | --felbont 3NF|BCNF] [inputfajl [outputfajl]] | --help | -h | --version
 //        veszt --ellenoriz [--kerdesek LIST] [--fedes minimalis|kanonikus] exercise answer [answer ...]
 //        veszt --feladat [settings] [fajl]
+//        veszt --kovetkezik X->Y | --lezaras HALMAZ | --levezetes X->Y inputfajl
 // Every mode also takes --nyelv hu|en (or VESZT_NYELV): the language it speaks.
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...);
@@ -390,7 +391,7 @@ const char* kerdes(int argc, char** argv) {
 std::string sugo() {
   std::string s;
   for (szk k : {szk::sugo_hasznalat, szk::sugo_elemzes, szk::sugo_magyarazat, szk::sugo_felbont,
-                szk::sugo_kovetkezik, szk::sugo_ellenoriz, szk::sugo_feladat, szk::sugo_nyelv, szk::sugo_kilepes})
+                szk::sugo_kovetkezik, szk::sugo_lezaras, szk::sugo_ellenoriz, szk::sugo_feladat, szk::sugo_nyelv, szk::sugo_kilepes})
     s += uzenet(k);
   return s;
 }
