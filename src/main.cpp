@@ -5,6 +5,7 @@
 //        veszt --ellenoriz [--kerdesek LIST] [--fedes minimalis|kanonikus] exercise answer [answer ...]
 //        veszt --feladat [settings] [fajl]
 //        veszt --kovetkezik X->Y | --lezaras HALMAZ | --levezetes X->Y inputfajl
+//        veszt --ekvivalens F.txt G.txt
 // Every mode also takes --nyelv hu|en (or VESZT_NYELV): the language it speaks.
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...);
@@ -22,6 +23,7 @@
 #include <stdexcept>
 
 #include "elemzes.h"
+#include "ekvivalens.h"
 #include "ellenoriz.h"
 #include "fajl.h"
 #include "feladat.h"
@@ -192,6 +194,15 @@ int levezetesmod(const parancs& p) {
   return levezetes_fut(p.ertekek.at("--levezetes"));
 }
 
+// --ekvivalens: two files' dependency sets compared; a script's mode.
+int ekvivalensmod(const parancs& p) {
+  if (p.nevek.size() != 3) {
+    uzen(uzenet(szk::fut_ekvivalens_fajl));
+    return 1;
+  }
+  return ekvivalens_fut(p.nevek[1], p.nevek[2]);
+}
+
 struct opcio;
 const opcio* opcioja(const char* arg);
 
@@ -261,6 +272,7 @@ const opcio opciok[] = {
     {"--kovetkezik", nullptr, true, kovetkezikmod, nullptr, false},
     {"--lezaras", nullptr, true, lezarasmod, nullptr, false},
     {"--levezetes", nullptr, true, levezetesmod, nullptr, false},
+    {"--ekvivalens", nullptr, false, ekvivalensmod, nullptr, false},
     {"--mag", nullptr, true, nullptr, "--feladat"},
     {"--hallgato", nullptr, true, nullptr, "--feladat"},
     {"--attributumok", nullptr, true, nullptr, "--feladat"},
@@ -391,7 +403,7 @@ const char* kerdes(int argc, char** argv) {
 std::string sugo() {
   std::string s;
   for (szk k : {szk::sugo_hasznalat, szk::sugo_elemzes, szk::sugo_magyarazat, szk::sugo_felbont,
-                szk::sugo_kovetkezik, szk::sugo_lezaras, szk::sugo_ellenoriz, szk::sugo_feladat, szk::sugo_nyelv, szk::sugo_kilepes})
+                szk::sugo_kovetkezik, szk::sugo_lezaras, szk::sugo_ekvivalens, szk::sugo_ellenoriz, szk::sugo_feladat, szk::sugo_nyelv, szk::sugo_kilepes})
     s += uzenet(k);
   return s;
 }

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "ekvivalens.h"
 #include "ellenoriz.h"
 #include "levezetes.h"
 #include "lezaras.h"
@@ -435,6 +436,54 @@ TEST(Levezetes, RandomDerivationsFollowTheRulesAndGradeFull) {
   // Both kinds came up.
   EXPECT_GT(levezetett, 50);
   EXPECT_GT(nem, 50);
+}
+
+
+// --ekvivalens's test against the definition: two sets are equivalent when
+// every attribute set has the same closure under both (naive closures here).
+TEST(Ekvivalens, RandomPairsAgainstEveryClosure) {
+  std::mt19937 g(353535);
+  int igen = 0, nem = 0;
+  for (int proba = 0; proba < 400; ++proba) {
+    const int n = 2 + static_cast<int>(g() % 4);
+    auto general_fd = [&](int db) {
+      std::vector<fuggoseg> v(static_cast<std::size_t>(db));
+      for (fuggoseg& d : v) {
+        d.bal = {1 + static_cast<int>(g() % static_cast<unsigned>(n))};
+        if (g() % 2) d.bal.push_back(1 + static_cast<int>(g() % static_cast<unsigned>(n)));
+        d.jobb = {1 + static_cast<int>(g() % static_cast<unsigned>(n))};
+      }
+      return v;
+    };
+    const std::vector<fuggoseg> a = general_fd(static_cast<int>(g() % 4)), b = general_fd(static_cast<int>(g() % 4));
+    auto lezar = [&](const std::vector<fuggoseg>& fs, unsigned x) {
+      for (bool valt = true; valt;) {
+        valt = false;
+        for (const fuggoseg& d : fs) {
+          unsigned bal = 0, jobb = 0;
+          for (int c : d.bal) bal |= 1u << c;
+          for (int c : d.jobb) jobb |= 1u << c;
+          if ((x & bal) == bal && (x | jobb) != x) x |= jobb, valt = true;
+        }
+      }
+      return x;
+    };
+    bool definicio_szerint = true;
+    for (unsigned x = 0; x < (1u << (n + 1)); x += 2) definicio_szerint = definicio_szerint && lezar(a, x) == lezar(b, x);
+    const int ab = nem_kovetkezo(n + 1, a, b), ba = nem_kovetkezo(n + 1, b, a);
+    EXPECT_EQ(ab < 0 && ba < 0, definicio_szerint) << proba;
+    // The dependency named does not follow indeed.
+    if (ab >= 0) {
+      const fuggoseg& d = a[static_cast<std::size_t>(ab)];
+      unsigned bal = 0, jobb = 0;
+      for (int c : d.bal) bal |= 1u << c;
+      for (int c : d.jobb) jobb |= 1u << c;
+      EXPECT_NE(lezar(b, bal) & jobb, jobb) << proba;
+    }
+    (definicio_szerint ? igen : nem)++;
+  }
+  EXPECT_GT(igen, 20);
+  EXPECT_GT(nem, 20);
 }
 
 }  // namespace
