@@ -55,7 +55,7 @@ szk szabaly_kulcs(szabaly sz) {
 // The rules' names as read: Hungarian and English, accents and case aside
 // (kulcsszo), with the usual abbreviations. Longer names first: "TRANS" must
 // not take "TRANSITIVITY"'s place, nor "F" a word that starts with it.
-const std::pair<const char*, szabaly> nevek[] = {
+const std::pair<const char*, szabaly> szabalynevek[] = {
     {"PSZEUDOTRANZITIVITAS", szabaly::pszeudo}, {"PSEUDOTRANSITIVITY", szabaly::pszeudo},
     {"PSZEUDOTRANZITIV", szabaly::pszeudo},     {"PSEUDOTRANSITIVE", szabaly::pszeudo},
     {"PSZEUDOTRANZ", szabaly::pszeudo},         {"PSEUDOTRANS", szabaly::pszeudo},
@@ -88,7 +88,7 @@ bool szabaly_olvas(const std::string& s, szabaly& sz, std::size_t& hossz) {
     ++vege;
   std::string szo = kulcsszo(s.substr(0, vege));
   while (!szo.empty() && (szo.back() == '.' || szo.back() == ':')) szo.pop_back();
-  for (const auto& [nev, mi] : nevek)
+  for (const auto& [nev, mi] : szabalynevek)
     if (szo == nev) {
       sz = mi;
       hossz = vege;
