@@ -152,7 +152,8 @@ std::vector<lev_sor> levezet(const std::vector<fuggoseg>& fs, const fuggoseg& ce
   return v;
 }
 
-std::string levezetes_blokk(const std::vector<fuggoseg>& fs, const fuggoseg& cel, const std::vector<kor>& k) {
+std::string levezetes_blokk(const std::vector<fuggoseg>& fs, const fuggoseg& cel, const std::vector<kor>& k,
+                            const std::vector<lanc_sor>* sorok) {
   const fuggoseg c = fd(kulonbozo(cel.bal), kulonbozo(cel.jobb));
   std::string s = atirat_szoveg(szk::lev_cim, {{"f", fuggoseg_szoveg(c)}}) + "\n";
   const std::vector<lev_sor> v = levezet(fs, c, k);
@@ -182,20 +183,34 @@ std::string levezetes_blokk(const std::vector<fuggoseg>& fs, const fuggoseg& cel
   for (int o = 1; o < static_cast<int>(fejlec.size()); ++o) oszlopok.push_back(o);
   s += atirat_szoveg(szk::ellenpelda_fejlec) + "\n";
   s += "  " + nevsor(oszlopok, ", ") + "\n";
-  std::string egyik = " ", masik = " ";
-  for (int o : oszlopok) {
-    egyik += std::string(o > 1 ? ", " : " ") + "a";
-    masik += std::string(o > 1 ? ", " : " ") + (benne({o}, lezart) ? "a" : "b1");
+  if (sorok != nullptr) {
+    std::vector<std::string> volt;  // each distinct row once, as --kovetkezik prints a relation
+    for (const lanc_sor& r : *sorok) {
+      std::string sor = " ";
+      for (int o : oszlopok) {
+        const int j = r[static_cast<std::size_t>(o)];
+        sor += std::string(o > 1 ? ", " : " ") + (j == 0 ? "a" : "b" + std::to_string(j));
+      }
+      if (std::find(volt.begin(), volt.end(), sor) != volt.end()) continue;
+      volt.push_back(sor);
+      s += sor + "\n";
+    }
+  } else {
+    std::string egyik = " ", masik = " ";
+    for (int o : oszlopok) {
+      egyik += std::string(o > 1 ? ", " : " ") + "a";
+      masik += std::string(o > 1 ? ", " : " ") + (benne({o}, lezart) ? "a" : "b1");
+    }
+    s += egyik + "\n" + masik + "\n";
   }
-  s += egyik + "\n" + masik + "\n";
   s += atirat_szoveg(szk::kovetkezik_ellenpelda, {{"bal", nevsor(lezart, ",")}, {"elter", nevsor(nelkul(c.jobb, lezart), ",")}}) + "\n";
   return s + atirat_szoveg(szk::kovetkezik_nem) + "\n";
 }
 
 int levezetes_fut(const std::string& ertek) {
   std::string hiba;
-  std::vector<fuggoseg> fs;
-  if (!fd_bemenet(fs, hiba)) {
+  std::vector<fuggoseg> fs, mind;
+  if (!fd_bemenet(fs, hiba, &mind)) {
     uzen(hiba);
     return 1;
   }
@@ -220,7 +235,19 @@ int levezetes_fut(const std::string& ertek) {
   }
   cel.bal = kulonbozo(cel.bal);
   cel.jobb = kulonbozo(cel.jobb);
-  ki(levezetes_blokk(fs, cel, korok(static_cast<int>(fejlec.size()), fs, cel.bal)));
+  const int n = static_cast<int>(fejlec.size());
+  const std::vector<kor> k = korok(n, fs, cel.bal);
+  // With multivalued dependencies a functional one may follow that Armstrong's
+  // rules do not give from the functional ones (coalescence): no "does not follow" then.
+  // Its counterexample is then the chase's last tableau: two rows that agree
+  // on the closure alone may break a multivalued dependency.
+  std::vector<lanc_sor> sorok;
+  const bool tobbel = fs.size() != mind.size() && !benne(cel.jobb, k.back().halmaz);
+  if (tobbel && kovetkezik(n, mind, cel, sor_korlat, &sorok) != 0) {
+    uzen(uzenet(szk::lev_tobbel_kovetkezik, {{"f", fuggoseg_szoveg(cel)}}));
+    return 1;
+  }
+  ki(levezetes_blokk(fs, cel, k, tobbel ? &sorok : nullptr));
   ki_urit();
   if (ki_hibas_e()) {
     uzen(uzenet(szk::konzol_hiba));

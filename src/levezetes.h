@@ -38,7 +38,10 @@ std::vector<lev_sor> levezet(const std::vector<fuggoseg>& fd, const fuggoseg& ce
 // The derivation as --levezetes prints it and --ellenoriz reads it, under its
 // heading ("LEVEZETES: A,G->I"); when cel does not follow, the closure's
 // rounds, a two-row counterexample and "NEM KOVETKEZIK".
-std::string levezetes_blokk(const std::vector<fuggoseg>& fd, const fuggoseg& cel, const std::vector<kor>& k);
+// sorok, when given, are the counterexample's rows instead of the two (the
+// chase's last tableau, for an input with multivalued dependencies).
+std::string levezetes_blokk(const std::vector<fuggoseg>& fd, const fuggoseg& cel, const std::vector<kor>& k,
+                            const std::vector<lanc_sor>* sorok = nullptr);
 
 // The mode on the file named by input: prints the block; 0, or 1 refused.
 int levezetes_fut(const std::string& ertek);
