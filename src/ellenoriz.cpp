@@ -27,6 +27,7 @@
 #include "fajl.h"
 #include "kodolas.h"
 #include "munkalap.h"
+#include "lezaras_valasz.h"
 #include "szoveg.h"
 
 namespace {
@@ -1199,6 +1200,7 @@ bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::ve
   tenyek.push_back(elsodleges_teny(fe, v));
   tenyek.push_back(fedes_teny(fe, v, sz.fedes));
   for (std::size_t i = 0; i < fe.semak.size(); ++i) tenyek.push_back(reszsema_teny(fe, v, i));
+  for (const lepes_blokk& b : v.blokkok) tenyek.push_back(blokk_teny(fe, b));
   return true;
 }
 

@@ -9,6 +9,8 @@
 //        veszt --feladat [settings] [fajl]
 //        veszt --peldany table.csv inputfajl | --peldany table.csv --felderit [--keret N] [--bemenet fajl]
 //        veszt --armstrong inputfajl
+//        veszt --kovetkezik X->Y | --lezaras HALMAZ | --levezetes X->Y inputfajl
+//        veszt --ekvivalens F.txt G.txt
 // Every mode also takes --nyelv hu|en (or VESZT_NYELV): the language it speaks.
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...);
@@ -28,11 +30,14 @@
 
 #include "armstrongmod.h"
 #include "elemzes.h"
+#include "ekvivalens.h"
 #include "ellenoriz.h"
 #include "fajl.h"
 #include "feladat.h"
 #include "felbontas.h"
 #include "kovetkezik.h"
+#include "levezetes.h"
+#include "lezaras.h"
 #include "magyarazat.h"
 #include "peldanymod.h"
 #include "szoveg.h"
@@ -186,6 +191,35 @@ int peldanymod(const parancs& p) {
 }
 int armstrongmod(const parancs& p) { return armstrong_fut(std::vector<std::string>(p.nevek.begin() + 1, p.nevek.end())); }
 
+// --lezaras: the closure's rounds on one file; a script's mode, as --kovetkezik.
+int lezarasmod(const parancs& p) {
+  if (p.nevek.size() != 2) {
+    uzen(uzenet(szk::fut_lezaras_fajl));
+    return 1;
+  }
+  input = p.nevek[1];
+  return lezaras_fut(p.ertekek.at("--lezaras"));
+}
+
+// --levezetes: a derivation by Armstrong's rules on one file; a script's mode.
+int levezetesmod(const parancs& p) {
+  if (p.nevek.size() != 2) {
+    uzen(uzenet(szk::fut_levezetes_fajl));
+    return 1;
+  }
+  input = p.nevek[1];
+  return levezetes_fut(p.ertekek.at("--levezetes"));
+}
+
+// --ekvivalens: two files' dependency sets compared; a script's mode.
+int ekvivalensmod(const parancs& p) {
+  if (p.nevek.size() != 3) {
+    uzen(uzenet(szk::fut_ekvivalens_fajl));
+    return 1;
+  }
+  return ekvivalens_fut(p.nevek[1], p.nevek[2]);
+}
+
 struct opcio;
 const opcio* opcioja(const char* arg);
 
@@ -258,6 +292,9 @@ const opcio opciok[] = {
     {"--visszajelzes", nullptr, true, nullptr, "--ellenoriz"},
     {"--feladat", nullptr, false, feladatmod, nullptr, false},
     {"--kovetkezik", nullptr, true, kovetkezikmod, nullptr, false},
+    {"--lezaras", nullptr, true, lezarasmod, nullptr, false},
+    {"--levezetes", nullptr, true, levezetesmod, nullptr, false},
+    {"--ekvivalens", nullptr, false, ekvivalensmod, nullptr, false},
     {"--mag", nullptr, true, nullptr, "--feladat"},
     {"--hallgato", nullptr, true, nullptr, "--feladat"},
     {"--attributumok", nullptr, true, nullptr, "--feladat"},
@@ -403,8 +440,8 @@ const char* kerdes(int argc, char** argv) {
 std::string sugo() {
   std::string s;
   for (szk k : {szk::sugo_hasznalat, szk::sugo_elemzes, szk::sugo_magyarazat, szk::sugo_felbont,
-                szk::sugo_kovetkezik, szk::sugo_ellenoriz, szk::sugo_eredmeny, szk::sugo_munkalap,
-                szk::sugo_feladat, szk::sugo_peldany, szk::sugo_nyelv,
+                szk::sugo_kovetkezik, szk::sugo_lezaras, szk::sugo_ekvivalens, szk::sugo_ellenoriz,
+                szk::sugo_eredmeny, szk::sugo_munkalap, szk::sugo_feladat, szk::sugo_peldany, szk::sugo_nyelv,
                 szk::sugo_kilepes})
     s += uzenet(k);
   return s;

@@ -444,8 +444,34 @@ eredmeny tablazat_sor(olvaso& ol, const sor& s) {
   return olvasva;
 }
 
+// A block of steps (blokk.h): its heading opens it; its lines are kept for
+// its own reader up to a blank line or a line of a keyword.
+eredmeny blokk_sor(olvaso& ol, const sor& s) {
+  const std::size_t kettospont = s.o.find(':');
+  const std::string kulcs = kettospont == std::string::npos ? "" : kulcsszo(s.o.substr(0, kettospont));
+  lepes_blokk b;
+  if (blokk_cim(kulcs, b.fajta)) {
+    ol.nyitott = nullptr;
+    b.sor = ol.sorszam;
+    b.cel = vagott(std::string_view(s.o).substr(kettospont + 1));
+    ol.v.blokkok.push_back(std::move(b));
+    return olvasva;
+  }
+  if (ol.v.blokkok.empty() || !ol.v.blokkok.back().nyitott) return nem_ez;
+  lepes_blokk& nyitott = ol.v.blokkok.back();
+  bool masik = kezdodik(kulcs, "RESZSEMA ") || kezdodik(kulcs, "SUB-SCHEMA ");
+  for (const kulcsszavas& k : kulcsszavasok) masik = masik || kulcs == k.kulcs;
+  if (s.k.empty() || masik) {
+    nyitott.nyitott = false;
+    return nem_ez;
+  }
+  nyitott.sorok.push_back(s.o);
+  nyitott.sorszamok.push_back(ol.sorszam);
+  return olvasva;
+}
+
 using sorolvaso = eredmeny (*)(olvaso&, const sor&);
-const sorolvaso olvasok[] = {ures_sor,        keret_sor,      magyarazat_sor,      tablazat_cim,
+const sorolvaso olvasok[] = {blokk_sor, ures_sor,        keret_sor,      magyarazat_sor,      tablazat_cim,
                              atirat_sor,      uj_sor_sor,     itelet_sor,          kulcsszavas_sor,     kulcs_tobb_sor,
                              kulcs_reszleges_sor, reszsema_sor, tablazat_sor};
 

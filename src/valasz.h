@@ -13,6 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "blokk.h"
+
 // The exercise's attribute names, as the reader needs them to split a list
 // where its names are: a name may hold a blank, a ";" or a brace.
 struct nevtar {
@@ -95,6 +97,7 @@ struct valasz {
   long fedes_sor = 0;
   std::vector<valasz_fuggoseg> fedes;
   std::map<long long, valasz_reszsema> reszsemak;  // by number as written, from 1
+  std::vector<lepes_blokk> blokkok;  // closures' rounds and derivations, in the answer's order
 };
 
 // Reads an answer's text; nev is its file name for messages, nt (when given)
