@@ -118,8 +118,9 @@ TEST(DPlusz, FunctionalDependenciesAloneAreTheListItself) {
   EXPECT_EQ(e.fuggosegek.size(), d.size());
 }
 
-// The analysis of an input, in memory.
-std::string elemezve(const std::string& be) {
+// The dependencies of an input, read as a run reads them (the shared state
+// then holds its header and sub-schemas).
+std::vector<fuggoseg> beolvasva(const std::string& be) {
   std::string elnyelt, hiba;
   alaphelyzet();
   ki_gyujto = &elnyelt;
@@ -129,8 +130,11 @@ std::string elemezve(const std::string& be) {
   EXPECT_TRUE(fuggosegek_be(f, hiba)) << hiba;
   ki_urit();
   ki_gyujto = nullptr;
-  return elemzes(f);
+  return f;
 }
+
+// The analysis of an input, in memory.
+std::string elemezve(const std::string& be) { return elemzes(beolvasva(be)); }
 
 TEST(DPlusz, TheAnalysisStatesTheFactsOfDPlus) {
   struct eset {
@@ -202,15 +206,7 @@ TEST(DPlusz, KeysAndFormsAgainstBruteForceOverDPlus) {
       be += sor + "\n";
     }
     SCOPED_TRACE(be);
-    std::string elnyelt, hiba;
-    alaphelyzet();
-    ki_gyujto = &elnyelt;
-    bemenet(be);
-    feltolt();
-    std::vector<fuggoseg> f;
-    ASSERT_TRUE(fuggosegek_be(f, hiba)) << hiba;
-    ki_urit();
-    ki_gyujto = nullptr;
+    const std::vector<fuggoseg> f = beolvasva(be);
     elemzes_adatok adatok;
     elemzes(f, adatok);
     const int k = ymax - 1;
