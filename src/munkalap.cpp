@@ -137,7 +137,7 @@ bool csv_olvas(const std::string& s, std::size_t kezdet, std::vector<csv_sor>& s
   return true;
 }
 
-std::string csv_mezo(const std::string& ertek) {
+std::string moodle_mezo(const std::string& ertek) {
   if (ertek.find_first_of(",\" \t\r\n") == std::string::npos) return ertek;
   std::string v = "\"";
   for (char c : ertek) v += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -349,8 +349,8 @@ int munkalap_kitolt(const feladat& fe, const std::vector<std::string>& kert, con
     }
     const csv_cella& pc = s.cellak[static_cast<std::size_t>(osz.pont)];
     const csv_cella& vc = s.cellak[static_cast<std::size_t>(osz.visszajelzes)];
-    csere[pc.eleje] = {pc.vege, csv_mezo(pont)};
-    csere[vc.eleje] = {vc.vege, csv_mezo(visszajelzes(e))};
+    csere[pc.eleje] = {pc.vege, moodle_mezo(pont)};
+    csere[vc.eleje] = {vc.vege, moodle_mezo(visszajelzes(e))};
     std::string sorai = ertekeles_szoveg(e);
     sorai.erase(0, sorai.find('\n') + 1);
     zipbe.emplace_back(nevek_[id] + "_" + id + "_assignfeedback_file_ertekeles.txt", utf8_szoveg(sorai));

@@ -31,7 +31,7 @@ bool csv_olvas(const std::string& s, std::size_t kezdet, std::vector<csv_sor>& s
 
 // A field as Moodle's worksheet writes one (as PHP's fputcsv): in quotes, its
 // quotes doubled, when it holds a comma, a quote, a blank, a tab or a line end.
-std::string csv_mezo(const std::string& ertek);
+std::string moodle_mezo(const std::string& ertek);
 
 // The worksheet's four columns Moodle's importer needs: their names as Moodle
 // writes them in English, Hungarian and German, or as --oszlopok names them.

@@ -74,11 +74,11 @@ TEST(Csv, RefusesBrokenQuotesByLine) {
 }
 
 TEST(Csv, FieldsWrittenAsMoodleWritesThem) {
-  EXPECT_EQ(csv_mezo("100.00"), "100.00");
-  EXPECT_EQ(csv_mezo("100,00"), "\"100,00\"");
-  EXPECT_EQ(csv_mezo("a \"b\""), "\"a \"\"b\"\"\"");
-  EXPECT_EQ(csv_mezo("a<br>\nb"), "\"a<br>\nb\"");
-  EXPECT_EQ(csv_mezo(""), "");
+  EXPECT_EQ(moodle_mezo("100.00"), "100.00");
+  EXPECT_EQ(moodle_mezo("100,00"), "\"100,00\"");
+  EXPECT_EQ(moodle_mezo("a \"b\""), "\"a \"\"b\"\"\"");
+  EXPECT_EQ(moodle_mezo("a<br>\nb"), "\"a<br>\nb\"");
+  EXPECT_EQ(moodle_mezo(""), "");
 }
 
 TEST(Munkalap, GradeScaledInTheRowsNotation) {
