@@ -40,6 +40,14 @@ std::vector<int> kulonbozo(const std::vector<int>& v) {
   k.erase(std::unique(k.begin(), k.end()), k.end());
   return k;
 }
+std::vector<int> kulonbseg(const std::vector<int>& a, const std::vector<int>& b) {
+  std::vector<int> v;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(v));
+  return v;
+}
+bool reszlista_e(const std::vector<int>& resz, const std::vector<int>& egesz) {
+  return std::includes(egesz.begin(), egesz.end(), resz.begin(), resz.end());
+}
 halmaz mind(int n) {
   halmaz u = ures(n);
   for (int c = 1; c < n; ++c) tesz(u, c);

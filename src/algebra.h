@@ -144,6 +144,8 @@ bool resze(const halmaz& a, const halmaz& b);  // a is a subset of b
 halmaz halmazzal(int n, const std::vector<int>& oszlopok);
 std::vector<int> elemei(const halmaz& h);       // its columns, ascending
 std::vector<int> kulonbozo(const std::vector<int>& v);  // sorted, each once
+std::vector<int> kulonbseg(const std::vector<int>& a, const std::vector<int>& b);  // a without b; both sorted
+bool reszlista_e(const std::vector<int>& resz, const std::vector<int>& egesz);    // resz inside egesz; both sorted
 halmaz mind(int n);                  // columns 1..n-1
 
 // --- names, as every mode prints them (from fejlec) ---
@@ -217,7 +219,6 @@ class d_lezaro {
   // The columns that stand alone in the dependency basis of x.
   halmaz egyesek(const halmaz& x);
   int n;
-  std::vector<fuggoseg> fd;
   lezaro lez;
   halmaz meghatarozhato;
   std::vector<hasito> hasitok;

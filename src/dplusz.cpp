@@ -30,7 +30,7 @@ int elemszam(const halmaz& h) {
 }  // namespace
 
 d_lezaro::d_lezaro(int oszlopok, const std::vector<fuggoseg>& fuggosegek)
-    : n(oszlopok), fd(funkcionalisak(fuggosegek)), lez(oszlopok, fd), meghatarozhato(ures(oszlopok)) {
+    : n(oszlopok), lez(oszlopok, funkcionalisak(fuggosegek)), meghatarozhato(ures(oszlopok)) {
   for (const fuggoseg& d : fuggosegek) {
     const halmaz v = halmazzal(n, d.bal);
     halmaz w = halmazzal(n, d.jobb);

@@ -19,14 +19,6 @@ std::vector<int> egyesit(const std::vector<int>& a, const std::vector<int>& b) {
   std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(v));
   return v;
 }
-std::vector<int> nelkul(const std::vector<int>& a, const std::vector<int>& b) {
-  std::vector<int> v;
-  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(v));
-  return v;
-}
-bool benne(const std::vector<int>& resz, const std::vector<int>& egesz) {
-  return std::includes(egesz.begin(), egesz.end(), resz.begin(), resz.end());
-}
 fuggoseg fd(std::vector<int> bal, std::vector<int> jobb) {
   fuggoseg d;
   d.bal = std::move(bal);
@@ -100,8 +92,8 @@ bool szabaly_olvas(const std::string& s, szabaly& sz, std::size_t& hossz) {
 std::vector<lev_sor> levezet(const std::vector<fuggoseg>& fs, const fuggoseg& cel, const std::vector<kor>& k) {
   const std::vector<int> x = kulonbozo(cel.bal), z = kulonbozo(cel.jobb);
   std::vector<lev_sor> v;
-  if (!benne(z, k.back().halmaz)) return v;
-  if (benne(z, x)) {
+  if (!reszlista_e(z, k.back().halmaz)) return v;
+  if (reszlista_e(z, x)) {
     v.push_back({fd(x, z), szabaly::reflexivitas, {}, {}});
     return v;
   }
@@ -110,7 +102,7 @@ std::vector<lev_sor> levezet(const std::vector<fuggoseg>& fs, const fuggoseg& ce
   std::vector<const lezaro::lepes*> lepesek;
   for (const kor& r : k)
     for (const lezaro::lepes& l : r.lepesek) lepesek.push_back(&l);
-  std::vector<int> kell = nelkul(z, x);
+  std::vector<int> kell = kulonbseg(z, x);
   std::vector<const lezaro::lepes*> kellenek;
   for (auto it = lepesek.rbegin(); it != lepesek.rend(); ++it) {
     const std::vector<int> uj = kulonbozo((*it)->uj);
@@ -118,7 +110,7 @@ std::vector<lev_sor> levezet(const std::vector<fuggoseg>& fs, const fuggoseg& ce
     std::set_intersection(uj.begin(), uj.end(), kell.begin(), kell.end(), std::back_inserter(kozos));
     if (kozos.empty()) continue;
     kellenek.insert(kellenek.begin(), *it);
-    kell = egyesit(nelkul(kell, uj), nelkul(kulonbozo(fs[static_cast<std::size_t>((*it)->fuggoseg)].bal), x));
+    kell = egyesit(kulonbseg(kell, uj), kulonbseg(kulonbozo(fs[static_cast<std::size_t>((*it)->fuggoseg)].bal), x));
   }
   // X->T holds at line most (0: not yet written, T is X itself).
   std::vector<int> t = x;
@@ -131,7 +123,7 @@ std::vector<lev_sor> levezet(const std::vector<fuggoseg>& fs, const fuggoseg& ce
     const fuggoseg& g = fs[static_cast<std::size_t>(kellenek[i]->fuggoseg)];
     const std::vector<int> bal = kulonbozo(g.bal), jobb = kulonbozo(g.jobb);
     const int adott = ir({fd(bal, jobb), szabaly::adott, {}, {}});
-    if (i + 1 == kellenek.size() && most > 0 && benne(z, jobb)) {
+    if (i + 1 == kellenek.size() && most > 0 && reszlista_e(z, jobb)) {
       // The last step gives the rest of the goal: X->V by decomposition when
       // V is not all of T, then X->W by transitivity, as the textbooks end.
       int xv = most;
@@ -199,11 +191,11 @@ std::string levezetes_blokk(const std::vector<fuggoseg>& fs, const fuggoseg& cel
     std::string egyik = " ", masik = " ";
     for (int o : oszlopok) {
       egyik += std::string(o > 1 ? ", " : " ") + "a";
-      masik += std::string(o > 1 ? ", " : " ") + (benne({o}, lezart) ? "a" : "b1");
+      masik += std::string(o > 1 ? ", " : " ") + (reszlista_e({o}, lezart) ? "a" : "b1");
     }
     s += egyik + "\n" + masik + "\n";
   }
-  s += atirat_szoveg(szk::kovetkezik_ellenpelda, {{"bal", nevsor(lezart, ",")}, {"elter", nevsor(nelkul(c.jobb, lezart), ",")}}) + "\n";
+  s += atirat_szoveg(szk::kovetkezik_ellenpelda, {{"bal", nevsor(lezart, ",")}, {"elter", nevsor(kulonbseg(c.jobb, lezart), ",")}}) + "\n";
   return s + atirat_szoveg(szk::kovetkezik_nem) + "\n";
 }
 
@@ -242,7 +234,7 @@ int levezetes_fut(const std::string& ertek) {
   // Its counterexample is then the chase's last tableau: two rows that agree
   // on the closure alone may break a multivalued dependency.
   std::vector<lanc_sor> sorok;
-  const bool tobbel = fs.size() != mind.size() && !benne(cel.jobb, k.back().halmaz);
+  const bool tobbel = fs.size() != mind.size() && !reszlista_e(cel.jobb, k.back().halmaz);
   if (tobbel && kovetkezik(n, mind, cel, sor_korlat, &sorok) != 0) {
     uzen(uzenet(szk::lev_tobbel_kovetkezik, {{"f", fuggoseg_szoveg(cel)}}));
     return 1;
@@ -401,17 +393,17 @@ std::string szabaly_hiba(const feladat& fe, const olvasott& o, const olvasott* a
       for (const fuggoseg& g : fe.egyedi)
         if (kulonbozo(g.bal) == l && kulonbozo(g.jobb) == r) return "";
       for (const fuggoseg& g : fe.egyedi)
-        if (kulonbozo(g.bal) == l && benne(r, kulonbozo(g.jobb)))
+        if (kulonbozo(g.bal) == l && reszlista_e(r, kulonbozo(g.jobb)))
           return uzenet(szk::lev_nem_adott_de, {{"f", fsz(o.d)}, {"g", fuggoseg_szoveg(g)}});
       return uzenet(szk::lev_nem_adott, {{"f", fsz(o.d)}});
     }
     case szabaly::reflexivitas:
-      return benne(r, l) ? "" : uzenet(szk::lev_reflexivitas, {{"jobb", hsz(r)}, {"bal", hsz(l)}});
+      return reszlista_e(r, l) ? "" : uzenet(szk::lev_reflexivitas, {{"jobb", hsz(r)}, {"bal", hsz(l)}});
     case szabaly::bovites: {
       const fuggoseg& g = a->d;
       if (o.van_z) return eredmeny(fd(egyesit(g.bal, o.z), egyesit(g.jobb, o.z)));
       // Without the attributes named: some Z with XZ and YZ the line's sides.
-      if (benne(g.bal, l) && benne(g.jobb, r) && benne(nelkul(l, g.bal), r) && benne(nelkul(r, g.jobb), l)) return "";
+      if (reszlista_e(g.bal, l) && reszlista_e(g.jobb, r) && reszlista_e(kulonbseg(l, g.bal), r) && reszlista_e(kulonbseg(r, g.jobb), l)) return "";
       return uzenet(szk::lev_bovites_nincs, {{"h", a->n}, {"g", fsz(g)}, {"f", fsz(o.d)}});
     }
     case szabaly::tranzitivitas: {
@@ -429,17 +421,17 @@ std::string szabaly_hiba(const feladat& fe, const olvasott& o, const olvasott* a
         return uzenet(szk::lev_unio, {{"h1", a->n}, {"h2", b->n}, {"x1", hsz(a->d.bal)}, {"x2", hsz(b->d.bal)}});
       return eredmeny(fd(a->d.bal, egyesit(a->d.jobb, b->d.jobb)));
     case szabaly::szetvagas:
-      if (a->d.bal == l && benne(r, a->d.jobb)) return "";
+      if (a->d.bal == l && reszlista_e(r, a->d.jobb)) return "";
       return uzenet(szk::lev_szetvagas, {{"h", a->n}, {"x", hsz(a->d.bal)}, {"jobb", hsz(r)}, {"y", hsz(a->d.jobb)}});
     case szabaly::pszeudo: {
       // X->Y and V->Z with Y inside V give WX->Z for W between V-Y and V.
       for (auto [x, y] : {std::make_pair(a, b), std::make_pair(b, a)}) {
-        if (!benne(x->d.jobb, y->d.bal) || y->d.jobb != r) continue;
-        if (benne(x->d.bal, l) && benne(nelkul(l, x->d.bal), y->d.bal) && benne(nelkul(y->d.bal, x->d.jobb), l)) return "";
+        if (!reszlista_e(x->d.jobb, y->d.bal) || y->d.jobb != r) continue;
+        if (reszlista_e(x->d.bal, l) && reszlista_e(kulonbseg(l, x->d.bal), y->d.bal) && reszlista_e(kulonbseg(y->d.bal, x->d.jobb), l)) return "";
       }
       for (auto [x, y] : {std::make_pair(a, b), std::make_pair(b, a)})
-        if (benne(x->d.jobb, y->d.bal))
-          return eredmeny(fd(egyesit(nelkul(y->d.bal, x->d.jobb), x->d.bal), y->d.jobb));
+        if (reszlista_e(x->d.jobb, y->d.bal))
+          return eredmeny(fd(egyesit(kulonbseg(y->d.bal, x->d.jobb), x->d.bal), y->d.jobb));
       return uzenet(szk::lev_pszeudo, {{"h1", a->n}, {"y", hsz(a->d.jobb)}, {"h2", b->n}, {"v", hsz(b->d.bal)}});
     }
   }
@@ -463,7 +455,7 @@ teny levezetes_teny(const feladat& fe, const lepes_blokk& b) {
   const int n = static_cast<int>(fejlec.size());
   lezaro lez(n, fe.egyedi);
   const std::vector<int> lezart = elemei(lez(halmazzal(n, cel.bal)));
-  const bool kovetkezik = benne(cel.jobb, lezart);
+  const bool kovetkezik = reszlista_e(cel.jobb, lezart);
   if (b.sorok.empty()) return rossz(uzenet(szk::lev_ures));
   // "NEM KOVETKEZIK": right when it does not follow; the closure's rounds
   // before it, if written, are checked as a closure block's.
@@ -510,7 +502,7 @@ teny levezetes_teny(const feladat& fe, const lepes_blokk& b) {
   if (!elert) {
     if (!kovetkezik)
       return rossz(uzenet(szk::lev_nem_kovetkezik_cel, {{"x", halmaz_szoveg(cel.bal)}, {"lezart", halmaz_szoveg(lezart)},
-                                                        {"hiany", hsz(nelkul(cel.jobb, lezart))}}));
+                                                        {"hiany", hsz(kulonbseg(cel.jobb, lezart))}}));
     return rossz(uzenet(szk::lev_cel_nincs, {{"f", fsz(cel)}}));
   }
   return {nev, 1, ""};

@@ -18,15 +18,6 @@ std::string vag(const std::string& s) {
   return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
-// a without b; both ascending.
-std::vector<int> nelkul(const std::vector<int>& a, const std::vector<int>& b) {
-  std::vector<int> v;
-  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(v));
-  return v;
-}
-bool benne(const std::vector<int>& resz, const std::vector<int>& egesz) {
-  return std::includes(egesz.begin(), egesz.end(), resz.begin(), resz.end());
-}
 
 // The arrows a dependency is written with (as the answer's reader takes them).
 std::size_t nyila(const std::string& s) {
@@ -80,7 +71,7 @@ bool adott_e(const feladat& fe, const fuggoseg& d) {
       const std::vector<int> j = kulonbozo(g.jobb);
       ad.insert(ad.end(), j.begin(), j.end());
     }
-  return van_ilyen && benne(d.jobb, kulonbozo(ad));
+  return van_ilyen && reszlista_e(d.jobb, kulonbozo(ad));
 }
 
 // The columns of names, ascending; false with the first that is no attribute in ok.
@@ -166,27 +157,27 @@ teny lezaras_teny(const feladat& fe, const lepes_blokk& b) {
       if (!oszlopai(nevezett[k].bal, e.bal, ok) || !oszlopai(nevezett[k].jobb, e.jobb, ok)) return hiba(ok);
       const std::string fsz = fuggoseg_szoveg(e);
       if (!adott_e(fe, e)) return hiba(uzenet(szk::lzr_nem_adott, {{"f", fsz}}));
-      if (!benne(e.bal, elozo))
+      if (!reszlista_e(e.bal, elozo))
         return hiba(uzenet(szk::lzr_bal_nincs, {{"f", fsz}, {"bal", halmaz_szoveg(e.bal)}, {"elozo", halmaz_szoveg(elozo)},
-                                                {"hiany", nevsor(nelkul(e.bal, elozo), ",")}}));
+                                                {"hiany", nevsor(kulonbseg(e.bal, elozo), ",")}}));
       ad.insert(ad.end(), e.jobb.begin(), e.jobb.end());
     }
     ad = kulonbozo(ad);
-    if (const std::vector<int> el = nelkul(elozo, s); !el.empty())
+    if (const std::vector<int> el = kulonbseg(elozo, s); !el.empty())
       return hiba(uzenet(szk::lzr_elveszett, {{"x", nevsor(el, ",")}, {"elozo", halmaz_szoveg(elozo)}}));
-    if (const std::vector<int> tobb = nelkul(s, ad); !tobb.empty())
+    if (const std::vector<int> tobb = kulonbseg(s, ad); !tobb.empty())
       return hiba(uzenet(nevezett.empty() ? szk::lzr_tobb_semmi : szk::lzr_tobb, {{"x", nevsor(tobb, ",")}}));
     for (const fuggoseg& e : d)
-      if (const std::vector<int> kimaradt = nelkul(e.jobb, s); !kimaradt.empty())
+      if (const std::vector<int> kimaradt = kulonbseg(e.jobb, s); !kimaradt.empty())
         return hiba(uzenet(szk::lzr_kevesebb, {{"f", fuggoseg_szoveg(e)}, {"x", nevsor(kimaradt, ",")}}));
     elozo = s;
   }
   if (elozo != lezart) {
     // The closure stops early: the first dependency, in the input's order, that still adds.
     for (const fuggoseg& g : fe.egyedi) {
-      const std::vector<int> bal = kulonbozo(g.bal), uj = nelkul(kulonbozo(g.jobb), elozo);
-      if (benne(bal, elozo) && !uj.empty())
-        return rossz(nev, uzenet(szk::lzr_korai, {{"x", halmaz_szoveg(elozo)}, {"hiany", nevsor(nelkul(lezart, elozo), ",")},
+      const std::vector<int> bal = kulonbozo(g.bal), uj = kulonbseg(kulonbozo(g.jobb), elozo);
+      if (reszlista_e(bal, elozo) && !uj.empty())
+        return rossz(nev, uzenet(szk::lzr_korai, {{"x", halmaz_szoveg(elozo)}, {"hiany", nevsor(kulonbseg(lezart, elozo), ",")},
                                                   {"f", fuggoseg_szoveg(g)}, {"uj", nevsor(uj, ",")}}));
     }
   }

@@ -302,9 +302,12 @@
       : sz('l_jelek_program_html');
     // The transcript's heading is the engine's: quoted as the program writes it.
     const lepes0 = html((fej || '').replace('{n}', '0').trim());
+    const nulla = j === 'tankonyv' ? 'a' : '0';
     return `<ul>${jelek}${sz('l_jelmagyarazat_html', {
       lepes0,
-      nulla: j === 'tankonyv' ? 'a' : '0',
+      nulla,
+      // With an MVD the chase ends with the step that decides, not with the pass.
+      dontes: sz(tobb ? 'l_dontes_tobb' : 'l_dontes_menet', { nulla }),
       minta: j === 'tankonyv' ? '<del>b<sub>22</sub></del> a<sub>2</sub>' : '<del>2</del> 0',
       tobb: tobb ? sz('l_jelmagyarazat_tobb_html') : '',
     })}</ul>`;

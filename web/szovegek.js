@@ -448,8 +448,7 @@
     l_jelmagyarazat_html: { hu: '<li>Számozás: mint a program kimenetében, 0-tól: a „0. lépés után” táblázat a kimenet „{lepes0}” táblázata; ' +
                                 'a csúszka értéke a lépés száma, bal vége (−1) a kezdeti táblázat.</li>' +
                                 '<li>Egy lépés egy függőséget alkalmaz; egy menet minden függőséget egyszer, a bemenet sorrendjében. ' +
-                                'A program csak egy teljes menet végén dönt: veszteségmentes, ha egy sor csupa „{nulla}”; különben, ' +
-                                'ha a menet semmit sem változtatott, nem az; egyébként újabb menet jön.</li>' +
+                                '{dontes}</li>' +
                                 '<li><span class="minta valtozott">{minta}</span> a lépésben változott cella, áthúzva a régi jele; ' +
                                 '<span class="minta cs0">r<sub>1</sub></span><span class="minta cs1">r<sub>3</sub></span> a bal oldalon egyező sorok, csoportonként egy szín; ' +
                                 '<span class="minta bal">bal</span> a függőség bal oldalának oszlopai, <span class="minta jobb">jobb</span> a jobb oldaléi; ' +
@@ -458,13 +457,20 @@
                             en: '<li>Numbering: as in the program\'s output, from 0: the tableau "after step 0" is the output\'s "{lepes0}"; ' +
                                 'the slider\'s value is the step\'s number, its left end (−1) the initial tableau.</li>' +
                                 '<li>A step applies one dependency; a pass applies each once, in the input\'s order. ' +
-                                'The program decides only at the end of a whole pass: lossless when a row is all "{nulla}"; else, ' +
-                                'not lossless when the pass changed nothing; otherwise another pass follows.</li>' +
+                                '{dontes}</li>' +
                                 '<li><span class="minta valtozott">{minta}</span> a cell the step changed, its old symbol struck; ' +
                                 '<span class="minta cs0">r<sub>1</sub></span><span class="minta cs1">r<sub>3</sub></span> rows that agree on the left side, a colour per group; ' +
                                 '<span class="minta bal">left</span> the columns of the dependency\'s left side, <span class="minta jobb">right</span> those of its right side; ' +
                                 '<span class="minta atnevezett">renamed</span> a row outside every group that a renaming reached; ' +
                                 '<span class="minta nullas">all {nulla}</span> the row that shows the decomposition lossless{tobb}.</li>' },
+    l_dontes_menet: { hu: 'A program csak egy teljes menet végén dönt: veszteségmentes, ha egy sor csupa „{nulla}”; különben, ' +
+                          'ha a menet semmit sem változtatott, nem az; egyébként újabb menet jön.',
+                      en: 'The program decides only at the end of a whole pass: lossless when a row is all "{nulla}"; else, ' +
+                          'not lossless when the pass changed nothing; otherwise another pass follows.' },
+    l_dontes_tobb: { hu: 'Többértékű függőséggel a program attól a lépéstől dönt, amely után egy sor csupa „{nulla}”: veszteségmentes; ' +
+                         'különben, ha egy menet semmit sem változtatott, nem az; egyébként újabb menet jön.',
+                     en: 'With a multivalued dependency the program decides with the step after which a row is all "{nulla}": lossless; ' +
+                         'else, not lossless when a pass changed nothing; otherwise another pass follows.' },
     l_jelmagyarazat_tobb_html: { hu: '; <span class="minta uj-sor">r<sub>5</sub></span> a lépésben új sor: egy többértékű függőség (X->>Y) két, ' +
                                      'X-en egyező sorából áll össze, X és Y az elsőből, a többi oszlop a másodikból',
                                  en: '; <span class="minta uj-sor">r<sub>5</sub></span> a row new in the step: a multivalued dependency (X->>Y) puts it together ' +
