@@ -30,6 +30,8 @@
 #include "lezaras_valasz.h"
 #include "szoveg.h"
 
+bool gyakorlas_nevei = false;
+
 namespace {
 
 constexpr std::size_t kulcs_korlat = 1000;  // keys looked for, as --elemzes does
@@ -171,8 +173,17 @@ void fixpont(const feladat& fe, osztalyok& o, const allas& cel) {
   }
 }
 
+// "Tableau t is not finished: ", or on the practice page the grid's heading
+// of the answer's t-th tableau: the initial one, or the one after change t-1.
+std::string nincs_befejezve(const feladat& fe, std::size_t t) {
+  if (!gyakorlas_nevei) return uzenet(szk::ert_nincs_befejezve, {{"t", t}});
+  if (t <= 1) return uzenet(szk::en_gy_kezdeti_nincs_befejezve);
+  return uzenet(fe.tobbek.empty() ? szk::en_gy_nincs_befejezve : szk::en_gy_nincs_befejezve_tobb, {{"n", t - 1}});
+}
+
 std::string cella_szoveg(int hanyadik, int r, int j, std::string_view regi, std::string_view uj) {
-  return uzenet(szk::ert_cella, {{"t", hanyadik}, {"sor", r + 1}, {"oszlop", nev_szoveg(j + 1)},
+  return uzenet(gyakorlas_nevei ? szk::en_gy_cella : szk::ert_cella,
+                {{"t", hanyadik}, {"sor", r + 1}, {"oszlop", nev_szoveg(j + 1)},
                                  {"regi", std::string(regi)}, {"uj", std::string(uj)}});
 }
 
@@ -397,7 +408,7 @@ teny lepesek(const feladat& fe, const valasz& v) {
   // chase that stops while a dependency still changes it is not finished.
   std::string nem_stabil;
   if (nullas(most) == 0 && !stabil_e(fe, most, &nem_stabil))
-    return hibas(nev, uzenet(szk::ert_nincs_befejezve, {{"t", v.tablazatok.size()}}) + nem_stabil + megjegyzes);
+    return hibas(nev, nincs_befejezve(fe, v.tablazatok.size()) + nem_stabil + megjegyzes);
   return helyes(nev);
 }
 

@@ -87,6 +87,11 @@ void cimkez(allas& a, int j);
 // equatings, and by rows that multivalued dependencies add: "" when it does,
 // else the first cell or row that is not justified and why.
 std::string lepes_hiba(const feladat& fe, const allas& elozo, const allas& uj, int hanyadik);
+// Set while the page's practice mode checks and grades (web.cpp): a cell at
+// fault is named by its row and column alone (the change at hand is on the
+// grid the student sees), and an unfinished chase by the grid's heading
+// ("the tableau after change 2") rather than by its number in the answer file.
+extern bool gyakorlas_nevei;
 
 // One change the chase still makes on a: the dependency's index and two rows
 // (from 0) it equates in column oszlop. False when no functional dependency

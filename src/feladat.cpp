@@ -695,6 +695,36 @@ const std::vector<modell_szabaly>& egyetem() {
   return v;
 }
 
+// The university's attributes in English: the same world and the same rules
+// (an English exercise is the Hungarian one of its seed with these names).
+// Hungarian "targy" is a course, "kurzus" one class of it in a term.
+const std::vector<std::pair<const char*, const char*>>& egyetem_angolul() {
+  static const std::vector<std::pair<const char*, const char*>> v = {
+      {"Neptun", "StudentId"},     {"Nev", "Name"},           {"Email", "Email"},
+      {"Szuletett", "Born"},       {"Szakkod", "MajorCode"},  {"Evfolyam", "Year"},
+      {"Szak", "Major"},           {"Kepzes", "Degree"},      {"Karkod", "FacultyCode"},
+      {"Kar", "Faculty"},          {"Dekan", "Dean"},         {"Targykod", "CourseCode"},
+      {"Targynev", "CourseTitle"}, {"Kredit", "Credits"},     {"Oraszam", "Hours"},
+      {"Felev", "Term"},           {"Tanev", "AcademicYear"}, {"Felelos", "Coordinator"},
+      {"Teremkod", "RoomId"},      {"Epulet", "Building"},    {"Teremszam", "RoomNo"},
+      {"Ferohely", "Seats"},       {"Emelet", "Floor"},       {"Kurzuskod", "ClassId"},
+      {"Csoport", "Section"},      {"Oktatokod", "LecturerId"}, {"Nap", "Day"},
+      {"Idopont", "StartTime"},    {"Oktato", "Lecturer"},    {"Tanszekkod", "DeptCode"},
+      {"Szoba", "Office"},         {"Telefon", "Phone"},      {"Tanszek", "Department"},
+      {"Vezeto", "Head"},          {"Vizsgakod", "ExamId"},   {"Datum", "ExamDate"},
+      {"Kezdes", "ExamTime"},      {"Helyszin", "ExamRoom"},  {"Jegy", "Grade"},
+      {"Jelenlet", "Attendance"},  {"Alairas", "Signed"},     {"Pontszam", "Points"},
+  };
+  return v;
+}
+
+std::string modell_neve(const std::string& nev) {
+  if (nyelve != nyelv::angol) return nev;
+  for (const auto& [magyar, angol] : egyetem_angolul())
+    if (nev == magyar) return angol;
+  return nev;
+}
+
 const char* normalforma_nev(int szint) {
   static const char* const nevek[] = {"", "1NF", "2NF", "3NF", "BCNF", "4NF"};
   return szint >= 1 && szint <= 5 ? nevek[szint] : "";
@@ -1014,7 +1044,7 @@ bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, kesz_feladat& fa,
     atszamoz(sz, k.attributumok);
     std::vector<std::string> nev;
     if (k.szavak) {
-      for (int m : sz.modell) nev.push_back(egyetem_modell().nevek[static_cast<std::size_t>(m)]);
+      for (int m : sz.modell) nev.push_back(modell_neve(egyetem_modell().nevek[static_cast<std::size_t>(m)]));
     } else {
       for (int a = 0; a < k.attributumok; ++a) nev.push_back(std::string(1, static_cast<char>('A' + a)));
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the teacher asks for. A fact left at -1 (or 0 for the lower bounds) is free.
@@ -124,6 +125,10 @@ struct modell_szabaly {
   std::vector<const char*> bal, jobb;
 };
 const std::vector<modell_szabaly>& egyetem();
+// Each name of the model and its English (--nyelv en): one world, two languages.
+const std::vector<std::pair<const char*, const char*>>& egyetem_angolul();
+// A name of the model as this run's language writes it.
+std::string modell_neve(const std::string& nev);
 
 // The name of a normal form level (1..5), as --elemzes prints it.
 const char* normalforma_nev(int szint);

@@ -38,6 +38,14 @@ struct nyelven {
   nyelven& operator=(const nyelven&) = delete;
 };
 
+// The practice mode's naming of tableaus for a while (ellenoriz.h).
+struct gyakorlasban {
+  gyakorlasban() { gyakorlas_nevei = true; }
+  ~gyakorlasban() { gyakorlas_nevei = false; }
+  gyakorlasban(const gyakorlasban&) = delete;
+  gyakorlasban& operator=(const gyakorlasban&) = delete;
+};
+
 struct eredmeny {
   std::string atirat;    // the console text, without the wait
   std::string jelentes;  // the report's bytes, as the console program writes them on Linux
@@ -665,6 +673,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_feladat(const char* be, int n) {
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_csere(int sor, int oszlop, const char* uj_jel) {
   if (!gy_betolt()) return 1;
   nyelven ny(lapnyelv);
+  gyakorlasban gy_nevek;
   gy.valasz.clear();
   const allas& a = gy.most;
   const std::string uj(uj_jel);
@@ -708,6 +717,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_csere(int sor, int oszlop, const char* uj_je
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_sor(int melyik, int sor1, int sor2) {
   if (!gy_betolt()) return 1;
   nyelven ny(lapnyelv);
+  gyakorlasban gy_nevek;
   gy.valasz.clear();
   const feladat& fa = gy.fe;
   const auto tobb = std::find(fa.tobb_hely.begin(), fa.tobb_hely.end(), melyik);
@@ -789,9 +799,9 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_tablak() {
       jel.insert(jel.end(), cs.uj_sor.begin(), cs.uj_sor.end());
       for (int r : cs.sorok) jel[static_cast<std::size_t>(r * k + cs.oszlop)] = cs.uj;
     }
-    // In the words every grader reads, whatever the page's language.
-    gy.valasz += (i == 0 ? uzenet(nyelv::konzol, szk::kezdeti_tablazat)
-                         : uzenet(nyelv::konzol, szk::lepes_utan, {{"n", static_cast<unsigned long>(i)}})) +
+    // The headings of the transcript in the page's language: the grader reads both.
+    gy.valasz += (i == 0 ? uzenet(atirat_nyelve(), szk::kezdeti_tablazat)
+                         : uzenet(atirat_nyelve(), szk::lepes_utan, {{"n", static_cast<unsigned long>(i)}})) +
                  "\n";
     gy.valasz += "*, ";
     for (int j = 1; j < ymax; ++j) gy.valasz += fejlec[static_cast<std::size_t>(j)] + ", ";
@@ -813,6 +823,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_tablak() {
 EMSCRIPTEN_KEEPALIVE int veszt_gyak_ertekel(const char* valasz_szoveg, const char* nev) {
   if (!gy_betolt()) return 1;
   nyelven ny(lapnyelv);
+  gyakorlasban gy_nevek;
   valasz v;
   std::vector<teny> t;
   std::string hiba;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -915,5 +916,60 @@ TEST(Feladat, RefusalsInEnglish) {
     kesz_feladat fa;
     EXPECT_FALSE(feladat_beallitas(e.o, k, hiba) && feladat_kimenet(k, kimenet, fa, hiba));
     for (const std::string& s : e.uzenetben) EXPECT_NE(hiba.find(s), std::string::npos) << hiba;
+  }
+}
+
+// English names: under --nyelv en an exercise with --nevek szavak is the
+// Hungarian one of its seed, each name of the university model replaced by
+// its English, so its dependencies hold in the same world; every English name
+// is one word of letters, and no two names share one.
+TEST(Feladat, EnglishWordsAreTheModelsNamesInEnglish) {
+  std::map<std::string, std::string> angolul;
+  std::set<std::string> angol_nevek;
+  for (const auto& [magyar, angol] : egyetem_angolul()) {
+    EXPECT_TRUE(angolul.emplace(magyar, angol).second) << magyar;
+    EXPECT_TRUE(angol_nevek.insert(angol).second) << angol;
+    for (const char* c = angol; *c; ++c) EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(*c))) << angol;
+  }
+  for (const modell_szabaly& sz : egyetem())
+    for (const auto* oldal : {&sz.bal, &sz.jobb})
+      for (const char* n : *oldal) EXPECT_TRUE(angolul.count(n)) << n << " has no English name";
+  const keres_eset esetek[] = {
+      {"defaults", {{"--nevek", "szavak"}}},
+      {"eight attributes, lossless", {{"--nevek", "szavak"}, {"--attributumok", "8"}, {"--vesztesegmentes", ""}}},
+      {"3NF, several keys", {{"--nevek", "szavak"}, {"--normalforma", "3NF"}, {"--kulcsok", "2"}}},
+  };
+  for (const auto& e : esetek) {
+    for (std::uint64_t mag = 1; mag <= 10; ++mag) {
+      SCOPED_TRACE(std::string(e.nev) + ", --mag " + std::to_string(mag));
+      std::string kimenet, hiba;
+      kesz_feladat magyar, angol;
+      ASSERT_TRUE(feladat_kimenet(keres(e.o, mag), kimenet, magyar, hiba)) << hiba;
+      {
+        nyelven ny(nyelv::angol);
+        ASSERT_TRUE(feladat_kimenet(keres(e.o, mag), kimenet, angol, hiba)) << hiba;
+      }
+      const elemzett m = elemez_be(magyar.szoveg), a = elemez_be(angol.szoveg);
+      ASSERT_EQ(m.fejlec.size(), a.fejlec.size());
+      for (std::size_t i = 1; i < m.fejlec.size(); ++i) EXPECT_EQ(angolul[m.fejlec[i]], a.fejlec[i]);
+      // The same exercise: its lines differ only in the names.
+      std::string atirt = magyar.szoveg;
+      std::string vart;
+      for (std::size_t i = 0; i < atirt.size();) {
+        std::size_t j = i;
+        while (j < atirt.size() && std::isalpha(static_cast<unsigned char>(atirt[j]))) ++j;
+        if (j > i) {
+          const std::string szo = atirt.substr(i, j - i);
+          vart += angolul.count(szo) ? angolul[szo] : szo;
+          i = j;
+        } else {
+          vart += atirt[i++];
+        }
+      }
+      EXPECT_EQ(angol.szoveg, vart);
+      EXPECT_EQ(angol.tenyek.kulcsok, magyar.tenyek.kulcsok);
+      EXPECT_EQ(angol.tenyek.vesztesegmentes, magyar.tenyek.vesztesegmentes);
+      EXPECT_EQ(angol.tenyek.normalformak, magyar.tenyek.normalformak);
+    }
   }
 }

@@ -47,8 +47,21 @@
     $('felbontas-honnan').textContent = sz('felbontas_szerkesztoben', { uj, fajta });
     // Asked again in another language: the editor holds it already.
     if (ujra) return;
-    eredeti = { bajtok, nev, modositott, fajta };
+    eredeti = { bajtok, nev, modositott, fajta, felbontas: d.bemenet };
+    papirra();
     oldal.betolt(d.bemenet, uj);  // which runs it: once
+  }
+
+  // On paper: the exercise decomposed, under the decomposition's heading.
+  function papirra() {
+    $('nyomtatott-eredeti-nev').textContent = eredeti ? eredeti.nev : '';
+    $('nyomtatott-eredeti-bemenet').textContent = eredeti ? self.VesztKodlap.dekodol(eredeti.bajtok, self.VesztKodlap.felismer(eredeti.bajtok)) : '';
+  }
+
+  // Whether bytes that ran are the decomposition shown (not the input it came from, nor an edit).
+  function futo(bajtok) {
+    if (!eredeti || $('felbontas-resz').hidden || !eredeti.felbontas || bajtok.length !== eredeti.felbontas.length) return false;
+    return bajtok.every((x, i) => x === eredeti.felbontas[i]);
   }
 
   // Back to the input that was decomposed (its name marked as edited when it
@@ -69,5 +82,5 @@
     oldal.kuld({ tipus: 'felbont', bajtok: kert.bajtok, nev: kert.nev, fajta: kert.fajta });
   });
 
-  self.VesztFelbontas = { kesz };
+  self.VesztFelbontas = { kesz, futo };
 })();

@@ -31,6 +31,10 @@
     ['ELSODLEGES ATTRIBUTUMOK', 'gy_elsodleges', '{x}, {y}, {z}'],
     ['MINIMALIS FEDES', 'gy_fedes', '{x}->{y}; {y}->{z}'],
   ];
+  // A field's keyword in the answer file, in the page's language: the
+  // console's Hungarian keyword names the field everywhere else.
+  const fajlszo = (kulcs) => (kulcs.startsWith('RESZSEMA ') ? T.fajlszo('RESZSEMA') + kulcs.slice(8) : T.fajlszo(kulcs));
+  const PAPIR_CELLAK = 50000;  // the practice's printout, as the step viewer's view of every step
   const PELDA_NEVEK = ['X', 'Y', 'Z', 'U', 'V', 'W', 'P', 'Q', 'R', 'S', 'T', 'K', 'L', 'M'];
 
   // An element whose text is the catalogue's kulcs.
@@ -196,6 +200,13 @@
     sav.append(tippGomb, vissza, igen, nem);
     // Under the grid and the dependencies, which stay side by side.
     panel.append(munkaResz, ...(tobbek.length ? [sorSav] : []), sav, uzenet);
+    // On paper, the student's every tableau in turn (drawn when printed).
+    const papir = el('div', 'csak-papiron gyak-papiron');
+    papir.setAttribute('aria-hidden', 'true');
+    munkaResz.after(papir);
+    const papirra = () => { if (papir.isConnected) papirTablak(papir); };
+    gyoker.addEventListener('beforeprint', papirra);
+    gyoker.addEventListener('afterprint', () => papir.replaceChildren());
 
     const fej = el('thead');
     const fejsor = el('tr');
@@ -241,6 +252,55 @@
       });
       rajzolt.set(r, tdk);
       return tr;
+    }
+    // Every accepted state, from the initial tableau: the last one worked
+    // back change by change (a change keeps the symbol it replaced, a row
+    // added is the last row).
+    function allapotok() {
+      const v = [t.map((sor) => sor.slice())];
+      for (let i = csereink.length - 1; i >= 0; --i) {
+        const a = v[0].map((sor) => sor.slice());
+        const cs = csereink[i];
+        if (cs.sor) a.pop();
+        else for (const r of cs.sorok) a[r][cs.j] = cs.regi;
+        v.unshift(a);
+      }
+      return v;
+    }
+    // The printout's tableaus under their grid headings, up to PAPIR_CELLAK
+    // cells (the last ones kept: the student's finished work), in the notation in use.
+    function papirTablak(hova) {
+      let v = allapotok().map((a, i) => [i, a]);
+      let cellak = 0, kihagyva = 0;
+      for (let i = v.length - 1; i >= 0; --i) {
+        cellak += v[i][1].length * k;
+        if (cellak > PAPIR_CELLAK && i < v.length - 1) {
+          kihagyva = i + 1;
+          break;
+        }
+      }
+      v = v.slice(kihagyva);
+      const resz = [];
+      if (kihagyva) resz.push(el('p', 'halvany kicsi', sz('en_gy_papir_korlat', { n: kihagyva })));
+      for (const [i, a] of v) {
+        const h = el('h3', '', !i ? sz('gy_kezdeti') : sz(tobbek.length ? 'gy_lepes_utan' : 'gy_csere_utan', { n: i }));
+        const tab = el('table', 'tabla kis');
+        const fejsor = el('tr');
+        fejsor.append(el('th', '', ''), ...nevek.map((n) => el('th', '', n)));
+        const tb = el('tbody');
+        a.forEach((sor, r) => {
+          const tr = el('tr');
+          tr.append(el('th', 'cimke', String(r + 1)), ...sor.map((s, j) => el('td', '', mutatva(s, j))));
+          tb.append(tr);
+        });
+        const fe = el('thead');
+        fe.append(fejsor);
+        tab.append(fe, tb);
+        const d = el('div', 'mind-lepes');
+        d.append(h, tab);
+        resz.push(d);
+      }
+      hova.replaceChildren(...resz);
     }
     function allas() {
       $lepes.textContent = !csereink.length ? sz('gy_kezdeti')
@@ -615,12 +675,12 @@
         const v = bemenetek[kulcs].value.trim();
         if (v === '') continue;
         if (kulcs === 'NEM KOVETKEZIK') {
-          for (const d of v.split('\n')) if (d.trim()) vege += '  nem kovetkezik a vetuletekbol: ' + d.trim() + '\n';
+          for (const d of v.split('\n')) if (d.trim()) vege += fajlszo(kulcs) + d.trim() + '\n';
         } else {
-          vege += kulcs + ': ' + v.replace(/\s*\n\s*/g, ' ') + '\n';
+          vege += fajlszo(kulcs) + ': ' + v.replace(/\s*\n\s*/g, ' ') + '\n';
         }
       }
-      const eleje = itelet === null ? '' : (itelet ? 'VESZTESEGMENTES' : 'NEM VESZTESEGMENTES') + '\n\n';
+      const eleje = itelet === null ? '' : T.fajlszo(itelet ? 'igen' : 'nem') + '\n\n';
       const v = kodolva(vege, sz('gy_elemzes'));
       if (v === null) return null;
       const tb = await kuld('tablak', []);

@@ -156,10 +156,10 @@
     };
   }
 
-  // "1. és 3.", "1., 2. és 5." ("1 and 3" in English), a long list cut short with its count.
+  // "az 1. és a 3.", "az 1., a 2. és az 5." ("1 and 3" in English), a long list cut short with its count.
   function sorlista(sorok) {
     const n = sorok.length;
-    const szam = (r) => sz('l_sorszam', { r });
+    const szam = (r) => sz('en_l_sorszam', { r });
     if (n > 6) return sz('l_lista_hosszu', { eleje: Array.from(sorok.slice(0, 4), szam).join(', '), utolso: szam(sorok[n - 1]), n });
     const v = Array.from(sorok, szam);
     return v.length < 2 ? v.join('') : sz('l_lista_ket', { eleje: v.slice(0, -1).join(', '), utolso: v[v.length - 1] });

@@ -50,7 +50,38 @@
     return null;
   }
 
+  // A run refused before the engine (the encoding, an empty editor): the
+  // last run's results go, as a refusal's do, so none stands unmarked beside it.
+  function nincsFutas() {
+    // A transcript still on its way belongs to the last run: not drawn now.
+    // (A verdict on its way is let through: the run must end.)
+    if (!fut) ++futasAzon;
+    eredmeny = null;
+    keszul(false);
+    atiratKesz(null);
+    papirra(null);
+    figyelmeztetes(null);
+    $('itelet-megjegyzes').hidden = true;
+    $('jelentes-le').disabled = true;
+    $('gyakorlas-indit').disabled = true;
+  }
+
+  // An editor with nothing but blanks: nothing to test, and no verdict.
+  function uresBemenet() {
+    nincsFutas();
+    hibasSorok = [];
+    kimaradtSorok = [];
+    sorszamok();
+    $('hibak').innerHTML = `<pre class="uzenet">${esc(sz('en_ures_bemenet'))}</pre>`;
+    $('hibak').hidden = false;
+    $('hibak').classList.remove('elavult');
+    $('itelet').className = 'itelet hibas';
+    $('itelet').textContent = sz('en_ures_itelet');
+    itelethez();
+  }
+
   function kodolasiHiba({ sor, karakter }) {
+    nincsFutas();
     hibasSorok = [sor];
     kimaradtSorok = [];
     sorszamok();
@@ -60,6 +91,7 @@
     $('hibak').classList.remove('elavult');
     $('itelet').className = 'itelet hibas';
     $('itelet').textContent = sz('kodolasi_itelet');
+    itelethez();
   }
 
   // Opens bytes as the input and runs them. The run starts first: a text of
@@ -259,6 +291,10 @@
     }
     const bajtok = bemenetBajtok();
     if (!bajtok || !gyakorlasElengedheto(bajtok)) return;
+    if (!/\S/.test(kodlap.dekodol(bajtok, kodolas))) {
+      uresBemenet();
+      return;
+    }
     fut = true;
     $('futtat').disabled = true;
     $('jelentes-le').disabled = true;
@@ -347,6 +383,20 @@
   }
   $('gyakorlas-indit').addEventListener('click', gyakorlas);
 
+  // A run the student asked for (the button, Ctrl+Enter): its verdict is
+  // brought into view when it comes, as on a phone it stands below the editor.
+  let iteletLatszon = false;
+  function kertFuttatas() {
+    iteletLatszon = true;
+    futtat();
+  }
+  function itelethez() {
+    if (!iteletLatszon) return;
+    iteletLatszon = false;
+    const r = $('itelet').getBoundingClientRect();
+    if (r.top < 0 || r.bottom > innerHeight) $('itelet').scrollIntoView({ block: 'center' });
+  }
+
   // The verdict of a run (e without its transcript), or its whole result (a
   // refusal, a failure: e null and baj the reason): the run is over, the next
   // may start.
@@ -357,6 +407,7 @@
     if (e) Object.assign(e, futo);
     eredmeny = e;
     mutat(e, baj);
+    itelethez();
     papirra(e);
     if (!e || e.kod >= 3 || e.atirat !== null) atiratKesz(e);
     $('gyakorlas-indit').disabled = !(e && (e.kod === 0 || e.kod === 1));
@@ -379,6 +430,11 @@
   const PAPIRON = 1 << 20;
   function papirra(e) {
     const b = e ? e.bajtok : new Uint8Array(0);
+    // A decomposition's run: it is headed as what it is (felbontas.js puts
+    // the exercise decomposed above it).
+    const felbontas = !!(e && self.VesztFelbontas && self.VesztFelbontas.futo(e.bajtok));
+    $('nyomtatott-cim').dataset.sz = felbontas ? 'en_p_felbontas' : 'feladat';
+    $('nyomtatott-cim').textContent = sz($('nyomtatott-cim').dataset.sz);
     $('nyomtatott-nev').textContent = e ? e.nev : '';
     $('nyomtatott-bemenet').textContent = kodlap.dekodol(b.subarray(0, PAPIRON), e ? e.kodolas : 'utf-8') +
       (b.length > PAPIRON ? sz('papiron_reszben') : '');
@@ -537,7 +593,7 @@
   $('atirat-le').addEventListener('click', () => eredmeny && letolt(eredmeny.atirat, sz('fajl_kimenet')));
   $('atirat-masol').addEventListener('click', () =>
     eredmeny && masol(kodlap.dekodol(eredmeny.atirat, eredmeny.kodolas), $('atirat-allapot')));
-  $('futtat').addEventListener('click', futtat);
+  $('futtat').addEventListener('click', kertFuttatas);
   $('elemzessel').addEventListener('change', futtat);
   $('magyarazattal').addEventListener('change', futtat);
 
@@ -589,7 +645,7 @@
   document.addEventListener('keydown', (ev) => {
     if ((ev.ctrlKey || ev.metaKey) && ev.key === 'Enter') {
       ev.preventDefault();
-      futtat();
+      kertFuttatas();
       return;
     }
     const cel = ev.target;
@@ -659,6 +715,8 @@
   // --- start: a link's exercise, or the bundled example ---
   gyakGomb();
   if (!toredekbolBetolt()) {
-    betolt(new TextEncoder().encode(self.VESZT_PELDA), 'hallgato.txt');
+    // The bundled example in the page's language: the same exercise, its names in English.
+    const angol = T.nyelv() === 'en';
+    betolt(new TextEncoder().encode(angol ? self.VESZT_PELDA_EN : self.VESZT_PELDA), angol ? 'student.txt' : 'hallgato.txt');
   }
 })();

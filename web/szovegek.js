@@ -2,14 +2,16 @@
 // What the engine says (verdicts, messages, analysis, explanations, grading
 // reasons) comes from the engine in the page's language, never from here.
 //
-// A text is a template: {name} is a placeholder (in a key ending in _html the
-// text is HTML, and so are the values: the caller escapes what it quotes). Both languages of a key name the
-// same placeholders (the tests check it). A Hungarian text never puts the
-// article before a placeholder: a(z) depends on the word, and the page words
-// around it instead.
+// A text is a template, as the engine's catalogue (src/szoveg.h): {name} is a
+// placeholder; {az name} the Hungarian article its value takes, a blank and
+// the value ({Az name} capitalised); {name?one|many} the word for the count
+// name (English plurals; the value itself is not written). In a key ending in
+// _html the text is HTML, and so are the values: the caller escapes what it
+// quotes. Both languages of a key name the same placeholders (the tests check
+// it). A Hungarian text never writes "a(z)": {az name} chooses.
 //
 // The language: a link's "&nyelv=en" (or "hu"), else the one chosen last on
-// this browser, else Hungarian. Elements of the document name their texts:
+// this browser (by the switch or by a link), else Hungarian. Elements of the document name their texts:
 // data-sz (the text), data-sz-html, data-sz-title, data-sz-aria (aria-label),
 // data-sz-placeholder.
 (function (gyoker) {
@@ -132,7 +134,7 @@
     kovetkezik_pelda: { hu: 'például A->>B,C', en: 'for example A->>B,C' },
     kovetkezik_gomb: { hu: 'Vizsgálat', en: 'Test' },
     kovetkezik_hibas: { hu: 'Nem vizsgálható:', en: 'Cannot be tested:' },
-    kovetkezik_lepesek: { hu: 'A lánc lépései', en: 'The steps of the chase' },
+    kovetkezik_lepesek: { hu: 'A táblázatos módszer lépései', en: 'The steps of the chase' },
 
     // --- the explanations' panels (magyarazat.js) ---
     m_es_meg_sor: { hu: '… és még {n} sor', en: '… and {n} more rows' },
@@ -164,11 +166,11 @@
     // --- the practice mode (gyakorlas.js) ---
     gy_bevezeto: { hu: 'Írjon át egy cellát (kattintás, vagy a nyilakkal odalépve Enter vagy gépelés; Enter ellenőriz, ' +
                        'Escape elvet): a régi jel az oszlop minden cellájában az újra cserélődik, ahogy a táblázatos módszer ' +
-                       'cseréli. Minden cserét a program azonnal ellenőriz. Két különböző jel egyesítése egy lépés; ' +
+                       'cseréli. Minden cserét a program azonnal ellenőriz. Két különböző jel egyesítése egy csere; ' +
                        'egy jel átnevezése új jelre nem az.',
                    en: 'Change a cell (click it, or reach it with the arrows and press Enter or type; Enter checks, ' +
                        'Escape drops): the old symbol changes to the new one in every cell of the column, as the chase ' +
-                       'changes it. The program checks each change at once. Equating two different symbols is a step; ' +
+                       'changes it. The program checks each change at once. Equating two different symbols is a change; ' +
                        'renaming a symbol to a new one is not.' },
     gy_kilep: { hu: 'Kilépés a gyakorlásból', en: 'Leave the practice' },
     gy_megoldas: { hu: 'A megoldás megmutatása', en: 'Show the solution' },
@@ -203,12 +205,12 @@
                         en: '{hol}: the character "{k}" cannot be written in the exercise\'s encoding ({kod}).' },
     gy_helyes: { hu: 'Helyes csere: {nev} oszlopában {regi} → {uj}.', en: 'Right change: in column {nev}, {regi} → {uj}.' },
     gy_hibas: { hu: 'Hibás csere, a táblázat nem változott: {ok}', en: 'Wrong change, the tableau stays as it was: {ok}' },
-    gy_atnevezes: { hu: 'Ez csak átnevezés, nem lépés: {nev} oszlopában {regi} helyett egy új jel, {uj} ' +
-                        'állna, de ettől egyik két sor sem egyezne jobban, mint eddig. Egy lépés két, az oszlopban már álló jelet ' +
-                        'egyesít (vagy az egyiket „0”-ra cseréli). A táblázat nem változott, és ez nem számít lépésnek.',
-                    en: 'This only renames, it is no step: in column {nev}, a new symbol {uj} would stand for {regi}, ' +
-                        'but no two rows would agree more than before. A step equates two symbols the column already holds ' +
-                        '(or changes one of them to "0"). The tableau stays as it was, and this does not count as a step.' },
+    gy_atnevezes: { hu: 'Ez csak átnevezés, nem csere: {nev} oszlopában {regi} helyett egy új jel, {uj} ' +
+                        'állna, de ettől egyik két sor sem egyezne jobban, mint eddig. Egy csere két, az oszlopban már álló jelet ' +
+                        'egyesít (vagy az egyiket „0”-ra cseréli). A táblázat nem változott, és ez nem számít cserének.',
+                    en: 'This only renames, it is no change: in column {nev}, a new symbol {uj} would stand for {regi}, ' +
+                        'but no two rows would agree more than before. A change equates two symbols the column already holds ' +
+                        '(or changes one of them to "0"). The tableau stays as it was, and this does not count as a change.' },
     gy_mas_oszlop: { hu: '{jel}: ez egy másik oszlop jele (oszlopszáma {c}); {nev} oszlopszáma {sajat}, ott a megkülönböztetett jel a{sajat}.',
                      en: '{jel} is a symbol of column {c}; in column {nev} (column {sajat}) the distinguished symbol is a{sajat}.' },
     gy_nincs_sor: { hu: '{jel}: ez a jel a táblázat {i}. sorából indulna, de ilyen sor nincs.',
@@ -218,16 +220,16 @@
     gy_vesszovel: { hu: 'Ebben a táblázatban 9-nél több sor vagy oszlop van: a sor és az oszlop száma közé vessző kell (például b1,12), nem {jel}.',
                     en: 'This tableau has more than 9 rows or columns: a comma goes between the row\'s and the column\'s number (for example b1,12), not {jel}.' },
     gy_nincs_tipp: { hu: 'Egyik függőség sem változtat már a táblázaton.', en: 'No dependency changes the tableau any more.' },
-    gy_tippje: { hu: 'Tipp: {fd} alkalmazható ezekre a sorokra: {s1}. és {s2}. (bal oldaluk egyezik), ' +
-                     '{n} oszlopban: a bekeretezett {a} és {b} egyesíthető.',
+    gy_tippje: { hu: 'Tipp: {az fd} alkalmazható {az s1}. és {az s2}. sorra (bal oldaluk egyezik), ' +
+                     '{az n} oszlopban: a bekeretezett {a} és {b} egyesíthető.',
                  en: 'Hint: {fd} applies to rows {s1} and {s2} (their left sides agree), ' +
                      'in column {n}: the outlined {a} and {b} may be equated.' },
     gy_kezdeti_nincs_vissza: { hu: 'Ez a kezdeti táblázat: nincs mit visszavonni.', en: 'This is the initial tableau: nothing to undo.' },
     gy_visszavonva: { hu: 'Az utolsó csere visszavonva.', en: 'The last change is undone.' },
     gy_nem_olvashato: { hu: 'A feladat nem olvasható: {ok}', en: 'The exercise cannot be read: {ok}' },
     gy_valasz_nem_olvashato: { hu: 'A válasz nem olvasható: {ok}', en: 'The answer cannot be read: {ok}' },
-    gy_itelet_helyes: { hu: 'Ítélet: helyes. Lépések: {lepesek}', en: 'Verdict: right. Steps: {lepesek}' },
-    gy_itelet_hibas: { hu: 'Ítélet: hibás: {ok}. Lépések: {lepesek}', en: 'Verdict: wrong: {ok}. Steps: {lepesek}' },
+    gy_itelet_helyes: { hu: 'Ítélet: helyes. Változtatások: {lepesek}', en: 'Verdict: right. Changes: {lepesek}' },
+    gy_itelet_hibas: { hu: 'Ítélet: hibás: {ok}. Változtatások: {lepesek}', en: 'Verdict: wrong: {ok}. Changes: {lepesek}' },
     gy_lepesek_jok: { hu: 'helyesek és befejezettek.', en: 'right and complete.' },
     gy_lepesek_hianyoznak: { hu: 'hiányoznak.', en: 'missing.' },
     gy_elemzes: { hu: 'Az elemzés', en: 'The analysis' },
@@ -237,9 +239,9 @@
     gy_helyes_mezo: { hu: '✓ helyes', en: '✓ right' },
     gy_hibas_mezo: { hu: '✗ {ok}', en: '✗ {ok}' },
     gy_pont: { hu: 'Az elemzés mezői: {k}/{n} helyes. A teljes válasz pontszáma (az ítélettel és a ' +
-                   'lépésekkel, ahogy a konzolos ellenőrzés a letöltött válaszra adja): {ossz}.',
+                   'változtatásokkal, ahogy a konzolos ellenőrzés a letöltött válaszra adja): {ossz}.',
                en: 'The analysis fields: {k}/{n} right. The whole answer\'s score (with the verdict and the ' +
-                   'steps, as the console\'s grading gives it for the downloaded answer): {ossz}.' },
+                   'changes, as the console\'s grading gives it for the downloaded answer): {ossz}.' },
     gy_munka_cserek: { hu: 'elfogadott cserék: {n}', en: 'changes accepted: {n}' },
     gy_munka_mezok: { hu: 'kitöltött mezők: {n}', en: 'fields filled in: {n}' },
     gy_munka_itelet: { hu: 'a kimondott ítélet', en: 'the verdict given' },
@@ -265,14 +267,14 @@
     gy_sor_masodik: { hu: 'a többi ebből', en: 'the rest from row' },
     gy_sor_gomb: { hu: 'Sor hozzáadása', en: 'Add the row' },
     gy_sor_ures: { hu: 'Adja meg mindkét sor számát (1 és {m} között).', en: 'Give the numbers of both rows (from 1 to {m}).' },
-    gy_sor_helyes: { hu: 'Helyes lépés: új sor a táblázat végén ({n}. sor) {fd} szerint; X és Y ebből a sorból: {s1}., a többi ebből: {s2}.',
-                     en: 'Right step: a new row at the end of the tableau (row {n}) by {fd}; X and Y from row {s1}, the rest from row {s2}.' },
+    gy_sor_helyes: { hu: 'Helyes változtatás: új sor a táblázat végén ({n}. sor) {fd} szerint; X és Y ebből a sorból: {s1}., a többi ebből: {s2}.',
+                     en: 'Right change: a new row at the end of the tableau (row {n}) by {fd}; X and Y from row {s1}, the rest from row {s2}.' },
     gy_sor_hibas: { hu: 'Ez a sor nem adható hozzá, a táblázat nem változott: {ok}', en: 'This row cannot be added, the tableau stays as it was: {ok}' },
-    gy_tippje_sor: { hu: 'Tipp: {fd} új sort ad ezekből a sorokból: {s1}. és {s2}. (bal oldaluk egyezik): {xy} a bekeretezett első sorból, ' +
+    gy_tippje_sor: { hu: 'Tipp: {az fd} új sort ad {az s1}. és {az s2}. sorból (bal oldaluk egyezik): {xy} a bekeretezett első sorból, ' +
                          'a többi a másodikból. A hozzáadás mezői ki vannak töltve.',
                      en: 'Hint: {fd} adds a row from rows {s1} and {s2} (their left sides agree): {xy} from the first outlined row, ' +
                          'the rest from the second. The fields for adding it are filled in.' },
-    gy_lepes_utan: { hu: '{n}. lépés után', en: 'After step {n}' },
+    gy_lepes_utan: { hu: '{n}. változtatás után', en: 'After change {n}' },
     gy_visszavonva_sor: { hu: 'Az utolsó új sor visszavonva.', en: 'The last new row is undone.' },
     gy_uj_sor: { hu: '{r}. sor: új, egy többértékű függőség adta', en: 'Row {r}: new, added by a multivalued dependency' },
 
@@ -329,7 +331,7 @@
     t_moodle: { hu: 'Moodle XML letöltése', en: 'Download the Moodle XML' },
     t_elozo_fut: { hu: 'Az előző kérés még fut; várja meg.', en: 'The last request is still running; wait for it.' },
     t_vesztesegmentes_html: { hu: 'Veszteségmentes: <b>{igen}</b> ({n} lépés változtatta a táblázatot)',
-                              en: 'Lossless: <b>{igen}</b> ({n} steps changed the tableau)' },
+                              en: 'Lossless: <b>{igen}</b> ({n} {n?step|steps} changed the tableau)' },
     t_orzo_html: { hu: 'Függőségőrző: <b>{igen}</b>', en: 'Dependency-preserving: <b>{igen}</b>' },
     t_kulcsok_html: { hu: 'Kulcsok száma: <b>{n}</b>', en: 'Number of keys: <b>{n}</b>' },
     t_normalformak_html: { hu: 'Részsémák normálformája: <b>{nf}</b> (a legalacsonyabb: {legalacsonyabb})',
@@ -369,6 +371,7 @@
 
     // --- the step viewer (lepesek.js); in a key ending in _html the values are HTML too ---
     l_sorszam: { hu: '{r}.', en: '{r}' },
+    en_l_sorszam: { hu: '{az r}.', en: '{r}' },
     l_lista_ket: { hu: '{eleje} és {utolso}', en: '{eleje} and {utolso}' },
     l_lista_hosszu: { hu: '{eleje}, … és {utolso} ({n} sor)', en: '{eleje}, … and {utolso} ({n} rows)' },
     l_uj_sor_html: { hu: '<b>r<sub>{r}</sub> új sor:</b> {elol} innen: r<sub>{elso}</sub>; {tobbi} innen: r<sub>{masodik}</sub> ' +
@@ -384,16 +387,16 @@
     l_nincs_feljegyezve: { hu: 'a csoportok ennél a lépésnél nincsenek feljegyezve (túl nagy táblázat).',
                            en: 'the groups of this step were not recorded (too large a tableau).' },
     l_minden_egyezik_html: { hu: 'minden sor egyezik ebben: {bal}.', en: 'every row agrees on {bal}.' },
-    l_sorok_egyeznek_html: { hu: 'a sorok ({sorok}) egyeznek ebben: {bal}.', en: 'rows {sorok} agree on {bal}.' },
+    l_sorok_egyeznek_html: { hu: '{sorok} sor egyezik ebben: {bal}.', en: 'rows {sorok} agree on {bal}.' },
     l_atnevezes_html: { hu: 'átnevezés: {oszlop} oszlopában minden {regi} helyett {uj} áll, ebben a sorban is, ' +
-                            'bár ez a sor nem egyezik a sorokkal ({sorok}) ebben: {bal}.',
+                            'bár ez a sor nem egyezik {sorok} sorral ebben: {bal}.',
                         en: 'renaming: every {regi} in column {oszlop} becomes {uj}, in this row too, ' +
                             'though this row does not agree with rows {sorok} on {bal}.' },
     l_nem_valtoztat_html: { hu: 'Nincs két sor, amely egyezne ebben: {bal}; a lépés nem változtat semmit.',
                             en: 'No two rows agree on {bal}; the step changes nothing.' },
     l_mind_egyezik_mar_html: { hu: 'Minden sor egyezik ebben: {bal}, és ebben is már egyezik: {jobb}; nincs mit egyesíteni.',
                                en: 'Every row agrees on {bal}, and on {jobb} already; nothing to equate.' },
-    l_egyeznek_mar_html: { hu: 'A sorok ({sorok}) egyeznek ebben: {bal}, és ebben is már egyeznek: {jobb}; nincs mit egyesíteni.',
+    l_egyeznek_mar_html: { hu: 'Egyezik {sorok} sor ebben: {bal}, és ebben is már: {jobb}; nincs mit egyesíteni.',
                            en: 'Rows {sorok} agree on {bal}, and on {jobb} already; nothing to equate.' },
     l_meg_valtozas: { hu: '… és még {n} változás.', en: '… and {n} more changes.' },
     l_csupa: { hu: 'csupa „{nulla}”', en: 'all "{nulla}"' },
@@ -531,13 +534,54 @@
     // --- the teacher's panel: an address that Moodle would misread (as --oldal refuses it) ---
     t_cim_kapcsos: { hu: 'A címben nem lehet kapcsos zárójel: a Moodle a { } közé írt részt válaszmezőnek olvasná minden kérdésben (helyettük %7B és %7D).',
                      en: 'The address cannot hold a brace: Moodle would read the part between { } as an answer field in every question (write %7B and %7D instead).' },
+
+
+    // --- en_: an editor with nothing to test ---
+    en_ures_itelet: { hu: 'Nincs mit vizsgálni', en: 'Nothing to test' },
+    en_ures_bemenet: { hu: 'A bemenet üres: nincs mit vizsgálni. Írjon be részsémákat (soronként egyet), egy üres sort és ' +
+                           'függőségeket, vagy nyisson meg egy fájlt.',
+                       en: 'The input is empty: there is nothing to test. Type the sub-schemas (one a line), an empty line and ' +
+                           'the dependencies, or open a file.' },
+
+    // --- en_: on paper ---
+    en_gy_papir_korlat: { hu: 'Papíron csak az utolsó táblázatok: az első {n} nem fér el (a letöltött válasz mindet tartalmazza).',
+                          en: 'On paper only the last tableaus: the first {n} do not fit (the downloaded answer holds them all).' },
+    en_p_felbontas: { hu: 'A vizsgált felbontás', en: 'The decomposition tested' },
+  };
+
+  // The keywords of the practice's answer file, in the page's language: not
+  // words for a reader but the syntax that the grader (--ellenoriz) reads in
+  // either language, so they stand as the console writes them.
+  const FAJLSZAVAK = {
+    hu: { igen: 'VESZTESEGMENTES', nem: 'NEM VESZTESEGMENTES', FUGGOSEGORZES: 'FUGGOSEGORZES',
+          'NEM KOVETKEZIK': '  nem kovetkezik a vetuletekbol: ', KULCSOK: 'KULCSOK',
+          'ELSODLEGES ATTRIBUTUMOK': 'ELSODLEGES ATTRIBUTUMOK', 'MINIMALIS FEDES': 'MINIMALIS FEDES', RESZSEMA: 'RESZSEMA' },
+    en: { igen: 'LOSSLESS', nem: 'NOT LOSSLESS', FUGGOSEGORZES: 'DEPENDENCY PRESERVATION',
+          'NEM KOVETKEZIK': '  not implied by the projections: ', KULCSOK: 'KEYS',
+          'ELSODLEGES ATTRIBUTUMOK': 'PRIME ATTRIBUTES', 'MINIMALIS FEDES': 'MINIMAL COVER', RESZSEMA: 'SUB-SCHEMA' },
   };
 
   const NYELVEK = ['hu', 'en'];
   const TAROLO = 'veszt-nyelv';
 
-  // The placeholders of a template, sorted.
-  const helyek = (minta) => [...minta.matchAll(/\{(\w+)\}/g)].map((m) => m[1]).sort();
+  // The placeholders of a template, sorted ({az x} and {x?one|many} name x).
+  const helyek = (minta) => [...minta.matchAll(/\{(?:[Aa]z )?(\w+)(?:\?[^{}]*)?\}/g)].map((m) => m[1])
+    .filter((n, i, v) => v.indexOf(n) === i).sort();
+
+  // The Hungarian article before a word or number as it is read out, as the
+  // engine's catalogue chooses it (src/szoveg.cpp): "az 1.", "a 2.", "az A",
+  // "a B", "az F", "a Neptun", "az Email", "az A->B", "a C->D".
+  function nevelo(szo) {
+    const s = String(szo).replace(/<[^>]*>/g, '').replace(/^["'({[„]+/, '').replace(/^--/, '');
+    if (s === '') return 'a';
+    const szam = /^\d+/.exec(s);
+    if (szam) return s[0] === '5' || (s[0] === '1' && szam[0].length % 3 === 1) ? 'az' : 'a';
+    const betu = (c) => c !== undefined && /\p{L}/u.test(c);
+    const egyBetu = /[A-Za-z]/.test(s[0]) && !betu(s[1]);
+    const mozaik = s.length >= 2 && s.length <= 4 && /^[A-Z]+$/.test(s);
+    if (egyBetu || mozaik) return 'AEIOUFLMNRSXY'.includes(s[0].toUpperCase()) ? 'az' : 'a';
+    return /^[aeiouáéíóöőúüűAEIOUÁÉÍÓÖŐÚÜŰ]/.test(s) ? 'az' : 'a';
+  }
 
   // The text of kulcs in language ny, its placeholders filled from ertekek.
   // A missing key or value is left as it stands,
@@ -545,7 +589,14 @@
   function kitolt(kulcs, ertekek = {}, ny = nyelv) {
     const sor = SZOVEGEK[kulcs];
     if (!sor) return kulcs;
-    return sor[ny].replace(/\{(\w+)\}/g, (m, nev) => (nev in ertekek ? String(ertekek[nev]) : m));
+    return sor[ny].replace(/\{(?:([Aa]z) )?(\w+)(?:\?([^|{}]*)\|([^{}]*))?\}/g, (m, az, nev, egy, tobb) => {
+      if (!(nev in ertekek)) return m;
+      const v = String(ertekek[nev]);
+      if (egy !== undefined) return v === '1' ? egy : tobb;
+      if (!az) return v;
+      const a = nevelo(v);
+      return (az === 'Az' ? a[0].toUpperCase() + a.slice(1) : a) + ' ' + v;
+    });
   }
 
   // "hu" or "en" from a link's fragment ("#be=...&nyelv=en"), or null.
@@ -601,13 +652,20 @@
     const valtozott = ny !== nyelv;
     nyelv = ny;
     if (megjegyez) tarol(ny);
+    // The language in use chosen again: nothing to draw anew (the texts the
+    // modules set, the verdict among them, stay as they are).
+    if (!valtozott) return;
     alkalmaz();
-    if (valtozott) for (const f of figyelok) f(ny);
+    for (const f of figyelok) f(ny);
   }
 
   // The language at the start: the link's, else the remembered, else Hungarian.
+  // A link's language is remembered as the switch's is: a student who opened
+  // one English quiz link meets the English page at the next plain visit too.
   if (typeof location === 'object' && gyoker.document) {
-    nyelv = toredek_nyelve(location.hash) || tarolt() || 'hu';
+    const linke = toredek_nyelve(location.hash);
+    if (linke) tarol(linke);
+    nyelv = linke || tarolt() || 'hu';
     alkalmaz();
     for (const b of gyoker.document.querySelectorAll('[data-nyelv-gomb]'))
       b.addEventListener('click', () => beallit(b.dataset.nyelvGomb));
@@ -621,6 +679,7 @@
   const api = {
     SZOVEGEK,
     helyek,
+    nevelo,
     sz: (kulcs, ertekek) => kitolt(kulcs, ertekek),
     kitolt,
     nyelv: () => nyelv,
@@ -629,6 +688,9 @@
     // What a link the page makes carries: the language when it is not the default.
     toldalek: () => (nyelv === 'hu' ? '' : '&nyelv=' + nyelv),
     toredek_nyelve,
+    // The answer file's keyword for a field (its console Hungarian name) or
+    // for the verdict ("igen", "nem"), in the page's language.
+    fajlszo: (kulcs) => FAJLSZAVAK[nyelv][kulcs],
     beallit,
     alkalmaz,
     figyel: (f) => figyelok.push(f),

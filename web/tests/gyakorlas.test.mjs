@@ -32,12 +32,12 @@ test('practice: a wrong change marked, a hint, a right change, the verdict, the 
 
   await l.p.click('#gyak-tipp');
   await l.p.waitForFunction(() => /Tipp/.test(document.querySelector('.gyak-uzenet').textContent));
-  assert.match(await uzenet(l.p), /A->B alkalmazható ezekre a sorokra: 1\. és 2\..*B oszlopban/);
+  assert.match(await uzenet(l.p), /^Tipp: az A->B alkalmazható az 1\. és a 2\. sorra \(bal oldaluk egyezik\), a B oszlopban/);
 
   assert.match(await cellat(l.p, 1, 1, '0'), /Helyes csere/);
   await l.p.click('#gyak-igen');
   await l.p.waitForFunction(() => /Ítélet/.test(document.querySelector('.gyak-uzenet').textContent));
-  assert.match(await uzenet(l.p), /Ítélet: helyes\. Lépések: helyesek/);
+  assert.match(await uzenet(l.p), /Ítélet: helyes\. Változtatások: helyesek/);
 
   await l.p.type('input[name="KULCSOK"]', '{A,C}');
   await l.p.type('input[name="ELSODLEGES ATTRIBUTUMOK"]', 'A');
@@ -152,7 +152,7 @@ test('practice on a long exercise: the grid is drawn where it is scrolled to, an
 // The grid's notation as a student sees it, row by row.
 const racs = (p) => p.$$eval('.gyak-racs tbody tr', (t) => t.map((r) => [...r.querySelectorAll('td')].map((c) => c.textContent)));
 
-test('practice: a renaming is no step, in either notation; the textbook\'s symbols read and shown; the hint outlines its cells', async () => {
+test('practice: a renaming is no change, in either notation; the textbook\'s symbols read and shown; the hint outlines its cells', async () => {
   const l = await ujLap(b);
   await l.p.goto(`${lapUrl}#gyakorlas=${Buffer.from(feladat).toString('base64url')}`);
   await l.p.waitForSelector('td.gyak-cella');
@@ -165,7 +165,7 @@ test('practice: a renaming is no step, in either notation; the textbook\'s symbo
   for (const m of mintak) assert.match(m, /^(IGEN vagy NEM|BCNF, 3NF, 2NF vagy 1NF|például [^ABC]*)$/, m);
 
   // 2 -> 9: a new symbol equates nothing. Answered as a renaming; the grid and the count stay.
-  assert.match(await cellat(l.p, 1, 1, '9'), /^Ez csak átnevezés, nem lépés: B oszlopában 2 helyett egy új jel, 9/);
+  assert.match(await cellat(l.p, 1, 1, '9'), /^Ez csak átnevezés, nem csere: B oszlopában 2 helyett egy új jel, 9/);
   assert.deepEqual(await racs(l.p), [['0', '0', '1'], ['0', '2', '0']]);
   assert.equal(await l.p.$eval('.gyak-allas', (e) => e.textContent), 'Kezdeti táblázat');
   fs.mkdirSync(path.join(epites, 'kepek'), { recursive: true });
@@ -183,7 +183,7 @@ test('practice: a renaming is no step, in either notation; the textbook\'s symbo
   // Another column's symbol is refused with a word, before the engine is asked.
   assert.match(await cellat(l.p, 1, 1, 'a3'), /a3: ez egy másik oszlop jele \(oszlopszáma 3\); B oszlopszáma 2, ott a megkülönböztetett jel a2/);
   // b23 in column 3 would be row 2's symbol, which the column does not hold: a renaming.
-  assert.match(await cellat(l.p, 0, 2, 'b23'), /^Ez csak átnevezés, nem lépés: C oszlopában b13 helyett egy új jel, b23/);
+  assert.match(await cellat(l.p, 0, 2, 'b23'), /^Ez csak átnevezés, nem csere: C oszlopában b13 helyett egy új jel, b23/);
   // a2 is the distinguished symbol of column 2: the step A->B makes.
   assert.match(await cellat(l.p, 1, 1, 'a2'), /^Helyes csere: B oszlopában b22 → a2\./);
   assert.deepEqual(await racs(l.p), [['a1', 'a2', 'b13'], ['a1', 'a2', 'a3']]);
@@ -191,7 +191,7 @@ test('practice: a renaming is no step, in either notation; the textbook\'s symbo
   await l.p.screenshot({ path: path.join(epites, 'kepek', 'gyakorlas-tankonyvi.png'), fullPage: true });
   await l.p.click('#gyak-igen');
   await l.p.waitForFunction(() => /Ítélet/.test(document.querySelector('.gyak-uzenet').textContent));
-  assert.match(await uzenet(l.p), /Ítélet: helyes\. Lépések: helyesek/);
+  assert.match(await uzenet(l.p), /Ítélet: helyes\. Változtatások: helyesek/);
   // The answer holds the program's symbols, whatever the notation on screen.
   const valasz = (await letolt(l, '#gyak-letolt', 'valasz.txt')).toString();
   assert.match(valasz, /1\. LEPES UTAN : \n\*, A, B, C, \nr, 0, 0, 1, \nr, 0, 0, 0, \n/);
@@ -280,27 +280,29 @@ const tobbFeladat = 'A,B\nA,C\nB,D\n\nA->>B\nB->D\n';
 const tobbSzovegek = {
   hu: {
     rossz: /^Ez a sor nem adható hozzá, a táblázat nem változott: az A->>B nem alkalmazható az 1\. és a 3\. sorra: bal oldaluk az A oszlopban különbözik$/,
-    fdTipp: /^Tipp: B->D alkalmazható ezekre a sorokra: 1\. és 3\./,
+    fdTipp: /^Tipp: a B->D alkalmazható az 1\. és a 3\. sorra/,
     csere: /^Helyes csere/,
-    sorTipp: /^Tipp: A->>B új sort ad ezekből a sorokból: 1\. és 2\. \(bal oldaluk egyezik\): A,B a bekeretezett első sorból/,
-    jo: /^Helyes lépés: új sor a táblázat végén \(4\. sor\) A->>B szerint; X és Y ebből a sorból: 1\., a többi ebből: 2\.$/,
+    sorTipp: /^Tipp: az A->>B új sort ad az 1\. és a 2\. sorból \(bal oldaluk egyezik\): A,B a bekeretezett első sorból/,
+    jo: /^Helyes változtatás: új sor a táblázat végén \(4\. sor\) A->>B szerint; X és Y ebből a sorból: 1\., a többi ebből: 2\.$/,
     megvan: /az A->>B az 1\. és a 2\. sorból olyan sort adna, amely már megvan: a 4\. sor$/,
     vissza: 'Az utolsó új sor visszavonva.',
-    allas: '3. lépés után',
+    allas: '3. változtatás után',
     valasz: 'valasz.txt',
-    itelet: /^Ítélet: helyes\. Lépések: helyesek és befejezettek\./,
+    fajl: /\n3\. LEPES UTAN : \n\*, A, B, C, D, \n(r, .*\n){3}r, 0, 0, 0, 0, \n/,
+    itelet: /^Ítélet: helyes\. Változtatások: helyesek és befejezettek\./,
   },
   en: {
     rossz: /^This row cannot be added, the tableau stays as it was: A->>B does not apply to rows 1 and 3: their left sides differ in column A$/,
     fdTipp: /^Hint: B->D applies to rows 1 and 3/,
     csere: /^Right change/,
     sorTipp: /^Hint: A->>B adds a row from rows 1 and 2 \(their left sides agree\): A,B from the first outlined row/,
-    jo: /^Right step: a new row at the end of the tableau \(row 4\) by A->>B; X and Y from row 1, the rest from row 2\.$/,
+    jo: /^Right change: a new row at the end of the tableau \(row 4\) by A->>B; X and Y from row 1, the rest from row 2\.$/,
     megvan: /A->>B would make of rows 1 and 2 a row the tableau already has: row 4$/,
     vissza: 'The last new row is undone.',
-    allas: 'After step 3',
+    allas: 'After change 3',
     valasz: 'answer.txt',
-    itelet: /^Verdict: right\. Steps: right and complete\./,
+    fajl: /\nAFTER STEP 3: \n\*, A, B, C, D, \n(r, .*\n){3}r, 0, 0, 0, 0, \n/,
+    itelet: /^Verdict: right\. Changes: right and complete\./,
   },
 };
 
@@ -361,12 +363,87 @@ for (const [ny, v] of Object.entries(tobbSzovegek)) {
 
     // The download, named in the page's language, holds the added row, and the console grades it the same.
     const valasz = await letolt(l, '#gyak-letolt', v.valasz);
-    assert.match(valasz.toString(), /3\. LEPES UTAN : \n\*, A, B, C, D, \n(r, .*\n){3}r, 0, 0, 0, 0, \n/);
+    assert.match(valasz.toString(), v.fajl);
     const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'veszt-gyak-'));
     fs.writeFileSync(path.join(mappa, 'be.txt'), tobbFeladat);
     fs.writeFileSync(path.join(mappa, 'valasz.txt'), valasz);
     const ki = execFileSync(path.join(gyoker, 'build', 'veszt'), ['--ellenoriz', 'be.txt', 'valasz.txt'], { cwd: mappa }).toString();
     assert.match(ki, /ITELET: HELYES\nLEPESEK: HELYES\n/);
+    assert.deepEqual(l.gondok, []);
+    await l.p.close();
+  });
+}
+
+// The answer file in the page's language: every keyword of one language, none
+// of the other's, and the console grades it as the page does.
+const KULCSSZAVAK = {
+  hu: ['VESZTESEGMENTES\n', 'KEZDETI TABLAZAT: \n', '1. LEPES UTAN : \n', 'FUGGOSEGORZES: IGEN\n', 'KULCSOK: {A,C}\n',
+       'ELSODLEGES ATTRIBUTUMOK: A, C\n', 'MINIMALIS FEDES: A->B\n', 'RESZSEMA 1: BCNF\n'],
+  en: ['LOSSLESS\n', 'INITIAL TABLEAU: \n', 'AFTER STEP 1: \n', 'DEPENDENCY PRESERVATION: YES\n', 'KEYS: {A,C}\n',
+       'PRIME ATTRIBUTES: A, C\n', 'MINIMAL COVER: A->B\n', 'SUB-SCHEMA 1: BCNF\n'],
+};
+for (const ny of ['hu', 'en']) {
+  test(`${ny}: the answer file downloaded speaks the page's language, and the console grades it the same`, async () => {
+    const l = await ujLap(b);
+    await l.p.goto(`${lapUrl}#gyakorlas=${Buffer.from(feladat).toString('base64url')}&nyelv=${ny}`);
+    await l.p.waitForSelector('td.gyak-cella');
+    await cellat(l.p, 1, 1, '0');
+    const elozo = await uzenet(l.p);
+    await l.p.click('#gyak-igen');
+    await l.p.waitForFunction((s) => document.querySelector('.gyak-uzenet').textContent !== s, {}, elozo);
+    const mezok = { FUGGOSEGORZES: ny === 'en' ? 'YES' : 'IGEN', KULCSOK: '{A,C}', 'ELSODLEGES ATTRIBUTUMOK': 'A, C',
+                    'MINIMALIS FEDES': 'A->B', 'RESZSEMA 1': 'BCNF', 'RESZSEMA 2': 'BCNF' };
+    for (const [nev, ertek] of Object.entries(mezok)) await l.p.type(`input[name="${nev}"]`, ertek);
+    await l.p.click('#gyak-urlap button[type="submit"]');
+    await l.p.waitForFunction(() => document.querySelector('.gyak-pont').dataset.pontszam);
+    const pont = await l.p.$eval('.gyak-pont', (e) => e.dataset.pontszam);
+    const valasz = (await letolt(l, '#gyak-letolt', ny === 'en' ? 'answer.txt' : 'valasz.txt')).toString();
+    for (const szo of KULCSSZAVAK[ny]) assert.ok(valasz.includes(szo), `${szo} in\n${valasz}`);
+    const masik = KULCSSZAVAK[ny === 'en' ? 'hu' : 'en'].map((s) => s.replace(/:.*\n$/, ':'));
+    for (const szo of masik) assert.ok(!valasz.includes(szo), `${szo} in\n${valasz}`);
+    const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'veszt-gyak-'));
+    fs.writeFileSync(path.join(mappa, 'be.txt'), feladat);
+    fs.writeFileSync(path.join(mappa, 'valasz.txt'), valasz);
+    const ki = execFileSync(path.join(gyoker, 'build', 'veszt'), ['--ellenoriz', 'be.txt', 'valasz.txt'], { cwd: mappa }).toString();
+    assert.match(ki, new RegExp(`PONTSZAM: ${pont}\n`));
+    for (const t of ['ITELET', 'LEPESEK', 'FUGGOSEGORZES', 'KULCSOK', 'MINIMALIS FEDES']) assert.match(ki, new RegExp(`\n${t}: HELYES\n`));
+    assert.equal(pont, '8/8');
+    assert.deepEqual(l.gondok, []);
+    await l.p.close();
+  });
+}
+
+// The practice's messages number as the grid heads its tableaus ("Initial
+// tableau", "After change 1"), not as the answer file counts them.
+const szamozas = {
+  hu: { rossz: /^Hibás csere, a táblázat nem változott: a 3\. sor A oszlopa \(3 -> 0\): egyik függőség sem indokolja/,
+        kezdeti: /a kezdeti táblázat nincs befejezve: /, allas: '1. csere után', utana: /az 1\. csere utáni táblázat nincs befejezve: / },
+  en: { rossz: /^Wrong change, the tableau stays as it was: row 3, column A \(3 -> 0\): no dependency justifies it/,
+        kezdeti: /the initial tableau is not finished: /, allas: 'After change 1', utana: /the tableau after change 1 is not finished: / },
+};
+for (const [ny, v] of Object.entries(szamozas)) {
+  test(`${ny}: practice messages are numbered as the grid is`, async () => {
+    const l = await ujLap(b);
+    // Rows 0 0 1 1, 2 0 0 2, 3 3 0 0: B->C makes row 1's C "0", then C->D its D.
+    await l.p.goto(`${lapUrl}#gyakorlas=${Buffer.from('A,B\nB,C\nC,D\n\nB->C\nC->D\n').toString('base64url')}&nyelv=${ny}`);
+    await l.p.waitForSelector('td.gyak-cella');
+    const dont = async (gomb) => {
+      const elozo = await uzenet(l.p);
+      await l.p.click(gomb);
+      await l.p.waitForFunction((s) => document.querySelector('.gyak-uzenet').textContent !== s, {}, elozo);
+      return uzenet(l.p);
+    };
+    // Under "Initial tableau": no "tableau 2".
+    const rossz = await cellat(l.p, 2, 0, '0');
+    assert.match(rossz, v.rossz);
+    assert.doesNotMatch(rossz, /tableau \d|\d\. táblázat/);
+    assert.match(await dont('#gyak-nem'), v.kezdeti);
+    assert.match(await cellat(l.p, 0, 2, '0'), ny === 'hu' ? /^Helyes csere/ : /^Right change/);
+    assert.equal(await l.p.$eval('.gyak-allas', (e) => e.textContent), v.allas);
+    // Declared early under "After change 1": not "tableau 2 is not finished".
+    const korai = await dont('#gyak-igen');
+    assert.match(korai, v.utana);
+    assert.doesNotMatch(korai, /tableau \d|\d\. táblázat/);
     assert.deepEqual(l.gondok, []);
     await l.p.close();
   });

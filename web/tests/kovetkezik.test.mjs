@@ -79,7 +79,7 @@ const ESETEK = [
   { nev: 'an FD from an MVD does not follow', be: 'A,B,C\n\nA->>B\n', kerdes: 'A->B', nyelv: 'magyar',
     kod: 0, ellenpelda: /^ELLENPÉLDA:\n {2}A, B, C\n[^]*minden függőséget teljesít; az 1\. és a 2\. sora egyezik ebben: A, de ebben nem: B\n$/ },
   { nev: 'an FD implies its MVD', be: 'A,B,C\n\nA->B\n', kerdes: 'A->>B', nyelv: 'magyar', kod: 1,
-    lepesek: /\nKEZDETI TÁBLÁZAT: \n[^]*\n0\. LÉPÉS UTÁN : \n/ },
+    lepesek: /\nKEZDETI TÁBLÁZAT: \n[^]*\n0\. LÉPÉS UTÁN: \n/ },
   { nev: 'a name that is no attribute, in English', be: 'A,B\n\nA->>B\n', kerdes: 'A->>X', nyelv: 'angol', kod: 2,
     uzenet: /^veszt: in the value of --kovetkezik, "X" is no attribute of the file feladat\.txt\n$/ },
   { nev: 'no arrow, in Hungarian', be: 'A,B\n\nA->>B\n', kerdes: '', nyelv: 'magyar', kod: 2,
@@ -161,7 +161,7 @@ const SZAVAK = {
         ellenpelda: /^COUNTEREXAMPLE:\n[^]*its rows 1 and 2 agree on A but not on C\n$/,
         lepesek: /^DEPENDENCY TESTED: A->C\nGOAL: rows 1 and 2 agree on C\nINITIAL TABLEAU: \n/,
         tobb: /^DEPENDENCY TESTED: A->>C\nGOAL: a row of distinguished symbols \("0"\)\n[^]*\n {2}row 5 is new: B,C from row 1, A,D from row 3 \(B->>C\)\n/,
-        rossz: /^veszt: in the value of --kovetkezik, "E" is no attribute of the file hallgato\.txt\n$/,
+        rossz: /^veszt: in the value of --kovetkezik, "E" is no attribute of the file student\.txt\n$/,
         negyes: '4NF decomposition', felbontas: /^4NF DECOMPOSITION/, itelet: 'LOSSLESS', fajl: 'decomposition-4nf.txt' },
 };
 

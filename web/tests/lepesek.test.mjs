@@ -85,8 +85,8 @@ test('why: the rows that agree on the left side, the left columns, one line per 
   assert.deepEqual(await l.p.$$eval('.tabla-doboz thead th.bal', (t) => t.map((x) => x.textContent)), ['Targykod']);
   assert.deepEqual(await l.p.$$eval('.tabla-doboz thead th.jobb', (t) => t.map((x) => x.textContent)), ['Targynev', 'Kredit']);
   assert.deepEqual(await l.p.$$eval('.lepes-miert .magyarazatok li', (t) => t.map((x) => x.textContent)), [
-    '2. sor, Targynev: 2 helyett 0 — a sorok (2. és 3.) egyeznek ebben: Targykod.',
-    '2. sor, Kredit: 2 helyett 0 — a sorok (2. és 3.) egyeznek ebben: Targykod.',
+    '2. sor, Targynev: 2 helyett 0 — a 2. és a 3. sor egyezik ebben: Targykod.',
+    '2. sor, Kredit: 2 helyett 0 — a 2. és a 3. sor egyezik ebben: Targykod.',
   ]);
   await vege(l);
 });
@@ -101,15 +101,15 @@ test('why: a renaming reaches a row outside the group, and says so; the lossy en
     [['1', 'valtozott atnevezett'], ['2', 'valtozott']]);
   const sorok = await l.p.$$eval('.lepes-miert .magyarazatok li', (t) => t.map((x) => x.textContent));
   assert.deepEqual(sorok, [
-    '1. sor, D: 1 helyett 0 — átnevezés: D oszlopában minden 1 helyett 0 áll, ebben a sorban is, bár ez a sor nem egyezik a sorokkal (2. és 3.) ebben: C.',
-    '2. sor, D: 1 helyett 0 — a sorok (2. és 3.) egyeznek ebben: C.',
+    '1. sor, D: 1 helyett 0 — átnevezés: D oszlopában minden 1 helyett 0 áll, ebben a sorban is, bár ez a sor nem egyezik a 2. és a 3. sorral ebben: C.',
+    '2. sor, D: 1 helyett 0 — a 2. és a 3. sor egyezik ebben: C.',
   ]);
   // No closing words before the end.
   assert.equal(await l.p.$('.vesztes-megjegyzes'), null);
   // A quiet step says why nothing changed.
   await ugrik(l.p, 2);
   assert.deepEqual(await l.p.$$eval('.lepes-miert li', (t) => t.map((x) => x.textContent)),
-    ['A sorok (1. és 2.) egyeznek ebben: A, és ebben is már egyeznek: D; nincs mit egyesíteni.']);
+    ['Egyezik az 1. és a 2. sor ebben: A, és ebben is már: D; nincs mit egyesíteni.']);
 
   await l.p.click('[data-ugras="utolso"]');
   assert.match(await szoveg(l.p, '.lepes-adatok'), /^3\. lépés után/);

@@ -343,7 +343,9 @@ test('practice: the engine keeps the accepted states; a refused change, a symbol
   const gy = motor.gyakorlas;
   const s = (b) => new TextDecoder().decode(b);
   assert.equal(s(gy.feladat(Buffer.from('A,B\nA,C\nB,C\n\nA->B\nB->C\n'))), '');
-  assert.match(s(gy.csere(2, 0, '0')), /^a 2\. táblázat 3\. sorának A oszlopa \(3 -> 0\): egyik függőség sem indokolja/);
+  // The cell at fault is named by its row and column on the grid the student
+  // sees, not by the tableau's number in the answer file.
+  assert.match(s(gy.csere(2, 0, '0')), /^a 3\. sor A oszlopa \(3 -> 0\): egyik függőség sem indokolja/);
   assert.match(s(gy.csere(0, 1, 'x,y')), /nem lehet benne vessző vagy szóköz/);
   // Rows 1 and 2 agree on A: A->B makes row 2's B "0".
   assert.equal(s(gy.csere(1, 1, '0')), '');
@@ -356,8 +358,7 @@ test('practice: the engine keeps the accepted states; a refused change, a symbol
   assert.equal(s(gy.csere(1, 1, '0')), '');
   // Now every row agrees on B: B->C makes row 1's C "0".
   assert.equal(s(gy.csere(0, 2, '0')), '');
-  // Numbered after the two states kept: the refused changes and the renamings did not count.
-  assert.match(s(gy.csere(2, 0, '0')), /^a 4\. táblázat 3\. sorának A oszlopa/);
+  assert.match(s(gy.csere(2, 0, '0')), /^a 3\. sor A oszlopa/);
   assert.equal(s(gy.tipp()), '');
   const tablak = s(gy.tablak());
   assert.match(tablak, /2\. LEPES UTAN : \n\*, A, B, C, \nr, 0, 0, 0, \nr, 0, 0, 0, \nr, 3, 0, 0, \n/);
@@ -393,8 +394,8 @@ test('practice with a multivalued dependency: rows added and refused with the re
       // An equating on the added row: B->D makes row 4 all "0".
       ['a functional hint on the added row', (g) => g.tipp(), 'B->D\n1\n4\nD\n3\n1'],
       ['an equating on the added row', (g) => g.csere(3, 3, '0'), ''],
-      // Checked against the state after three steps: "the 5th tableau".
-      ['a wrong change numbered after the row', (g) => g.csere(2, 0, '0'), /^az 5\. táblázat 3\. sorának A oszlopa/],
+      // Named on the grid as it stands after the row added: by its row and column alone.
+      ['a wrong change after the row', (g) => g.csere(2, 0, '0'), /^a 3\. sor A oszlopa \(3 -> 0\): /],
     ],
     angol: [
       ['the exercise is taken', (g) => g.feladat(Buffer.from(tobbFeladat)), ''],

@@ -161,6 +161,48 @@ test('the switch: the page is drawn anew in the other language, remembered, and 
   await l.p.close();
 });
 
+for (const ny of ['hu', 'en']) {
+  const masik = ny === 'hu' ? 'en' : 'hu';
+  test(`${ny}: a link's language is remembered as the switch's, and the links the page makes carry it`, async () => {
+    const l = await ujLap(b);
+    // The other language remembered first, by the switch.
+    await l.p.goto(`${lapUrl}#be=${vesztes.toString('base64url')}`);
+    await itelet(l.p);
+    await l.p.click(`[data-nyelv-gomb="${masik}"]`);
+    await l.p.waitForFunction((v) => document.getElementById('itelet').textContent === v, {}, SZAVAK[masik].nem);
+    // A link in this language: the next plain visit opens in it.
+    await l.p.goto('about:blank');
+    await l.p.goto(link('#be=', vesztes, ny));
+    assert.equal(await itelet(l.p), sz_nem(ny));
+    await l.p.goto('about:blank');
+    await l.p.goto(`${lapUrl}#be=${vesztes.toString('base64url')}`);
+    assert.equal(await itelet(l.p), sz_nem(ny));
+    assert.equal(await l.p.evaluate(() => localStorage.getItem('veszt-nyelv')), ny);
+    // Every link the page makes: the input's, the practice's, the teacher's.
+    const vege = ny === 'en' ? /&nyelv=en$/ : /^[^&]*$/;
+    for (const gomb of ['#hivatkozas', '#gyakorlas-hivatkozas']) {
+      await l.p.$eval('#link', (e) => { e.value = ''; });
+      await l.p.click(gomb);
+      await l.p.waitForFunction(() => document.getElementById('link').value !== '');
+      assert.match(await l.p.$eval('#link', (e) => e.value), vege, gomb);
+    }
+    await l.p.click('#tanar-resz summary');
+    await l.p.type('#t-oldal', 'https://pelda.hu/veszt/index.html');
+    await l.p.click('#t-keszit');
+    await l.p.waitForSelector('#t-eredmeny:not([hidden])');
+    assert.match(await l.p.$eval('#t-link', (e) => e.value), vege);
+    await l.p.type('#t-hallgatok', 'AB12CD\nEF34GH');
+    await l.p.click('#t-linkek-gomb');
+    await l.p.waitForSelector('#t-linkek-sav:not([hidden])');
+    const sorok = (await l.p.$eval('#t-linkek', (e) => e.value)).trim().split('\n');
+    assert.equal(sorok.length, 2);
+    for (const s of sorok) assert.match(s.split('\t')[1], vege);
+    assert.deepEqual(l.gondok, []);
+    await l.p.close();
+  });
+}
+const sz_nem = (ny) => SZAVAK[ny].nem;
+
 test('a browser that keeps nothing: the page starts in Hungarian and still switches', async () => {
   const l = await ujLap(b);
   await l.p.evaluateOnNewDocument(() => {

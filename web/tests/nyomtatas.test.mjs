@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { bongeszo, ujLap, itelet, lapUrl, gyoker, epites } from './kozos.mjs';
+import { bongeszo, ujLap, itelet, lapUrl, gyoker, epites, cellat } from './kozos.mjs';
 
 const require = createRequire(import.meta.url);
 const motor = await require('../motor.js').betolt(require(path.join(epites, 'veszt-motor.js')));
@@ -99,3 +99,102 @@ test('the teacher prints the panel on purpose: the panel alone, the class\'s lin
   assert.deepEqual(l.gondok, []);
   await l.p.close();
 });
+
+// The printout in both languages: the implication panel's result; after a
+// decomposition the exercise and the decomposition, each named as what it is,
+// and no sentence about the screen; in practice mode the student's every
+// tableau and the fields filled, not the instructions nor empty examples.
+const PAPIR = {
+  hu: { felbontva: 'A vizsgált felbontás', feladat: 'Feladat', kezdeti: 'Kezdeti táblázat', csere: '1. csere után',
+        kovetkezik: 'NEM KÖVETKEZIK', kepernyo: /szerkesztőben/, bevezeto: /Írjon át egy cellát/ },
+  en: { felbontva: 'The decomposition tested', feladat: 'Exercise', kezdeti: 'Initial tableau', csere: 'After change 1',
+        kovetkezik: 'DOES NOT FOLLOW', kepernyo: /in the editor/, bevezeto: /Change a cell/ },
+};
+// What shows on paper: the visible text, and every control laid out.
+const papiron = (p) => p.evaluate(() => ({
+  szoveg: document.body.innerText,
+  vezerlok: [...document.querySelectorAll('button, input, select, textarea')]
+    .filter((x) => x.getClientRects().length > 0 && !x.classList.contains('teny')).map((x) => x.id || x.name || x.tagName),
+}));
+
+for (const [ny, v] of Object.entries(PAPIR)) {
+  test(`${ny} on paper: the implication's result, and after a decomposition the exercise and the decomposition as what they are`, async () => {
+    const l = await ujLap(b);
+    const be = 'A,B,C\n\nA->B\nB->C\nC->A\nA->>B\n';
+    await l.p.goto(`${lapUrl}#be=${Buffer.from('A,B\nB,C\n\nA->B\n').toString('base64url')}&nyelv=${ny}`);
+    await itelet(l.p);
+    await l.p.type('#kovetkezik-fuggoseg', 'C->A');
+    await l.p.click('#kovetkezik-gomb');
+    await l.p.waitForFunction((s) => document.getElementById('kovetkezik-itelet').textContent === s, {}, v.kovetkezik);
+    await l.p.emulateMediaType('print');
+    assert.equal(await lathato(l.p, '#kovetkezik-itelet'), true);
+    assert.equal(await lathato(l.p, '#kovetkezik-lepesek'), true);
+    let p = await papiron(l.p);
+    assert.deepEqual(p.vezerlok, []);
+    // After the page's answer, not before the exercise.
+    const fent = (sz) => l.p.$eval(sz, (e) => e.getBoundingClientRect().top);
+    assert.ok(await fent('#kovetkezik-itelet') > await fent('#itelet'));
+    assert.ok(await fent('#itelet') > await fent('#nyomtatott-bemenet'));
+    await l.p.emulateMediaType(null);
+
+    // A decomposition: its run is headed as the decomposition, the exercise above it.
+    await l.p.$eval('#be', (e, s) => { e.value = s; e.dispatchEvent(new Event('input')); }, be);
+    await l.p.click('#futtat');
+    await itelet(l.p);
+    await l.p.click('#felbont-bcnf');
+    await l.p.waitForFunction(() => !document.getElementById('felbontas-resz').hidden &&
+      document.getElementById('fajlnev').textContent.includes('bcnf'));
+    await itelet(l.p);
+    await l.p.emulateMediaType('print');
+    assert.equal(await l.p.$eval('#nyomtatott-cim', (e) => e.innerText), v.felbontva);
+    assert.equal(await l.p.$eval('#nyomtatott-bemenet', (e) => e.textContent), await l.p.$eval('#be', (e) => e.value));
+    assert.equal(await lathato(l.p, '#nyomtatott-eredeti'), true);
+    assert.equal(await l.p.$eval('#nyomtatott-eredeti-bemenet', (e) => e.textContent), be);
+    assert.ok((await l.p.$eval('#nyomtatott-eredeti h3', (e) => e.innerText)).startsWith(v.feladat));
+    p = await papiron(l.p);
+    assert.doesNotMatch(p.szoveg, v.kepernyo);
+    assert.deepEqual(p.vezerlok, []);
+    // The exercise and the decomposition's steps come before the decomposition tested.
+    assert.ok(await fent('#nyomtatott-eredeti') < await fent('#felbontas'));
+    assert.ok(await fent('#felbontas') < await fent('#nyomtatott-bemenet'));
+    assert.ok(await fent('#nyomtatott-bemenet') < await fent('#itelet'));
+    await l.p.screenshot({ path: path.join(epites, 'kepek', `${ny}-papir-felbontas.png`), fullPage: true });
+    await l.p.emulateMediaType(null);
+    assert.deepEqual(l.gondok, []);
+    await l.p.close();
+  });
+
+  test(`${ny} on paper in practice mode: every tableau of the student's, the fields filled, no instructions or empty examples`, async () => {
+    const l = await ujLap(b);
+    await l.p.goto(`${lapUrl}#gyakorlas=${Buffer.from('A,B\nA,C\n\nA->B\n').toString('base64url')}&nyelv=${ny}`);
+    await l.p.waitForSelector('td.gyak-cella');
+    await cellat(l.p, 1, 1, '0');
+    await l.p.type('input[name="KULCSOK"]', '{A,C}');
+    // What the browser does before it prints (page.pdf fires it too).
+    await l.p.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    await l.p.emulateMediaType('print');
+    const tablak = await l.p.$$eval('.gyak-papiron .mind-lepes', (t) => t.map((d) => ({
+      cim: d.querySelector('h3').innerText,
+      sorok: [...d.querySelectorAll('tbody tr')].map((tr) => [...tr.querySelectorAll('td')].map((c) => c.textContent).join(' ')),
+      latszik: d.getClientRects().length > 0,
+    })));
+    assert.deepEqual(tablak, [
+      { cim: v.kezdeti, sorok: ['0 0 1', '0 2 0'], latszik: true },
+      { cim: v.csere, sorok: ['0 0 1', '0 0 0'], latszik: true },
+    ]);
+    assert.equal(await lathato(l.p, '.gyak-racs'), false);
+    assert.equal(await lathato(l.p, 'input[name="KULCSOK"]'), true);
+    assert.equal(await lathato(l.p, 'input[name="MINIMALIS FEDES"]'), false);
+    const p = await papiron(l.p);
+    assert.doesNotMatch(p.szoveg, v.bevezeto);
+    await l.p.screenshot({ path: path.join(epites, 'kepek', `${ny}-papir-gyakorlas.png`), fullPage: true });
+    await l.p.emulateMediaType(null);
+    await l.p.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    // The PDF of the same: the browser's print.
+    const pdf = Buffer.from(await l.p.pdf({ format: 'A4' }));
+    fs.writeFileSync(path.join(epites, 'kepek', `${ny}-papir-gyakorlas.pdf`), pdf);
+    assert.match(pdf.toString('latin1'), /^%PDF-/);
+    assert.deepEqual(l.gondok, []);
+    await l.p.close();
+  });
+}

@@ -72,3 +72,18 @@ test('the stylesheets show no words of their own: `content` only reads the catal
     }
   }
 });
+
+test('the article and the plural are the catalogue\'s, as the engine\'s catalogue chooses them', () => {
+  const esetek = [
+    // [value, article]: numbers as read out, letters by their names, words by their first sound
+    ['1', 'az'], ['2', 'a'], ['5', 'az'], ['50', 'az'], ['10', 'a'], ['1000', 'az'], ['100', 'a'],
+    ['A', 'az'], ['B', 'a'], ['F', 'az'], ['S', 'az'], ['A->B', 'az'], ['C->D', 'a'], ['Neptun', 'a'],
+    ['Email', 'az'], ['Évfolyam', 'az'], ['SQL', 'az'], ['--oldal', 'az'],
+  ];
+  for (const [v, a] of esetek) assert.equal(T.nevelo(v), a, v);
+  assert.equal(T.kitolt('gy_tippje', { fd: 'C->D', s1: 2, s2: 3, n: 'D', a: '1', b: '0' }, 'hu'),
+               'Tipp: a C->D alkalmazható a 2. és a 3. sorra (bal oldaluk egyezik), a D oszlopban: a bekeretezett 1 és 0 egyesíthető.');
+  assert.equal(T.kitolt('t_vesztesegmentes_html', { igen: 'yes', n: 1 }, 'en'), 'Lossless: <b>yes</b> (1 step changed the tableau)');
+  assert.equal(T.kitolt('t_vesztesegmentes_html', { igen: 'yes', n: 2 }, 'en'), 'Lossless: <b>yes</b> (2 steps changed the tableau)');
+  assert.deepEqual(T.helyek('{az fd} és {n?sor|sorok} {n}'), ['fd', 'n']);
+});
