@@ -13,6 +13,7 @@
 #include "elemzes.h"
 #include "ellenoriz.h"
 #include "fedes.h"
+#include "feladat.h"
 #include "szoveg.h"
 #include "tabla.h"
 
@@ -351,6 +352,99 @@ TEST(Fedes, RandomStepsAreTheDefinitionsTheAnalysisAndGradeFull) {
     tobbek += tobb;
   }
   EXPECT_GT(tobbek, 20);  // the exercises with MVDs were among them
+}
+
+// --- generated exercises (--feladat --fajta fedes) ---
+
+bool keszit(const std::map<std::string, std::string>& o, std::string& kimenet, kesz_feladat& fa, std::string& hiba) {
+  feladat_keres k;
+  return feladat_beallitas(o, k, hiba) && feladat_kimenet(k, kimenet, fa, hiba);
+}
+
+// Each seed's key is the printed block of its exercise: it holds every kind
+// of step, and graded against its exercise it gets full marks; the same seed
+// gives the same bytes again.
+TEST(FedesFeladat, KeysGradeFullAndSeedsRepeat) {
+  for (int mag = 1; mag <= 40; ++mag) {
+    SCOPED_TRACE(mag);
+    for (const char* n : {"3", "5", "7"}) {
+      std::string kimenet, masik, hiba;
+      kesz_feladat fa, fa2;
+      const std::map<std::string, std::string> o = {{"--fajta", "fedes"}, {"--mag", std::to_string(mag)}, {"--attributumok", n}};
+      ASSERT_TRUE(keszit(o, kimenet, fa, hiba)) << hiba;
+      ASSERT_TRUE(keszit(o, masik, fa2, hiba)) << hiba;
+      EXPECT_EQ(kimenet, masik);
+      EXPECT_EQ(fa.megoldas, fa2.megoldas);
+      EXPECT_EQ(kimenet, fa.szoveg);
+      EXPECT_NE(fa.megoldas.find(" felesleges "), std::string::npos) << fa.megoldas;
+      EXPECT_NE(fa.megoldas.find(" redundans "), std::string::npos) << fa.megoldas;
+      EXPECT_EQ(blokk_sora(kimenet, fa.megoldas), "FEDES MINIMALIS: HELYES") << kimenet << fa.megoldas;
+      feladat fe;
+      EXPECT_EQ(kiirt(kimenet, false, fe), fa.megoldas);
+    }
+  }
+}
+
+TEST(FedesFeladat, SettingsThatDoNotFitAreRefused) {
+  const std::pair<std::map<std::string, std::string>, std::string> tiltottak[] = {
+      {{{"--fajta", "kulcs"}},
+       "a(z) --fajta erteke lanc (a tablazatos modszer feladata) vagy fedes (minimalis fedes) lehet, nem \"kulcs\""},
+      {{{"--fajta", "fedes"}, {"--vesztes", ""}},
+       "a(z) --vesztes opcio a felbontas feladatae, a(z) --fajta fedes feladathoz nem adhato meg"},
+      {{{"--fajta", "fedes"}, {"--reszsemak", "2"}},
+       "a(z) --reszsemak opcio a felbontas feladatae, a(z) --fajta fedes feladathoz nem adhato meg"},
+      {{{"--fajta", "fedes"}, {"--attributumok", "2"}}, "a(z) --fajta fedes feladatahoz legalabb 3 attributum kell, nem 2"},
+  };
+  for (const auto& [o, uzenete] : tiltottak) {
+    SCOPED_TRACE(uzenete);
+    std::string kimenet, hiba;
+    kesz_feladat fa;
+    EXPECT_FALSE(keszit(o, kimenet, fa, hiba));
+    EXPECT_EQ(hiba, uzenete);
+  }
+}
+
+// The Moodle file: per dependency, whether the others imply it and the size of
+// its left side's closure, checked here on sets of letters; the key as feedback.
+TEST(FedesFeladat, MoodleAnswersAreTheClosures) {
+  std::string xml, hiba;
+  kesz_feladat fa;
+  ASSERT_TRUE(keszit({{"--fajta", "fedes"}, {"--moodle", "5"}, {"--mag", "3"}}, xml, fa, hiba)) << hiba;
+  std::size_t kerdesek = 0;
+  for (std::size_t hol = 0; (hol = xml.find("<pre>", hol)) != std::string::npos; ++kerdesek) {
+    const std::size_t vege = xml.find("</pre>", hol);
+    std::istringstream be(xml.substr(hol + 5, vege - hol - 5));
+    std::string sor;
+    std::getline(be, sor);
+    std::getline(be, sor);
+    std::vector<fd> f;
+    std::vector<std::string> irt;
+    while (std::getline(be, sor)) {
+      const std::string d = std::regex_replace(sor, std::regex("-&gt;"), "->");
+      f.push_back(fuggo(d));
+      irt.push_back(d);
+    }
+    ASSERT_FALSE(f.empty());
+    std::size_t li = xml.find("<li>", vege);
+    for (std::size_t i = 0; i < f.size(); ++i, li = xml.find("<li>", li + 1)) {
+      ASSERT_NE(li, std::string::npos);
+      const std::string elem = xml.substr(li, xml.find("</li>", li) - li);
+      std::vector<fd> tobbi;
+      for (const fd& e : f)
+        if (!(e == f[i])) tobbi.push_back(e);
+      const bool kovetkezik = (f[i].jobb & ~lezar(tobbi, f[i].bal)) == 0;
+      SCOPED_TRACE(elem);
+      EXPECT_NE(elem.find(kovetkezik ? "{1:MULTICHOICE:=igen~nem}" : "{1:MULTICHOICE:igen~=nem}"), std::string::npos);
+      EXPECT_NE(elem.find("{1:NUMERICAL:=" + std::to_string(__builtin_popcount(lezar(f, f[i].bal))) + ":0}"),
+                std::string::npos);
+    }
+    // The feedback: the key of the same exercise, as --fedes-lepesek prints it.
+    const std::size_t v = xml.find("<pre>", xml.find("<generalfeedback", vege));
+    ASSERT_NE(v, std::string::npos);
+    EXPECT_EQ(xml.compare(v + 5, 18, "FEDES: MINIMALIS\n1"), 0);
+    hol = xml.find("</question>", v);
+  }
+  EXPECT_EQ(kerdesek, 5u);
 }
 
 }  // namespace
