@@ -36,7 +36,6 @@ int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_ker
 bool megfelel_kulcs_nelkul(const feladat_keres& k, const feladat_tenyek& t);
 bool megfelel(const feladat_keres& k, const feladat_tenyek& t);
 
-
 // A candidate before it has names: attributes 0..n-1.
 struct szerkezet {
   std::vector<std::vector<int>> semak;
@@ -420,7 +419,7 @@ const opcio_leiras alakitok[] = {
     {"--attributumok", true}, {"--reszsemak", true}, {"--fuggosegek", true}, {"--tobbertekuek", true},
     {"--vesztesegmentes", false}, {"--vesztes", false}, {"--lepesek", true},
     {"--orzo", false}, {"--nem-orzo", false}, {"--kulcsok", true},
-    {"--normalforma", true}, {"--nevek", true}, {"--fajta", true},
+    {"--normalforma", true}, {"--nevek", true},
 };
 
 std::string ertek_szoveg(const feladat_keres& k, const std::string& nev) {

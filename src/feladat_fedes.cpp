@@ -28,7 +28,9 @@ bool fajta_beallitas(const std::string& ertek, feladat_keres& k, std::string& hi
     return false;
   }
   k.fajta = ertek;
+  // --fajta lanc is the exercise without the option, Moodle category and all.
   if (ertek == "lanc") return true;
+  k.adott.insert(k.adott.begin(), "--fajta");
   for (const char* o : {"--reszsemak", "--tobbertekuek", "--vesztesegmentes", "--vesztes", "--lepesek", "--orzo",
                         "--nem-orzo", "--kulcsok", "--normalforma", "--nevek"})
     if (std::find(k.adott.begin(), k.adott.end(), o) != k.adott.end()) {
