@@ -334,7 +334,7 @@ std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>&
 }
 
 bool minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::uint64_t keret,
-                     std::vector<fuggoseg>& fedes) {
+                     std::vector<fuggoseg>& fedes, fedes_naplo* fnaplo) {
   fedes.clear();
   // Single columns on the right; trivial and repeated ones dropped.
   std::vector<fuggoseg> egyes;
@@ -346,6 +346,7 @@ bool minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std:
       if (latott.emplace(x, a).second) egyes.push_back(fuggoseg{x, {a}});
     }
   }
+  if (fnaplo != nullptr) *fnaplo = fedes_naplo{egyes, {}};
   // A left column goes when the rest still determines the right side. The
   // closure is taken under the set before this step: each change keeps it equivalent.
   std::uint64_t munka = 0;
@@ -355,8 +356,10 @@ bool minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std:
       for (std::size_t i = 0; i < d.bal.size();) {
         halmaz x = halmazzal(oszlopok, d.bal);
         vesz(x, d.bal[i]);
-        const bool benne = van(lez.tarolt(x), d.jobb[0]);
+        const halmaz& z = lez.tarolt(x);
+        const bool benne = van(z, d.jobb[0]);
         if (lez.munka() > keret) return false;
+        if (benne && fnaplo != nullptr) fnaplo->lepesek.push_back({true, d, d.bal[i], elemei(z)});
         if (benne)
           d.bal.erase(d.bal.begin() + static_cast<std::ptrdiff_t>(i));
         else
@@ -381,8 +384,10 @@ bool minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std:
   std::vector<fuggoseg> v;
   for (std::size_t i = 0; i < egyes.size(); ++i) {
     elhagyott[i] = 1;
-    const bool kovetkezik = van(lez(halmazzal(oszlopok, egyes[i].bal), &elhagyott), egyes[i].jobb[0]);
+    const halmaz z = lez(halmazzal(oszlopok, egyes[i].bal), &elhagyott);
+    const bool kovetkezik = van(z, egyes[i].jobb[0]);
     if (lez.munka() > keret - munka) return false;
+    if (kovetkezik && fnaplo != nullptr) fnaplo->lepesek.push_back({false, egyes[i], 0, elemei(z)});
     if (!kovetkezik) {
       elhagyott[i] = 0;
       v.push_back(egyes[i]);

@@ -93,10 +93,25 @@ halmaz vetuleteken_at(int oszlopok, lezaro& lez, const std::vector<std::vector<i
 // A minimal cover: single columns on the right, no extraneous left column, no
 // redundant dependency; in the order of the input, left sides in header order.
 std::vector<fuggoseg> minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek);
+// What minimalis_fedes did, for a caller that shows it (--fedes-lepesek):
+// the dependencies split to single right columns (trivial and repeated ones
+// left out), then each removal in the order made, with the closure that
+// justifies it.
+struct fedes_lepes {
+  bool bal = false;      // true: a left column dropped; false: a dependency implied by the rest
+  fuggoseg elotte;       // the dependency before the step, left side in header order
+  int oszlop = 0;        // the left column dropped (bal)
+  std::vector<int> lezart;  // bal: the rest of the left side's closure; else the left side's under the others
+};
+struct fedes_naplo {
+  std::vector<fuggoseg> egyes;
+  std::vector<fedes_lepes> lepesek;
+};
 // The same within keret steps of closure work (as lezaro::munka counts them):
 // false, with fedes empty, when they do not suffice; no cover is guessed.
+// fnaplo, when given, receives the steps (the same closures, no other work).
 bool minimalis_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::uint64_t keret,
-                     std::vector<fuggoseg>& fedes);
+                     std::vector<fuggoseg>& fedes, fedes_naplo* fnaplo = nullptr);
 
 // The normal form of a sub-schema under the projected dependencies: 4 BCNF, 3,
 // 2, 1; and for the first form it misses, one violating dependency X->a and why.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class blokkfajta { lezaras, levezetes };
+enum class blokkfajta { lezaras, levezetes, fedes };
 
 struct lepes_blokk {
   blokkfajta fajta = blokkfajta::lezaras;
@@ -19,5 +19,5 @@ struct lepes_blokk {
 };
 
 // The kind a heading names by its keyword (as kulcsszo gives it: "LEZARAS",
-// "CLOSURE", "LEVEZETES", "DERIVATION", ...); false for any other word.
+// "CLOSURE", "LEVEZETES", "DERIVATION", "FEDES", "COVER"); false for any other word.
 bool blokk_cim(const std::string& kulcs, blokkfajta& fajta);

@@ -36,8 +36,8 @@ std::string elemzes(const std::vector<fuggoseg>& fuggosegek) {
 }
 
 bool keretes_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::vector<fuggoseg>& fedes,
-                   std::string& ok) {
-  if (minimalis_fedes(oszlopok, fuggosegek, fedes_keret, fedes)) return true;
+                   std::string& ok, fedes_naplo* fnaplo) {
+  if (minimalis_fedes(oszlopok, fuggosegek, fedes_keret, fedes, fnaplo)) return true;
   ok = uzenet(szk::elemzes_fedes_nincs, {{"n", fuggosegek.size()}, {"kitevo", fedes_keret_kitevo}});
   return false;
 }

@@ -46,5 +46,6 @@ std::string nem_dontott_ok(const elemzes_adatok& adatok, std::size_t i);
 // The minimal cover within the analysis's budget of closure work, as
 // MINIMALIS FEDES has it: false when the budget does not suffice, with why in
 // ok ("nem keszult el: ...", no part of a cover in fedes).
+// fnaplo, when given, receives its steps (--fedes-lepesek shows them).
 bool keretes_fedes(int oszlopok, const std::vector<fuggoseg>& fuggosegek, std::vector<fuggoseg>& fedes,
-                   std::string& ok);
+                   std::string& ok, fedes_naplo* fnaplo = nullptr);

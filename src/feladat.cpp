@@ -15,6 +15,7 @@
 #include "algebra.h"
 #include "elemzes.h"
 #include "fajl.h"
+#include "feladat_fedes.h"
 #include "szoveg.h"
 #include "tabla.h"
 
@@ -34,33 +35,6 @@ int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_ker
          std::string* elemzes_szoveg);
 bool megfelel_kulcs_nelkul(const feladat_keres& k, const feladat_tenyek& t);
 bool megfelel(const feladat_keres& k, const feladat_tenyek& t);
-
-// splitmix64: small, fast, and defined by its few lines alone.
-struct sorsolo {
-  std::uint64_t allapot;
-  std::uint64_t kovetkezo() {
-    std::uint64_t z = (allapot += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // Uniform in [0, n), n > 0: a draw at or above the largest multiple of n
-  // below 2^64 is thrown away, so that no value is favoured.
-  int also(int n) {
-    const std::uint64_t m = static_cast<std::uint64_t>(n);
-    const std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
-    const std::uint64_t hatar = max - max % m;
-    for (;;) {
-      const std::uint64_t x = kovetkezo();
-      if (x < hatar) return static_cast<int>(x % m);
-    }
-  }
-  int kozott(int a, int b) { return a + also(b - a + 1); }  // in [a, b]
-  template <class T>
-  void kever(std::vector<T>& v) {  // Fisher and Yates
-    for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<std::size_t>(also(static_cast<int>(i)))]);
-  }
-};
 
 // A candidate before it has names: attributes 0..n-1.
 struct szerkezet {
@@ -457,6 +431,7 @@ std::string ertek_szoveg(const feladat_keres& k, const std::string& nev) {
   if (nev == "--lepesek") return std::to_string(k.lepesek);
   if (nev == "--kulcsok") return std::to_string(k.kulcsok);
   if (nev == "--normalforma") return normalforma_nev(k.normalforma);
+  if (nev == "--fajta") return k.fajta;
   return "";
 }
 
@@ -493,6 +468,8 @@ long long binom(int n, int k) {
   return r;
 }
 
+}  // namespace
+
 std::string html(const std::string& s) {
   std::string r;
   for (char c : s) {
@@ -507,7 +484,7 @@ std::string html(const std::string& s) {
 
 // The Moodle file's texts are shown to students as they stand: Hungarian with
 // accents, or English.
-std::string mszoveg(szk kulcs, std::initializer_list<ertek> ertekek = {}) {
+std::string mszoveg(szk kulcs, std::initializer_list<ertek> ertekek) {
   return uzenet(nyelve == nyelv::angol ? nyelv::angol : nyelv::magyar, kulcs, ertekek);
 }
 
@@ -517,6 +494,8 @@ std::string valasztas(const std::vector<std::string>& lehetosegek, std::size_t j
   for (std::size_t i = 0; i < lehetosegek.size(); ++i) s += (i ? "~" : "") + std::string(i == jo ? "=" : "") + lehetosegek[i];
   return s + "}";
 }
+
+namespace {
 
 std::string felsorol(const std::vector<std::string>& v, const char* elvalaszto) {
   std::string s;
@@ -862,10 +841,12 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
   k.adott.clear();
   for (const auto& o : alakitok)
     if (van(o.nev)) k.adott.push_back(o.nev);
+  if (van("--fajta") && !fajta_beallitas(ertek("--fajta"), k, hiba)) return false;
   return true;
 }
 
 bool feladat_lehetseges(const feladat_keres& k, std::string& hiba) {
+  if (k.fajta != "lanc") return true;  // the other kinds draw no decomposition
   const int n = k.attributumok, r = k.reszsemak;
   auto ellentmond = [&](std::initializer_list<const char*> nevek, const std::string& miert) {
     std::string opciok;
@@ -1030,6 +1011,7 @@ int dont(const std::string& bemenet_bajtok, feladat_tenyek& t, const feladat_ker
 }  // namespace
 
 bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, kesz_feladat& fa, std::string& hiba) {
+  if (k.fajta == "fedes") return fedes_keszit(k, mag, fa, hiba);
   sorsolo s{mag};
   szerkezet sz;
   kereses_munka = 0;
@@ -1081,7 +1063,7 @@ bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba) {
       continue;
     }
     volt.push_back(fa.szoveg);
-    kerdesek += kerdes(k, ++db, mag, fa);
+    kerdesek += k.fajta == "fedes" ? fedes_kerdes(k, ++db, mag, fa) : kerdes(k, ++db, mag, fa);
   }
   // Named by the seeds too: two files of other seeds go to two categories,
   // so that a quiz drawing from one never gets the other's variants.

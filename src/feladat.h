@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "szoveg.h"
 
 // What the teacher asks for. A fact left at -1 (or 0 for the lower bounds) is free.
 struct feladat_keres {
@@ -32,7 +35,37 @@ struct feladat_keres {
   // The options that shape the exercise, as given, for messages and the
   // Moodle category's name ("--attributumok 6 --vesztes").
   std::vector<std::string> adott;
+  std::string fajta = "lanc";  // --fajta: the kind of exercise (lanc: the chase's)
 };
+
+// splitmix64: small, fast, and defined by its few lines alone.
+// The program's generator, whose integer draws every exercise is made of.
+struct sorsolo {
+  std::uint64_t allapot;
+  std::uint64_t kovetkezo() {
+    std::uint64_t z = (allapot += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // Uniform in [0, n), n > 0: a draw at or above the largest multiple of n
+  // below 2^64 is thrown away, so that no value is favoured.
+  int also(int n) {
+    const std::uint64_t m = static_cast<std::uint64_t>(n);
+    const std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t hatar = max - max % m;
+    for (;;) {
+      const std::uint64_t x = kovetkezo();
+      if (x < hatar) return static_cast<int>(x % m);
+    }
+  }
+  int kozott(int a, int b) { return a + also(b - a + 1); }  // in [a, b]
+  template <class T>
+  void kever(std::vector<T>& v) {  // Fisher and Yates
+    for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<std::size_t>(also(static_cast<int>(i)))]);
+  }
+};
+
 
 // The facts of one exercise, each as veszt decides it.
 struct feladat_tenyek {
@@ -129,6 +162,13 @@ const std::vector<modell_szabaly>& egyetem();
 const std::vector<std::pair<const char*, const char*>>& egyetem_angolul();
 // A name of the model as this run's language writes it.
 std::string modell_neve(const std::string& nev);
+
+// The Moodle file's pieces: a text with &, <, > and " escaped; a catalogue
+// text in the Moodle file's rendering (accented Hungarian or English); a
+// cloze multiple choice with the choice jo marked right.
+std::string html(const std::string& s);
+std::string mszoveg(szk kulcs, std::initializer_list<ertek> ertekek = {});
+std::string valasztas(const std::vector<std::string>& lehetosegek, std::size_t jo);
 
 // The name of a normal form level (1..5), as --elemzes prints it.
 const char* normalforma_nev(int szint);

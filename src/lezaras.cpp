@@ -49,7 +49,7 @@ std::string lezaras_blokk(const std::vector<fuggoseg>& fd, const std::vector<int
   return s;
 }
 
-bool fd_bemenet(std::vector<fuggoseg>& fd, std::string& hiba, std::vector<fuggoseg>* osszes) {
+bool fd_bemenet(std::vector<fuggoseg>& fd, std::string& hiba, std::vector<fuggoseg>* osszes, bool figyel) {
   if (!bemenet_olvas(hiba)) return false;
   sema_be();
   // The dependency reader numbers the file's lines from the tableau's rows.
@@ -58,7 +58,7 @@ bool fd_bemenet(std::vector<fuggoseg>& fd, std::string& hiba, std::vector<fuggos
   if (!fuggosegek_be(mind, hiba)) return false;
   fd = funkcionalisak(mind);
   if (osszes != nullptr) *osszes = mind;
-  if (fd.size() != mind.size())
+  if (figyel && fd.size() != mind.size())
     uzen(uzenet(szk::lezaras_tobb_kimarad, {{"fajl", idez(input, false)}, {"n", mind.size() - fd.size()}}));
   olvasatlan_jelez();
   return true;

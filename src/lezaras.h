@@ -36,8 +36,10 @@ std::string lezaras_blokk(const std::vector<fuggoseg>& fd, const std::vector<int
 // written. A multivalued dependency is left out with a warning on standard
 // error (these modes apply Armstrong's rules of functional dependencies).
 // False with the message in hiba for a file the plain run would refuse.
-// mind, when given, receives every dependency of the file.
-bool fd_bemenet(std::vector<fuggoseg>& fd, std::string& hiba, std::vector<fuggoseg>* mind = nullptr);
+// mind, when given, receives every dependency of the file; with figyel false
+// the MVDs are left to the caller to word (no warning).
+bool fd_bemenet(std::vector<fuggoseg>& fd, std::string& hiba, std::vector<fuggoseg>* mind = nullptr,
+                bool figyel = true);
 
 // The attribute set of an option's value ("A,G", "{A,G}", "AG" when every name
 // is one character), as ascending columns. False with a message in hiba that

@@ -6,6 +6,7 @@
 
 #include "algebra.h"
 #include "fajl.h"
+#include "fedes_valasz.h"
 #include "levezetes.h"
 #include "szoveg.h"
 #include "tabla.h"
@@ -93,6 +94,10 @@ bool oszlopai(const std::vector<std::string>& nevek, std::vector<int>& v, std::s
 teny rossz(const std::string& nev, const std::string& ok) { return {nev, 2, ok}; }
 
 }  // namespace
+
+bool nevek_oszlopai(const std::vector<std::string>& nevek, std::vector<int>& v, std::string& ok) {
+  return oszlopai(nevek, v, ok);
+}
 
 bool halmaz_olvas(const std::string& s, const nevtar& nt, std::vector<int>& v, std::string& ok) {
   std::string t = vag(s);
@@ -185,6 +190,7 @@ teny lezaras_teny(const feladat& fe, const lepes_blokk& b) {
 }
 
 teny blokk_teny(const feladat& fe, const lepes_blokk& b) {
+  if (b.fajta == blokkfajta::fedes) return fedes_lepes_teny(fe, b);
   return b.fajta == blokkfajta::lezaras ? lezaras_teny(fe, b) : levezetes_teny(fe, b);
 }
 
@@ -192,6 +198,7 @@ bool blokk_cim(const std::string& kulcs, blokkfajta& fajta) {
   static const std::pair<const char*, blokkfajta> cimek[] = {
       {"LEZARAS", blokkfajta::lezaras},     {"CLOSURE", blokkfajta::lezaras},
       {"LEVEZETES", blokkfajta::levezetes}, {"DERIVATION", blokkfajta::levezetes},
+      {"FEDES", blokkfajta::fedes},         {"COVER", blokkfajta::fedes},
   };
   for (const auto& [szo, mi] : cimek)
     if (kulcs == szo) {

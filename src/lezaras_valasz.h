@@ -19,6 +19,10 @@ bool halmaz_olvas(const std::string& s, const nevtar& nt, std::vector<int>& v, s
 // ascending columns; false with why in ok (no arrow, a name that is no attribute).
 bool fuggoseg_be(const std::string& s, const nevtar& nt, fuggoseg& d, std::string& ok);
 
+// The columns of names as an answer writes them (the empty name as ""),
+// ascending; false with the first that is no attribute in ok.
+bool nevek_oszlopai(const std::vector<std::string>& nevek, std::vector<int>& v, std::string& ok);
+
 // A line's number at its start, as "1.", "1)" or "(1)": taken off s (with the
 // blanks after it) into n. False, with s unchanged, when s starts with none.
 bool sorszam_le(std::string& s, long long& n);

@@ -11,6 +11,7 @@
 //        veszt --armstrong inputfajl
 //        veszt --kovetkezik X->Y | --lezaras HALMAZ | --levezetes X->Y inputfajl
 //        veszt --ekvivalens F.txt G.txt
+//        veszt --fedes-lepesek [--fedes minimalis|kanonikus] inputfajl
 // Every mode also takes --nyelv hu|en (or VESZT_NYELV): the language it speaks.
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...);
@@ -34,6 +35,7 @@
 #include "ellenoriz.h"
 #include "fajl.h"
 #include "feladat.h"
+#include "fedes.h"
 #include "felbontas.h"
 #include "kovetkezik.h"
 #include "levezetes.h"
@@ -220,6 +222,17 @@ int ekvivalensmod(const parancs& p) {
   return ekvivalens_fut(p.nevek[1], p.nevek[2]);
 }
 
+// --fedes-lepesek: the minimal cover's steps on one file; a script's mode.
+int fedesmod(const parancs& p) {
+  if (p.nevek.size() != 2) {
+    uzen(uzenet(szk::fdl_fajl));
+    return 1;
+  }
+  input = p.nevek[1];
+  const auto f = p.ertekek.find("--fedes");
+  return fedes_lepesek_fut(f == p.ertekek.end() ? "" : f->second);
+}
+
 struct opcio;
 const opcio* opcioja(const char* arg);
 
@@ -266,7 +279,7 @@ int feladatmod(const parancs& p) {
 
 // Every option, in one table. A row with a mode starts that mode (at most one
 // per run); a row without one is a setting of the mode named in its last field,
-// or of every mode when that is nullptr.
+// or of every mode when that is nullptr (or of each mode of a list split by "|").
 // Either takes the next argument as its value when ertekkel is set, kept in
 // parancs::ertekek under its long name. Options stand before the file names;
 // "--" ends them, so that a file may be named "-e".
@@ -284,7 +297,7 @@ const opcio opciok[] = {
     {"--felbont", nullptr, true, felbontva, nullptr},
     {"--ellenoriz", nullptr, false, ellenorzes, nullptr, false},
     {"--kerdesek", nullptr, true, nullptr, "--ellenoriz"},
-    {"--fedes", nullptr, true, nullptr, "--ellenoriz"},
+    {"--fedes", nullptr, true, nullptr, "--ellenoriz|--fedes-lepesek"},
     {"--eredmeny", nullptr, true, nullptr, "--ellenoriz"},
     {"--munkalap", nullptr, true, nullptr, "--ellenoriz"},
     {"--ki", nullptr, true, nullptr, "--ellenoriz"},
@@ -295,6 +308,7 @@ const opcio opciok[] = {
     {"--lezaras", nullptr, true, lezarasmod, nullptr, false},
     {"--levezetes", nullptr, true, levezetesmod, nullptr, false},
     {"--ekvivalens", nullptr, false, ekvivalensmod, nullptr, false},
+    {"--fedes-lepesek", nullptr, false, fedesmod, nullptr, false},
     {"--mag", nullptr, true, nullptr, "--feladat"},
     {"--hallgato", nullptr, true, nullptr, "--feladat"},
     {"--attributumok", nullptr, true, nullptr, "--feladat"},
@@ -312,6 +326,7 @@ const opcio opciok[] = {
     {"--megoldas", nullptr, true, nullptr, "--feladat"},
     {"--moodle", nullptr, true, nullptr, "--feladat"},
     {"--oldal", nullptr, true, nullptr, "--feladat"},
+    {"--fajta", nullptr, true, nullptr, "--feladat"},
     {"--peldany", nullptr, true, peldanymod, nullptr, false},
     {"--felderit", nullptr, false, nullptr, "--peldany"},
     {"--keret", nullptr, true, nullptr, "--peldany"},
@@ -384,8 +399,15 @@ bool beolvas_opciok(int argc, char** argv, parancs& p, int (*&mod)(const parancs
     if (opcioja(nev.c_str())->mod != nullptr) continue;  // a mode's own value
     const char* kie = opcioja(nev.c_str())->kie;
     if (kie == nullptr) continue;  // a setting of every mode
-    if (p.mod == nullptr || std::strcmp(kie, p.mod) != 0) {
-      hiba = uzenet(szk::fut_opcio_csak, {{"opcio", nev}, {"mod", kie}});
+    const std::string modjai = kie, sajat = p.mod == nullptr ? "" : p.mod;
+    if (p.mod == nullptr || ("|" + modjai + "|").find("|" + sajat + "|") == std::string::npos) {
+      // "a|b|c" as the run's language lists them: "a, b vagy c".
+      std::string modok = modjai;
+      const std::size_t utolso = modok.rfind('|');
+      if (utolso != std::string::npos)
+        modok = uzenet(szk::fdl_vagy, {{"a", modok.substr(0, utolso)}, {"b", modok.substr(utolso + 1)}});
+      for (std::size_t h; (h = modok.find('|')) != std::string::npos;) modok.replace(h, 1, ", ");
+      hiba = uzenet(szk::fut_opcio_csak, {{"opcio", nev}, {"mod", modok}});
       return false;
     }
   }
@@ -440,7 +462,7 @@ const char* kerdes(int argc, char** argv) {
 std::string sugo() {
   std::string s;
   for (szk k : {szk::sugo_hasznalat, szk::sugo_elemzes, szk::sugo_magyarazat, szk::sugo_felbont,
-                szk::sugo_kovetkezik, szk::sugo_lezaras, szk::sugo_ekvivalens, szk::sugo_ellenoriz,
+                szk::sugo_kovetkezik, szk::sugo_lezaras, szk::sugo_ekvivalens, szk::fdl_sugo, szk::sugo_ellenoriz,
                 szk::sugo_eredmeny, szk::sugo_munkalap, szk::sugo_feladat, szk::sugo_peldany, szk::sugo_nyelv,
                 szk::sugo_kilepes})
     s += uzenet(k);
