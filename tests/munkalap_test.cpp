@@ -306,6 +306,48 @@ TEST(ZipOlvas, RefusesDamagedArchivesNamingTheFileAndReason) {
   }
 }
 
+// --- per-student exercises: --feladat-opciok ---
+
+TEST(FeladatOpciok, WordsAtBlanksAndQuotesOnly) {
+  nyelve = nyelv::konzol;
+  struct eset {
+    const char* nev;
+    std::string be;
+    std::map<std::string, std::string> vart;
+    const char* hiba;  // in the message, or nullptr when read
+  };
+  const eset esetek[] = {
+      // main paths
+      {"a value and a flag", "--attributumok 6 --vesztes", {{"--attributumok", "6"}, {"--vesztes", ""}}, nullptr},
+      {"blanks and tabs around", "  --lepesek\t2   --nem-orzo ", {{"--lepesek", "2"}, {"--nem-orzo", ""}}, nullptr},
+      {"a quoted value", "--normalforma \"2NF\" --nevek \"szavak\"", {{"--normalforma", "2NF"}, {"--nevek", "szavak"}},
+       nullptr},
+      {"empty", "", {}, nullptr},
+      // refused by name
+      {"the seed is the column's", "--attributumok 5 --hallgato ABC123", {}, "nem allhat \"--hallgato\""},
+      {"--mag too", "--mag 7", {}, "nem allhat \"--mag\""},
+      {"not an exercise setting", "--moodle 20", {}, "\"--moodle\" nem ilyen"},
+      {"a shell's words are only words", "$(touch x); rm -rf ~", {}, "\"$(touch\" nem ilyen"},
+      {"a value missing", "--vesztes --attributumok", {}, "--attributumok utan hianyzik"},
+      {"an open quote", "--nevek \"szavak", {}, "nyitva hagy egy idezojelet"},
+      {"a value --feladat refuses", "--attributumok 99", {}, "--attributumok"},
+      {"settings that exclude each other", "--vesztes --vesztesegmentes", {}, "--vesztes"},
+  };
+  for (const eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::map<std::string, std::string> ertekek;
+    feladat_keres k;
+    std::string hiba;
+    const bool jo = feladat_opciok_olvas(e.be, ertekek, k, hiba);
+    EXPECT_EQ(jo, e.hiba == nullptr) << hiba;
+    if (jo) {
+      EXPECT_EQ(ertekek, e.vart);
+    } else {
+      EXPECT_NE(hiba.find(e.hiba), std::string::npos) << hiba;
+    }
+  }
+}
+
 #ifndef _WIN32
 // --- the whole run on Moodle's files ---
 
@@ -445,6 +487,59 @@ TEST(Munkalap, RefusesADamagedZipWritingNothing) {
   EXPECT_NE(f.hiba.find("veszt: a(z) rossz.zip zip"), std::string::npos) << f.hiba;
   EXPECT_NE(f.hiba.find("CRC-32 nem egyezik"), std::string::npos) << f.hiba;
   EXPECT_FALSE(fs::exists(m + "/k.csv"));
+}
+
+TEST(Munkalap, RegeneratesEachParticipantsOwnExercise) {
+  // Each student got veszt --feladat --hallgato EMAIL --attributumok 4: Anna
+  // hands in her own answer key, Béla hands in Anna's (another exercise's),
+  // Ferenc's row has no e-mail address. From the folder and from a zip alike.
+  nyelve = nyelv::konzol;
+  const std::string m = uj_mappa("munkalap-hallgatonkent");
+  std::string lap = fixture("angol/Grades.csv");
+  lap.replace(lap.find("ferenc.kovacs@example.edu"), 25, "");
+  kiir_fajl(m + "/Grades.csv", lap);
+  const futas_eredmeny a = futtat(m, "--feladat --hallgato anna.kiss@example.edu --attributumok 4 --megoldas kulcs.txt "
+                                     "anna.txt");
+  ASSERT_EQ(a.kod, 0) << a.hiba;
+  const std::string kulcs = beolvas_fajl(m + "/kulcs.txt");
+  fs::create_directories(m + "/beadasok/Kiss Anna_2100_assignsubmission_file");
+  kiir_fajl(m + "/beadasok/Kiss Anna_2100_assignsubmission_file/valasz.txt", kulcs);
+  kiir_fajl(m + "/beadasok/Nagy B\xc3\xa9la_2101_assignsubmission_file_valasz.txt", kulcs);
+  kiir_fajl(m + "/beadasok/Kov\xc3\xa1" "cs Ferenc_2105_assignsubmission_file_valasz.txt", kulcs);
+  kiir_fajl(m + "/beadasok.zip",
+            zip_keszit({{"Kiss Anna_2100_assignsubmission_file/valasz.txt", kulcs},
+                        {"Nagy B\xc3\xa9la_2101_assignsubmission_file_valasz.txt", kulcs},
+                        {"Kov\xc3\xa1" "cs Ferenc_2105_assignsubmission_file_valasz.txt", kulcs}}));
+  for (const char* beadasok : {"beadasok", "beadasok.zip"}) {
+    SCOPED_TRACE(beadasok);
+    const futas_eredmeny f = futtat(m, std::string("--ellenoriz --munkalap Grades.csv --ki k.csv --feladat-opciok "
+                                                   "'--attributumok \"4\"' --azonosito-oszlop 'email ADDRESS' ") +
+                                           beadasok);
+    EXPECT_EQ(f.kod, 1);  // Ferenc's exercise cannot be made
+    EXPECT_NE(f.hiba.find("Participant 2105 feladata nem allithato elo, nincs ertekelve"), std::string::npos) << f.hiba;
+    EXPECT_NE(f.hiba.find("6 resztvevo, 2 ertekelve, 3 beadas nelkul, 1 nincs ertekelve"), std::string::npos) << f.hiba;
+    const auto b = csv_fajl(beolvas_fajl(m + "/k.csv"));
+    ASSERT_GE(b.size(), 7u);
+    EXPECT_EQ(b[1][4], "100.00");  // Anna: her own exercise
+    EXPECT_NE(b[2][4], "100.00");  // Béla: graded against his, not Anna's
+    EXPECT_FALSE(b[2][4].empty());
+    EXPECT_EQ(b[6][4], "");
+  }
+  // Refused before anything is read or written.
+  const std::pair<std::string, const char*> rossz[] = {
+      {"--feladat-opciok '--attributumok 4' beadasok", "csak egyutt adhato meg"},
+      {"--feladat-opciok '--attributumok 4' --azonosito-oszlop 'Email address' feladat.txt beadasok", "egy nev all"},
+      {"--feladat-opciok '--hallgato x' --azonosito-oszlop 'Email address' beadasok", "nem allhat \"--hallgato\""},
+      {"--feladat-opciok '--attributumok 4' --azonosito-oszlop Neptun beadasok", "nincs \"Neptun\" oszlop"},
+  };
+  for (const auto& [arg, uzenet] : rossz) {
+    SCOPED_TRACE(arg);
+    fs::remove(m + "/k.csv");
+    const futas_eredmeny f = futtat(m, "--ellenoriz --munkalap Grades.csv --ki k.csv " + arg);
+    EXPECT_EQ(f.kod, 1);
+    EXPECT_NE(f.hiba.find(uzenet), std::string::npos) << f.hiba;
+    EXPECT_FALSE(fs::exists(m + "/k.csv"));
+  }
 }
 
 TEST(Munkalap, RefusesWhatItCannotMap) {
