@@ -1320,6 +1320,11 @@ std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& te
 
 bool valasz_ertekel(const feladat& fe, const std::string& nev, const std::vector<std::string>& kert,
                     const szempontok& sz, ertekeles& e) {
+  return valasz_ertekel(fe, nev, nullptr, kert, sz, e);
+}
+
+bool valasz_ertekel(const feladat& fe, const std::string& nev, const std::string* bajtok,
+                    const std::vector<std::string>& kert, const szempontok& sz, ertekeles& e) {
   e = ertekeles();
   e.fajl = nev;
   try {
@@ -1327,7 +1332,8 @@ bool valasz_ertekel(const feladat& fe, const std::string& nev, const std::vector
     valasz v;
     std::vector<teny> tenyek;
     std::string figyelem;
-    if (!fajl_olvas(nev, szoveg, e.hiba) ||
+    if (bajtok != nullptr) szoveg = *bajtok;
+    if ((bajtok == nullptr && !fajl_olvas(nev, szoveg, e.hiba)) ||
         !kodolas_illeszt(szoveg, std::vector<std::string>(fejlec.begin() + 1, fejlec.end()), nev, figyelem, e.hiba))
       return false;
     if (!figyelem.empty()) uzen(uzenet(szk::ert_figyelem, {{"uzenet", figyelem}}));
@@ -1343,14 +1349,35 @@ bool valasz_ertekel(const feladat& fe, const std::string& nev, const std::vector
   return false;
 }
 
+namespace {
+
+// The grading's settings beyond the facts (--fedes); false with the message in hiba.
+bool szempontok_olvas(const std::map<std::string, std::string>& beallitasok, szempontok& sz, std::string& hiba) {
+  const auto fedes = beallitasok.find("--fedes");
+  if (fedes == beallitasok.end()) return true;
+  // The English words are taken too: a teacher of an English course writes them.
+  const std::string a = kulcsszo(fedes->second);
+  const bool egyes = a == "MINIMALIS" || a == "MINIMAL", kanonikus = a == "KANONIKUS" || a == "CANONICAL";
+  if (!egyes && !kanonikus) {
+    hiba = uzenet(szk::ert_fedes_ertek, {{"ertek", idez(fedes->second)}});
+    return false;
+  }
+  sz.fedes = egyes ? fedes_alak::egyes : fedes_alak::kanonikus;
+  return true;
+}
+
+}  // namespace
+
 int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok) {
   std::string hiba;
   if (beallitasok.count("--munkalap") != 0 && !munkalap_beallitas(nevek, beallitasok)) return 1;
-  if (nevek.size() < 2) {
+  // Per-student exercises: no exercise file, each participant's made anew.
+  const bool hallgatonkent = beallitasok.count("--munkalap") != 0 && beallitasok.count("--feladat-opciok") != 0;
+  if (nevek.size() < 2 && !hallgatonkent) {
     uzen(uzenet(szk::ert_hasznalat));
     return 1;
   }
-  for (const char* o : {"--ki", "--oszlopok", "--visszajelzes"})
+  for (const char* o : {"--ki", "--oszlopok", "--visszajelzes", "--feladat-opciok", "--azonosito-oszlop"})
     if (beallitasok.count("--munkalap") == 0 && beallitasok.count(o) != 0) {
       uzen(uzenet(szk::mlap_csak, {{"opcio", o}}));
       return 1;
@@ -1366,6 +1393,19 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string,
       uzen(uzenet(szk::ered_egy_valasz, {{"ertek", e->second}, {"n", nevek.size() - 1}}));
       return 1;
     }
+  }
+  if (hallgatonkent) {
+    std::map<std::string, std::string> opciok;
+    feladat_keres k;
+    std::vector<std::string> kert;
+    szempontok sz;
+    if (!feladat_opciok_olvas(beallitasok.at("--feladat-opciok"), opciok, k, hiba) ||
+        !szempontok_olvas(beallitasok, sz, hiba) ||
+        (beallitasok.count("--kerdesek") != 0 && !kerdesek_olvas(beallitasok.at("--kerdesek"), k.reszsemak, kert, hiba))) {
+      uzen(hiba);
+      return 1;
+    }
+    return munkalap_kitolt(nullptr, kert, sz, nevek, beallitasok);
   }
   std::string bajtok;
   feladat fe;
@@ -1390,18 +1430,11 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string,
     return 1;
   }
   szempontok sz;
-  const auto fedes = beallitasok.find("--fedes");
-  if (fedes != beallitasok.end()) {
-    // The English words are taken too: a teacher of an English course writes them.
-    const std::string a = kulcsszo(fedes->second);
-    const bool egyes = a == "MINIMALIS" || a == "MINIMAL", kanonikus = a == "KANONIKUS" || a == "CANONICAL";
-    if (!egyes && !kanonikus) {
-      uzen(uzenet(szk::ert_fedes_ertek, {{"ertek", idez(fedes->second)}}));
-      return 1;
-    }
-    sz.fedes = egyes ? fedes_alak::egyes : fedes_alak::kanonikus;
+  if (!szempontok_olvas(beallitasok, sz, hiba)) {
+    uzen(hiba);
+    return 1;
   }
-  if (beallitasok.count("--munkalap") != 0) return munkalap_kitolt(fe, kert, sz, nevek, beallitasok);
+  if (beallitasok.count("--munkalap") != 0) return munkalap_kitolt(&fe, kert, sz, nevek, beallitasok);
   int kod = 0;
   std::string osszesites, elvalaszto;
   std::vector<ertekeles> eredmenyek;

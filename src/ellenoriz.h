@@ -185,6 +185,10 @@ std::string ertekeles_szoveg(const std::string& nev, const std::vector<teny>& te
 // the file, when it cannot be read or graded.
 bool valasz_ertekel(const feladat& fe, const std::string& nev, const std::vector<std::string>& kert,
                     const szempontok& sz, ertekeles& e);
+// The same for an answer already in memory (a file of a zip): its bytes, nev
+// naming it in the messages.
+bool valasz_ertekel(const feladat& fe, const std::string& nev, const std::string* bajtok,
+                    const std::vector<std::string>& kert, const szempontok& sz, ertekeles& e);
 
 // The mode: grades each answer file against the exercise file (nevek[0]),
 // with the settings given (--kerdesek, --fedes, --eredmeny, by long name).

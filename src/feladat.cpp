@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "algebra.h"
+#include "coderunner.h"
 #include "elemzes.h"
 #include "fajl.h"
 #include "feladat_fedes.h"
@@ -741,7 +742,7 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
   auto ertek = [&](const char* nev) { return ertekek.at(nev); };
   const std::pair<const char*, const char*> kizarok[] = {
       {"--vesztesegmentes", "--vesztes"}, {"--orzo", "--nem-orzo"}, {"--mag", "--hallgato"},
-      {"--moodle", "--megoldas"}};
+      {"--moodle", "--megoldas"}, {"--coderunner", "--moodle"}, {"--coderunner", "--megoldas"}};
   for (const auto& [a, b] : kizarok)
     if (van(a) && van(b)) {
       hiba = uzenet(szk::fel_kizar, {{"a", a}, {"b", b}});
@@ -821,6 +822,11 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
     }
     k.szavak = n == "szavak";
   }
+  if (van("--coderunner")) {
+    if (!szam("--coderunner", ertek("--coderunner"), 1, max_valtozat, v, hiba)) return false;
+    k.coderunner = static_cast<int>(v);
+  }
+  if (van("--coderunner-program")) k.coderunner_program = ertek("--coderunner-program");
   if (van("--moodle")) {
     if (!szam("--moodle", ertek("--moodle"), 1, max_valtozat, v, hiba)) return false;
     k.moodle = static_cast<int>(v);
@@ -1074,6 +1080,10 @@ bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba) {
   return true;
 }
 
+std::string feladat_kategoria(const feladat_keres& k, std::uint64_t elso, std::uint64_t utolso) {
+  return kategoria(k, elso, utolso);
+}
+
 std::string feladat_megjegyzes(const feladat_keres& k) {
   if (k.moodle == 0 || k.oldal_adott) return "";
   return uzenet(szk::fel_nincs_oldal);
@@ -1082,6 +1092,7 @@ std::string feladat_megjegyzes(const feladat_keres& k) {
 bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& fa, std::string& hiba) {
   if (!feladat_lehetseges(k, hiba)) return false;
   if (k.moodle > 0) return moodle_xml(k, kimenet, hiba);
+  if (k.coderunner > 0) return coderunner_valtozatok(k, kimenet, hiba);
   if (!feladat_keszit(k, k.mag, fa, hiba)) return false;
   kimenet = fa.szoveg;
   return true;

@@ -29,6 +29,8 @@ struct feladat_keres {
   int normalforma = 0;
   bool szavak = false;      // meaningful names instead of A, B, C
   int moodle = 0;           // variants in a Moodle file, or 0 for one exercise
+  int coderunner = 0;       // variants as CodeRunner questions (coderunner.h), or 0
+  std::string coderunner_program;  // --coderunner-program: veszt's file for their support file, or ""
   std::string oldal;         // the page's address in the Moodle links ("": no link)
   bool oldal_adott = false;  // --oldal given (an empty one too)
   std::string megoldas;     // the answer key's file name, or ""
@@ -133,6 +135,9 @@ bool tenyei(const std::string& bemenet, feladat_tenyek& t, std::string* kulcs = 
 // from their defaults and the seeds used, and k.moodle cloze questions, the
 // exercises of seeds mag, mag+1, ... (repeats left out).
 bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba);
+
+// The Moodle file's category name for seeds elso..utolso (the CodeRunner file's too).
+std::string feladat_kategoria(const feladat_keres& k, std::uint64_t elso, std::uint64_t utolso);
 
 // What --feladat writes to its file (or standard output): the exercise or the
 // Moodle file; the answer key in f.megoldas when asked for.

@@ -6,7 +6,10 @@
 //        veszt --ellenoriz --eredmeny json|prairielearn|gradescope exercise answer [answer ...]
 //        veszt --ellenoriz --munkalap Grades.csv --ki filled.csv [--oszlopok A;B;C;D] [--visszajelzes feedback.zip]
 //              exercise submissions
+//        veszt --ellenoriz --munkalap Grades.csv --ki filled.csv --feladat-opciok "..." --azonosito-oszlop COLUMN
+//              submissions
 //        veszt --feladat [settings] [fajl]
+//        veszt --coderunner exercise... questions.xml [--coderunner-program veszt]
 //        veszt --peldany table.csv inputfajl | --peldany table.csv --felderit [--keret N] [--bemenet fajl]
 //        veszt --armstrong inputfajl
 //        veszt --kovetkezik X->Y | --lezaras HALMAZ | --levezetes X->Y inputfajl
@@ -16,7 +19,7 @@
 // Exit status: 0 when a verdict was reached (lossless or not), 1 when the run
 // was refused (unreadable input, bad dependency line, unwritable report, ...);
 // --ellenoriz: 0 when every answer was graded, 1 when a file could not be read;
-// --feladat: 0 when the exercise was written, 1 when the request was refused;
+// --feladat, --coderunner: 0 when the exercise or questions were written, 1 when the request was refused;
 // --peldany, --armstrong: 0 when the table was checked, searched or made, 1 refused.
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +33,7 @@
 #include <stdexcept>
 
 #include "armstrongmod.h"
+#include "coderunner.h"
 #include "elemzes.h"
 #include "ekvivalens.h"
 #include "ellenoriz.h"
@@ -233,6 +237,14 @@ int fedesmod(const parancs& p) {
   return fedes_lepesek_fut(f == p.ertekek.end() ? "" : f->second);
 }
 
+// --coderunner FELADAT... kerdesek.xml: CodeRunner questions. The option's
+// value is the first exercise, the last name the questions' file.
+int coderunnermod(const parancs& p) {
+  std::vector<std::string> nevek{p.ertekek.at("--coderunner")};
+  nevek.insert(nevek.end(), p.nevek.begin() + 1, p.nevek.end());
+  return coderunner_fut(nevek, p.ertekek);
+}
+
 struct opcio;
 const opcio* opcioja(const char* arg);
 
@@ -288,7 +300,8 @@ struct opcio {
   const char* rovid;  // or nullptr
   bool ertekkel;
   int (*mod)(const parancs&);
-  const char* kie;  // a setting: the long name of its mode (nullptr: every mode's)
+  const char* kie;  // a setting: the long name of its mode (nullptr: every mode's);
+                    // a mode: the mode it is a setting of when both are given (or nullptr)
   bool var = true;  // a mode: it ends with the wait for a key (a script's modes do not)
 };
 const opcio opciok[] = {
@@ -303,6 +316,8 @@ const opcio opciok[] = {
     {"--ki", nullptr, true, nullptr, "--ellenoriz"},
     {"--oszlopok", nullptr, true, nullptr, "--ellenoriz"},
     {"--visszajelzes", nullptr, true, nullptr, "--ellenoriz"},
+    {"--feladat-opciok", nullptr, true, nullptr, "--ellenoriz"},
+    {"--azonosito-oszlop", nullptr, true, nullptr, "--ellenoriz"},
     {"--feladat", nullptr, false, feladatmod, nullptr, false},
     {"--kovetkezik", nullptr, true, kovetkezikmod, nullptr, false},
     {"--lezaras", nullptr, true, lezarasmod, nullptr, false},
@@ -327,6 +342,8 @@ const opcio opciok[] = {
     {"--moodle", nullptr, true, nullptr, "--feladat"},
     {"--oldal", nullptr, true, nullptr, "--feladat"},
     {"--fajta", nullptr, true, nullptr, "--feladat"},
+    {"--coderunner", nullptr, true, coderunnermod, "--feladat", false},
+    {"--coderunner-program", nullptr, true, nullptr, "--coderunner"},
     {"--peldany", nullptr, true, peldanymod, nullptr, false},
     {"--felderit", nullptr, false, nullptr, "--peldany"},
     {"--keret", nullptr, true, nullptr, "--peldany"},
@@ -373,6 +390,13 @@ bool beolvas_opciok(int argc, char** argv, parancs& p, int (*&mod)(const parancs
       ertek = argv[++i];
     }
     if (o->mod != nullptr) {
+      // A mode that is a setting of the other one given (--feladat --coderunner N) is that setting.
+      const opcio* masik = p.mod != nullptr ? opcioja(p.mod) : nullptr;
+      if (masik != nullptr && o->kie != nullptr && !std::strcmp(o->kie, p.mod)) {
+        p.ertekek[o->hosszu] = ertek;
+        continue;
+      }
+      if (masik != nullptr && masik->kie != nullptr && !std::strcmp(masik->kie, o->hosszu)) p.mod = nullptr;
       if (p.mod != nullptr && std::strcmp(p.mod, o->hosszu) != 0) {
         hiba = uzenet(szk::fut_opcio_ket_mod, {{"elso", p.mod}, {"masik", o->hosszu}});
         return false;
@@ -400,6 +424,11 @@ bool beolvas_opciok(int argc, char** argv, parancs& p, int (*&mod)(const parancs
     const char* kie = opcioja(nev.c_str())->kie;
     if (kie == nullptr) continue;  // a setting of every mode
     const std::string modjai = kie, sajat = p.mod == nullptr ? "" : p.mod;
+    // A setting of a mode given as another mode's setting goes with it (--coderunner-program).
+    if (modjai.find('|') == std::string::npos) {
+      const char* kie_kie = opcioja(kie)->kie;
+      if (p.mod != nullptr && kie_kie != nullptr && !std::strcmp(kie_kie, p.mod) && p.ertekek.count(kie) != 0) continue;
+    }
     if (p.mod == nullptr || ("|" + modjai + "|").find("|" + sajat + "|") == std::string::npos) {
       // "a|b|c" as the run's language lists them: "a, b vagy c".
       std::string modok = modjai;
@@ -463,7 +492,8 @@ std::string sugo() {
   std::string s;
   for (szk k : {szk::sugo_hasznalat, szk::sugo_elemzes, szk::sugo_magyarazat, szk::sugo_felbont,
                 szk::sugo_kovetkezik, szk::sugo_lezaras, szk::sugo_ekvivalens, szk::fdl_sugo, szk::sugo_ellenoriz,
-                szk::sugo_eredmeny, szk::sugo_munkalap, szk::sugo_feladat, szk::sugo_peldany, szk::sugo_nyelv,
+                szk::sugo_eredmeny, szk::sugo_munkalap, szk::mlp_sugo, szk::sugo_feladat, szk::crn_sugo, szk::sugo_peldany,
+                szk::sugo_nyelv,
                 szk::sugo_kilepes})
     s += uzenet(k);
   return s;

@@ -17,6 +17,7 @@
 #include "fajl.h"
 #include "kimenet.h"
 #include "szoveg.h"
+#include "tabla.h"
 #include "zip.h"
 
 namespace fs = std::filesystem;
@@ -219,6 +220,60 @@ std::string munkalap_azonosito(const std::string& azonosito) {
   return azonosito.substr(k);
 }
 
+bool feladat_opciok_olvas(const std::string& ertek, std::map<std::string, std::string>& ertekek, feladat_keres& k,
+                          std::string& hiba) {
+  // The settings that shape an exercise, and whether each takes a value.
+  static const std::pair<const char*, bool> alak[] = {
+      {"--attributumok", true}, {"--reszsemak", true},    {"--fuggosegek", true}, {"--tobbertekuek", true},
+      {"--vesztesegmentes", false}, {"--vesztes", false}, {"--lepesek", true},    {"--orzo", false},
+      {"--nem-orzo", false},    {"--kulcsok", true},      {"--normalforma", true}, {"--nevek", true}};
+  std::vector<std::string> szavak;
+  std::string szo;
+  bool idezve = false, van = false;
+  for (char c : ertek) {
+    if (c == '"') {
+      idezve = !idezve;
+      van = true;
+    } else if ((c == ' ' || c == '\t') && !idezve) {
+      if (van) szavak.push_back(szo);
+      szo.clear();
+      van = false;
+    } else {
+      szo += c;
+      van = true;
+    }
+  }
+  if (idezve) {
+    hiba = uzenet(szk::mlp_opciok_idezojel, {{"ertek", idez(ertek)}});
+    return false;
+  }
+  if (van) szavak.push_back(szo);
+  std::string lista;
+  for (const auto& [nev, ertekkel] : alak) lista += (lista.empty() ? "" : ", ") + std::string(nev);
+  ertekek.clear();
+  for (std::size_t i = 0; i < szavak.size(); ++i) {
+    const auto a = std::find_if(std::begin(alak), std::end(alak),
+                                [&](const std::pair<const char*, bool>& p) { return szavak[i] == p.first; });
+    if (a == std::end(alak)) {
+      const bool mag = szavak[i] == "--hallgato" || szavak[i] == "--mag";
+      hiba = uzenet(mag ? szk::mlp_opciok_mag : szk::mlp_opciok_nem, {{"szo", idez(szavak[i])}, {"lista", lista}});
+      return false;
+    }
+    if (a->second && i + 1 >= szavak.size()) {
+      hiba = uzenet(szk::mlp_opciok_ertek, {{"szo", szavak[i]}});
+      return false;
+    }
+    const std::string& nev = szavak[i];
+    ertekek[nev] = a->second ? szavak[++i] : "";
+  }
+  std::string ok;
+  if (!feladat_beallitas(ertekek, k, ok) || !feladat_lehetseges(k, ok)) {
+    hiba = uzenet(szk::mlp_opciok_hiba, {{"ok", ok}});
+    return false;
+  }
+  return true;
+}
+
 bool munkalap_beallitas(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok) {
   const auto ki = beallitasok.find("--ki");
   const auto zip = beallitasok.find("--visszajelzes");
@@ -227,7 +282,11 @@ bool munkalap_beallitas(const std::vector<std::string>& nevek, const std::map<st
     hiba = uzenet(szk::mlap_nincs_ki);
   else if (beallitasok.count("--eredmeny") != 0)
     hiba = uzenet(szk::mlap_eredmeny_is);
-  else if (nevek.size() != 2)
+  else if (beallitasok.count("--feladat-opciok") != beallitasok.count("--azonosito-oszlop"))
+    hiba = uzenet(szk::mlp_opciok_par);
+  else if (beallitasok.count("--feladat-opciok") != 0 && nevek.size() != 1)
+    hiba = uzenet(szk::mlp_opciok_hasznalat, {{"n", nevek.size()}});
+  else if (beallitasok.count("--feladat-opciok") == 0 && nevek.size() != 2)
     hiba = uzenet(szk::mlap_hasznalat, {{"n", nevek.size()}});
   else if (ugyanaz_e(ki->second, beallitasok.at("--munkalap")))
     hiba = uzenet(szk::mlap_ugyanaz, {{"fajl", idez(ki->second, false)}});
@@ -239,11 +298,11 @@ bool munkalap_beallitas(const std::vector<std::string>& nevek, const std::map<st
   return false;
 }
 
-int munkalap_kitolt(const feladat& fe, const std::vector<std::string>& kert, const szempontok& sz,
+int munkalap_kitolt(const feladat* fe, const std::vector<std::string>& kert, const szempontok& sz,
                     const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok) {
   const std::string& lap = beallitasok.at("--munkalap");
   const std::string& ki_nev = beallitasok.at("--ki");
-  const std::string& mappa = nevek[1];
+  const std::string& mappa = fe != nullptr ? nevek[1] : nevek[0];
   auto hibas = [](const std::string& h) {
     uzen(h);
     return 1;
@@ -265,22 +324,33 @@ int munkalap_kitolt(const feladat& fe, const std::vector<std::string>& kert, con
   }
   munkalap_oszlopok osz;
   if (!oszlopok_keres(sorok[0], sajat, lap, osz, hiba)) return hibas(hiba);
+  // Per-student exercises: the options once, the column of the students' identifiers.
+  std::map<std::string, std::string> opciok;
+  int hallgato_oszlop = -1;
+  const std::string* oszlopnev = nullptr;
+  if (fe == nullptr) {
+    feladat_keres k;
+    if (!feladat_opciok_olvas(beallitasok.at("--feladat-opciok"), opciok, k, hiba)) return hibas(hiba);
+    oszlopnev = &beallitasok.at("--azonosito-oszlop");
+    for (std::size_t j = 0; j < sorok[0].cellak.size() && hallgato_oszlop < 0; ++j)
+      if (egyezik(sorok[0].cellak[j].ertek, *oszlopnev)) hallgato_oszlop = static_cast<int>(j);
+    if (hallgato_oszlop < 0)
+      return hibas(uzenet(szk::mlp_nincs_azonosito_oszlop, {{"fajl", idez(lap, false)}, {"oszlop", idez(*oszlopnev)}}));
+  }
 
-  // The submissions by participant: a folder of files, or files side by side.
+  // The submissions by participant: a folder of files, or files side by side;
+  // in a folder or in the zip Moodle gave.
   std::map<std::string, std::vector<std::string>> beadasok;
   std::map<std::string, std::string> nevek_;  // each participant's name in the submissions' names
-  std::error_code ec;
-  fs::directory_iterator it(fs::u8path(mappa), ec);
-  if (ec) return hibas(uzenet(szk::mlap_mappa, {{"mappa", idez(mappa, false)}, {"ok", ok_szoveg(ec.value())}}));
-  std::vector<fs::directory_entry> bejegyzesek(it, fs::directory_iterator());
-  std::sort(bejegyzesek.begin(), bejegyzesek.end());
+  std::map<std::string, const zip_fajl*> zipben;  // a file of the zip by the name it is graded by
+  std::vector<zip_fajl> zipfajlok;
   int kod = 0;
-  for (const fs::directory_entry& b : bejegyzesek) {
-    const std::string nev = b.path().filename().u8string();
+  // Files of one submission: its name in the folder or the zip, its files.
+  auto beadas = [&](const std::string& nev, const std::vector<std::string>& benne) {
     const std::string id = beadas_azonosito(nev);
     if (id.empty()) {
       uzen(uzenet(szk::mlap_nem_beadas, {{"nev", idez(nev, false)}, {"mappa", idez(mappa, false)}}));
-      continue;
+      return;
     }
     std::vector<std::string>& fajljai = beadasok[id];
     // The name as Moodle's feedback importer reads it: the part before the
@@ -288,14 +358,47 @@ int munkalap_kitolt(const feladat& fe, const std::vector<std::string>& kert, con
     std::string nevresz = nev.substr(0, nev.find("_" + id + "_assignsubmission_"));
     std::replace(nevresz.begin(), nevresz.end(), '_', '-');
     nevek_[id] = nevresz;
-    if (b.is_directory(ec)) {
+    fajljai.insert(fajljai.end(), benne.begin(), benne.end());
+  };
+  std::error_code ec;
+  const fs::file_status allapot = fs::status(fs::u8path(mappa), ec);
+  if (allapot.type() == fs::file_type::not_found || ec)
+    return hibas(uzenet(szk::mlap_mappa, {{"mappa", idez(mappa, false)}, {"ok", ok_szoveg(ec ? ec.value() : ENOENT)}}));
+  if (fs::is_directory(allapot)) {
+    fs::directory_iterator it(fs::u8path(mappa), ec);
+    if (ec) return hibas(uzenet(szk::mlap_mappa, {{"mappa", idez(mappa, false)}, {"ok", ok_szoveg(ec.value())}}));
+    std::vector<fs::directory_entry> bejegyzesek(it, fs::directory_iterator());
+    std::sort(bejegyzesek.begin(), bejegyzesek.end());
+    for (const fs::directory_entry& b : bejegyzesek) {
       std::vector<std::string> benne;
-      for (fs::recursive_directory_iterator r(b.path(), ec), v; !ec && r != v; r.increment(ec))
-        if (r->is_regular_file(ec)) benne.push_back(r->path().u8string());
-      std::sort(benne.begin(), benne.end());
-      fajljai.insert(fajljai.end(), benne.begin(), benne.end());
-    } else {
-      fajljai.push_back(b.path().u8string());
+      if (b.is_directory(ec)) {
+        for (fs::recursive_directory_iterator r(b.path(), ec), v; !ec && r != v; r.increment(ec))
+          if (r->is_regular_file(ec)) benne.push_back(r->path().u8string());
+        std::sort(benne.begin(), benne.end());
+      } else {
+        benne.push_back(b.path().u8string());
+      }
+      beadas(b.path().filename().u8string(), benne);
+    }
+  } else {
+    // Not a folder: Moodle's zip itself, read in memory, nothing unpacked to disk.
+    std::string z, elem;
+    if (!nyers_olvas(mappa, z, hiba)) return hibas(hiba);
+    if (!zip_olvas(z, bemenet_korlat(), zipfajlok, elem, hiba))
+      return hibas(elem.empty() ? uzenet(szk::mlp_zip_hiba, {{"fajl", idez(mappa, false)}, {"ok", hiba}})
+                                : uzenet(szk::mlp_zip_elem_hiba,
+                                         {{"fajl", idez(mappa, false)}, {"nev", idez(elem, false)}, {"ok", hiba}}));
+    std::string().swap(z);
+    // The zip's top level as the folder's: a participant's folder, or a file.
+    std::map<std::string, std::vector<std::string>> elso;
+    for (const zip_fajl& zf : zipfajlok) {
+      const std::string nev = mappa + ":" + zf.nev;
+      elso[zf.nev.substr(0, zf.nev.find('/'))].push_back(nev);
+      zipben[nev] = &zf;
+    }
+    for (auto& [nev, benne] : elso) {
+      std::sort(benne.begin(), benne.end());  // in the order of the folder's
+      beadas(nev, benne);
     }
   }
 
@@ -306,7 +409,7 @@ int munkalap_kitolt(const feladat& fe, const std::vector<std::string>& kert, con
   std::map<std::string, bool> latott;
   for (std::size_t r = 1; r < sorok.size(); ++r) {
     const csv_sor& s = sorok[r];
-    const int legnagyobb = std::max({osz.azonosito, osz.pont, osz.maximum, osz.visszajelzes});
+    const int legnagyobb = std::max({osz.azonosito, osz.pont, osz.maximum, osz.visszajelzes, hallgato_oszlop});
     if (s.cellak.size() == 1 && s.cellak[0].ertek.empty()) continue;  // an empty line
     ++resztvevok;
     if (static_cast<int>(s.cellak.size()) <= legnagyobb) {
@@ -333,7 +436,40 @@ int munkalap_kitolt(const feladat& fe, const std::vector<std::string>& kert, con
       continue;
     }
     ertekeles e;
-    if (!valasz_ertekel(fe, b->second[0], kert, sz, e)) {
+    const auto zf = zipben.find(b->second[0]);
+    if (zf != zipben.end() && zf->second->tul_nagy) {
+      uzen(uzenet(szk::ert_tul_nagy, {{"fajl", idez(b->second[0], false)}, {"n", zf->second->meret}}));
+      ++nem;
+      kod = 1;
+      continue;
+    }
+    // The participant's own exercise, as --feladat --hallgato made it for them.
+    feladat sajat_feladat;
+    if (fe == nullptr) {
+      const std::string& hallgato = s.cellak[static_cast<std::size_t>(hallgato_oszlop)].ertek;
+      std::map<std::string, std::string> ertekek = opciok;
+      ertekek["--hallgato"] = hallgato;
+      feladat_keres k;
+      kesz_feladat kf;
+      std::string ok;
+      if (hallgato_mag(hallgato) == hallgato_mag("")) {
+        uzen(uzenet(szk::mlp_ures_azonosito, {{"fajl", idez(lap, false)}, {"sor", s.sorszam},
+                                              {"oszlop", idez(*oszlopnev)}, {"azonosito", idez(azon, false)}}));
+        ++nem;
+        kod = 1;
+        continue;
+      }
+      if (!feladat_beallitas(ertekek, k, ok) || !feladat_lehetseges(k, ok) || !feladat_keszit(k, k.mag, kf, ok) ||
+          !feladat_betolt(kf.szoveg, sajat_feladat, ok)) {
+        uzen(uzenet(szk::mlp_feladat_hiba, {{"azonosito", idez(azon, false)}, {"hallgato", idez(hallgato, false)},
+                                            {"ok", ok}}));
+        ++nem;
+        kod = 1;
+        continue;
+      }
+    }
+    if (!valasz_ertekel(fe != nullptr ? *fe : sajat_feladat, b->second[0],
+                        zf != zipben.end() ? &zf->second->tartalom : nullptr, kert, sz, e)) {
       uzen(e.hiba);
       ++nem;
       kod = 1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ellenoriz.h"
+#include "feladat.h"
 
 // One cell of a CSV file: its bytes [eleje, vege) in the file, and its value
 // (quotes removed, "" made ").
@@ -57,15 +58,29 @@ bool pontszam_szoveg(int pont, int osszes, const std::string& maximum, std::stri
 std::string beadas_azonosito(const std::string& nev);
 std::string munkalap_azonosito(const std::string& azonosito);
 
+// The words of --feladat-opciok's value: split at blanks and tabs, a double
+// quote opening and closing a part in which blanks stay (no other character
+// means anything; no shell ever reads it). Then each word an option of
+// --feladat that shapes the exercise, its value after it when it takes one,
+// into ertekek by long name, and k set from them as --feladat sets it.
+// False with a message naming the word for an open quote, an option that is
+// not such a setting (--hallgato and --mag above all: the seed comes from the
+// worksheet's column), a value missing, or a value --feladat refuses.
+bool feladat_opciok_olvas(const std::string& ertek, std::map<std::string, std::string>& ertekek, feladat_keres& k,
+                          std::string& hiba);
+
 // Checks the settings of --munkalap before the exercise is read: --ki given,
 // not the worksheet itself, no --eredmeny, two names (the exercise and the
 // folder of submissions). False after printing the message.
 bool munkalap_beallitas(const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok);
 
-// Grades every participant's submission in the folder nevek[1] against the
-// loaded exercise and writes the worksheet --munkalap names, filled, as the
+// Grades every participant's submission in the folder or zip nevek[1]
+// against the loaded exercise fe (nevek[0]), or, when fe is nullptr, nevek[0]
+// being the submissions, against each participant's own exercise, made anew as
+// --feladat --hallgato ID makes it from --feladat-opciok and the ID in the
+// worksheet's column --azonosito-oszlop names; and writes the worksheet --munkalap names, filled, as the
 // file --ki names. A summary on standard error. Returns the exit status: 0
 // when every submission was graded, 1 when one could not be (or the
 // worksheet, the folder or the output file was refused).
-int munkalap_kitolt(const feladat& fe, const std::vector<std::string>& kert, const szempontok& sz,
+int munkalap_kitolt(const feladat* fe, const std::vector<std::string>& kert, const szempontok& sz,
                     const std::vector<std::string>& nevek, const std::map<std::string, std::string>& beallitasok);

@@ -201,6 +201,153 @@ TEST(Zip, StoredFilesReadBack) {
   EXPECT_EQ(zip_keszit(fajlok), zip_keszit(fajlok));  // the same bytes every time
 }
 
+// --- reading zips: Moodle's "Download all submissions" ---
+
+std::string fixture(const std::string& nev) { return beolvas_fajl(std::string(VESZT_MUNKALAP) + "/" + nev); }
+
+TEST(ZipOlvas, InflatesEveryKindOfBlock) {
+  nyelve = nyelv::konzol;
+  // tests/munkalap/zip/keszit.py made blokkok.zip: one answer deflated with
+  // fixed codes, with dynamic codes, as several stored blocks, and not compressed.
+  const std::string valasz = fixture("angol/beadasok/Kiss Anna_2100_assignsubmission_file/valasz.txt");
+  std::string nagy;
+  for (int i = 0; i < 8; ++i) nagy += valasz;
+  std::vector<zip_fajl> fajlok;
+  std::string elem, ok;
+  ASSERT_TRUE(zip_olvas(fixture("zip/blokkok.zip"), 1 << 20, fajlok, elem, ok)) << elem << ": " << ok;
+  const std::pair<const char*, const std::string*> vart[] = {
+      {"fix.txt", &valasz}, {"dinamikus.txt", &valasz}, {"tarolt.txt", &nagy}, {"nyers.txt", &valasz}};
+  ASSERT_EQ(fajlok.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(vart[i].first);
+    EXPECT_EQ(fajlok[i].nev, vart[i].first);
+    EXPECT_EQ(fajlok[i].tartalom, *vart[i].second);
+    EXPECT_FALSE(fajlok[i].tul_nagy);
+  }
+  // Over the limit: listed with its size, not unpacked.
+  ASSERT_TRUE(zip_olvas(fixture("zip/blokkok.zip"), 1000, fajlok, elem, ok)) << ok;
+  EXPECT_TRUE(fajlok[2].tul_nagy);
+  EXPECT_EQ(fajlok[2].meret, nagy.size());
+  EXPECT_FALSE(fajlok[0].tul_nagy);
+}
+
+TEST(ZipOlvas, ReadsTheZipCommandsAndPythonsArchives) {
+  // The same submissions packed by `zip -r` (folders, extra fields, a file
+  // left stored) and by python's zipfile: the files of the folder, byte for byte.
+  for (const char* mappa : {"angol", "magyar"}) {
+    SCOPED_TRACE(mappa);
+    std::vector<zip_fajl> fajlok;
+    std::string elem, ok;
+    ASSERT_TRUE(zip_olvas(fixture(std::string(mappa) + "/beadasok.zip"), 1 << 20, fajlok, elem, ok)) << ok;
+    EXPECT_EQ(fajlok.size(), 6u);
+    for (const zip_fajl& f : fajlok) {
+      SCOPED_TRACE(f.nev);
+      EXPECT_EQ(f.tartalom, fixture(std::string(mappa) + "/beadasok/" + f.nev));
+    }
+  }
+}
+
+// A little-endian field of a zip changed in place.
+void ir(std::string& z, std::size_t hol, unsigned long v, int bajt) {
+  for (int k = 0; k < bajt; ++k) z[hol + static_cast<std::size_t>(k)] = static_cast<char>((v >> (8 * k)) & 0xFF);
+}
+
+TEST(ZipOlvas, RefusesDamagedArchivesNamingTheFileAndReason) {
+  nyelve = nyelv::konzol;
+  const std::string jo = fixture("zip/blokkok.zip");
+  const std::size_t vege = jo.size() - 22, kozp = szam(jo, vege + 16, 4);
+  // Where each file's data starts, in the order of the central directory.
+  std::vector<std::size_t> adat, rekord;
+  for (std::size_t k = kozp; k < vege; k += 46 + szam(jo, k + 28, 2) + szam(jo, k + 30, 2) + szam(jo, k + 32, 2)) {
+    rekord.push_back(k);
+    const std::size_t h = szam(jo, k + 42, 4);
+    adat.push_back(h + 30 + szam(jo, h + 26, 2) + szam(jo, h + 28, 2));
+  }
+  ASSERT_EQ(adat.size(), 4u);
+  struct eset {
+    const char* nev;
+    std::string z;
+    const char* elem;  // the file named ("" the archive)
+    const char* ok;
+  };
+  auto valtozat = [&](auto f) {
+    std::string z = jo;
+    f(z);
+    return z;
+  };
+  const eset esetek[] = {
+      {"cut short", jo.substr(0, jo.size() - 30), "", "nem zip"},
+      {"not a zip", "Identifier,Grade\n", "", "nem zip"},
+      {"zip64", valtozat([&](std::string& z) { ir(z, vege + 10, 0xFFFF, 2); }), "", "zip64"},
+      {"several parts", valtozat([&](std::string& z) { ir(z, vege + 4, 1, 2); }), "", "tobbreszes"},
+      {"central directory out of the file", valtozat([&](std::string& z) { ir(z, vege + 16, 0x7FFFFFF0UL, 4); }), "",
+       "kozponti konyvtar serult"},
+      {"method 12", valtozat([&](std::string& z) { ir(z, rekord[0] + 10, 12, 2); }), "fix.txt", "12. tomoritesi modszer"},
+      {"encrypted", valtozat([&](std::string& z) { ir(z, rekord[1] + 8, 0x801, 2); }), "dinamikus.txt", "titkositott"},
+      {"local header moved", valtozat([&](std::string& z) { ir(z, rekord[3] + 42, 5, 4); }), "nyers.txt", "helyi fejlece"},
+      {"stored file changed", valtozat([&](std::string& z) { z[adat[3] + 7] ^= 0x20; }), "nyers.txt", "CRC-32 nem egyezik"},
+      {"stored block's complement", valtozat([&](std::string& z) { z[adat[2] + 3] ^= 1; }), "tarolt.txt",
+       "hossz kiegeszitoje"},
+      {"block type 3", valtozat([&](std::string& z) { z[adat[0]] |= 6; }), "fix.txt", "blokktipus"},
+      {"declared size too small", valtozat([&](std::string& z) { ir(z, rekord[1] + 24, 100, 4); }), "dinamikus.txt",
+       "nem 100 bajt"},
+      {"deflate data cut", valtozat([&](std::string& z) { ir(z, rekord[1] + 20, 40, 4); }), "dinamikus.txt",
+       "elfogy"},
+      {"name with ..", fixture("zip/kilep.zip"), "a/../../kilep.txt", "kivezet"},
+      {"absolute name", fixture("zip/abszolut.zip"), "/etc/x", "kivezet"},
+  };
+  for (const eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::vector<zip_fajl> fajlok;
+    std::string elem, ok;
+    EXPECT_FALSE(zip_olvas(e.z, 1 << 20, fajlok, elem, ok));
+    EXPECT_EQ(elem, e.elem);
+    EXPECT_NE(ok.find(e.ok), std::string::npos) << ok;
+  }
+}
+
+// --- per-student exercises: --feladat-opciok ---
+
+TEST(FeladatOpciok, WordsAtBlanksAndQuotesOnly) {
+  nyelve = nyelv::konzol;
+  struct eset {
+    const char* nev;
+    std::string be;
+    std::map<std::string, std::string> vart;
+    const char* hiba;  // in the message, or nullptr when read
+  };
+  const eset esetek[] = {
+      // main paths
+      {"a value and a flag", "--attributumok 6 --vesztes", {{"--attributumok", "6"}, {"--vesztes", ""}}, nullptr},
+      {"blanks and tabs around", "  --lepesek\t2   --nem-orzo ", {{"--lepesek", "2"}, {"--nem-orzo", ""}}, nullptr},
+      {"a quoted value", "--normalforma \"2NF\" --nevek \"szavak\"", {{"--normalforma", "2NF"}, {"--nevek", "szavak"}},
+       nullptr},
+      {"empty", "", {}, nullptr},
+      // refused by name
+      {"the seed is the column's", "--attributumok 5 --hallgato ABC123", {}, "nem allhat \"--hallgato\""},
+      {"--mag too", "--mag 7", {}, "nem allhat \"--mag\""},
+      {"not an exercise setting", "--moodle 20", {}, "\"--moodle\" nem ilyen"},
+      {"a shell's words are only words", "$(touch x); rm -rf ~", {}, "\"$(touch\" nem ilyen"},
+      {"a value missing", "--vesztes --attributumok", {}, "--attributumok utan hianyzik"},
+      {"an open quote", "--nevek \"szavak", {}, "nyitva hagy egy idezojelet"},
+      {"a value --feladat refuses", "--attributumok 99", {}, "--attributumok"},
+      {"settings that exclude each other", "--vesztes --vesztesegmentes", {}, "--vesztes"},
+  };
+  for (const eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::map<std::string, std::string> ertekek;
+    feladat_keres k;
+    std::string hiba;
+    const bool jo = feladat_opciok_olvas(e.be, ertekek, k, hiba);
+    EXPECT_EQ(jo, e.hiba == nullptr) << hiba;
+    if (jo) {
+      EXPECT_EQ(ertekek, e.vart);
+    } else {
+      EXPECT_NE(hiba.find(e.hiba), std::string::npos) << hiba;
+    }
+  }
+}
+
 #ifndef _WIN32
 // --- the whole run on Moodle's files ---
 
@@ -298,6 +445,100 @@ TEST(Munkalap, FillsMoodlesWorksheetCellByCell) {
       ASSERT_NE(eleje, std::string::npos);
       EXPECT_NE(uj.find(regi.substr(eleje, vege - eleje + 1)), std::string::npos) << sor;
     }
+  }
+}
+
+TEST(Munkalap, GradesMoodlesZipAsItsFolder) {
+  // The zip Moodle gives, unread by anything but veszt: the same worksheet and
+  // feedback files as from its unpacked folder, the same summary; messages
+  // name a file of the zip as zip:name.
+  for (const char* mappa : {"angol", "magyar"}) {
+    SCOPED_TRACE(mappa);
+    const std::string m = uj_mappa(std::string("munkalap-zip-") + mappa);
+    fs::copy(fs::path(VESZT_MUNKALAP) / mappa, m, fs::copy_options::recursive);
+    const std::string parancs = "--ellenoriz --munkalap Grades.csv --ki k1.csv --visszajelzes v1.zip feladat.txt ";
+    const futas_eredmeny mappabol = futtat(m, parancs + "beadasok");
+    std::string zipes = parancs + "beadasok.zip";
+    zipes.replace(zipes.find("k1.csv"), 6, "k2.csv");
+    zipes.replace(zipes.find("v1.zip"), 6, "v2.zip");
+    const futas_eredmeny zipbol = futtat(m, zipes);
+    EXPECT_EQ(zipbol.kod, mappabol.kod);
+    EXPECT_EQ(beolvas_fajl(m + "/k2.csv"), beolvas_fajl(m + "/k1.csv"));
+    EXPECT_EQ(beolvas_fajl(m + "/v2.zip"), beolvas_fajl(m + "/v1.zip"));
+    const std::string osszegzes = mappabol.hiba.substr(mappabol.hiba.rfind("k1.csv") + 6);
+    EXPECT_EQ(zipbol.hiba.substr(zipbol.hiba.rfind("k2.csv") + 6), osszegzes);
+    EXPECT_NE(zipbol.hiba.find("beadasok.zip:Varga Emese_2104_assignsubmission_file_valasz.txt"), std::string::npos)
+        << zipbol.hiba;
+  }
+}
+
+TEST(Munkalap, RefusesADamagedZipWritingNothing) {
+  nyelve = nyelv::konzol;
+  const std::string m = uj_mappa("munkalap-rossz-zip");
+  fs::copy(fs::path(VESZT_MUNKALAP) / "angol", m, fs::copy_options::recursive);
+  std::string z = beolvas_fajl(m + "/beadasok.zip");
+  // The first file's CRC in the central directory (not a folder's), made wrong.
+  std::size_t k = szam(z, z.size() - 22 + 16, 4);
+  while (szam(z, k + 24, 4) == 0) k += 46 + szam(z, k + 28, 2) + szam(z, k + 30, 2) + szam(z, k + 32, 2);
+  z[k + 16] ^= 1;
+  kiir_fajl(m + "/rossz.zip", z);
+  const futas_eredmeny f = futtat(m, "--ellenoriz --munkalap Grades.csv --ki k.csv feladat.txt rossz.zip");
+  EXPECT_EQ(f.kod, 1);
+  EXPECT_NE(f.hiba.find("veszt: a(z) rossz.zip zip"), std::string::npos) << f.hiba;
+  EXPECT_NE(f.hiba.find("CRC-32 nem egyezik"), std::string::npos) << f.hiba;
+  EXPECT_FALSE(fs::exists(m + "/k.csv"));
+}
+
+TEST(Munkalap, RegeneratesEachParticipantsOwnExercise) {
+  // Each student got veszt --feladat --hallgato EMAIL --attributumok 4: Anna
+  // hands in her own answer key, Béla hands in Anna's (another exercise's),
+  // Ferenc's row has no e-mail address. From the folder and from a zip alike.
+  nyelve = nyelv::konzol;
+  const std::string m = uj_mappa("munkalap-hallgatonkent");
+  std::string lap = fixture("angol/Grades.csv");
+  lap.replace(lap.find("ferenc.kovacs@example.edu"), 25, "");
+  kiir_fajl(m + "/Grades.csv", lap);
+  const futas_eredmeny a = futtat(m, "--feladat --hallgato anna.kiss@example.edu --attributumok 4 --megoldas kulcs.txt "
+                                     "anna.txt");
+  ASSERT_EQ(a.kod, 0) << a.hiba;
+  const std::string kulcs = beolvas_fajl(m + "/kulcs.txt");
+  fs::create_directories(m + "/beadasok/Kiss Anna_2100_assignsubmission_file");
+  kiir_fajl(m + "/beadasok/Kiss Anna_2100_assignsubmission_file/valasz.txt", kulcs);
+  kiir_fajl(m + "/beadasok/Nagy B\xc3\xa9la_2101_assignsubmission_file_valasz.txt", kulcs);
+  kiir_fajl(m + "/beadasok/Kov\xc3\xa1" "cs Ferenc_2105_assignsubmission_file_valasz.txt", kulcs);
+  kiir_fajl(m + "/beadasok.zip",
+            zip_keszit({{"Kiss Anna_2100_assignsubmission_file/valasz.txt", kulcs},
+                        {"Nagy B\xc3\xa9la_2101_assignsubmission_file_valasz.txt", kulcs},
+                        {"Kov\xc3\xa1" "cs Ferenc_2105_assignsubmission_file_valasz.txt", kulcs}}));
+  for (const char* beadasok : {"beadasok", "beadasok.zip"}) {
+    SCOPED_TRACE(beadasok);
+    const futas_eredmeny f = futtat(m, std::string("--ellenoriz --munkalap Grades.csv --ki k.csv --feladat-opciok "
+                                                   "'--attributumok \"4\"' --azonosito-oszlop 'email ADDRESS' ") +
+                                           beadasok);
+    EXPECT_EQ(f.kod, 1);  // Ferenc's exercise cannot be made
+    EXPECT_NE(f.hiba.find("Participant 2105 feladata nem allithato elo, nincs ertekelve"), std::string::npos) << f.hiba;
+    EXPECT_NE(f.hiba.find("6 resztvevo, 2 ertekelve, 3 beadas nelkul, 1 nincs ertekelve"), std::string::npos) << f.hiba;
+    const auto b = csv_fajl(beolvas_fajl(m + "/k.csv"));
+    ASSERT_GE(b.size(), 7u);
+    EXPECT_EQ(b[1][4], "100.00");  // Anna: her own exercise
+    EXPECT_NE(b[2][4], "100.00");  // Béla: graded against his, not Anna's
+    EXPECT_FALSE(b[2][4].empty());
+    EXPECT_EQ(b[6][4], "");
+  }
+  // Refused before anything is read or written.
+  const std::pair<std::string, const char*> rossz[] = {
+      {"--feladat-opciok '--attributumok 4' beadasok", "csak egyutt adhato meg"},
+      {"--feladat-opciok '--attributumok 4' --azonosito-oszlop 'Email address' feladat.txt beadasok", "egy nev all"},
+      {"--feladat-opciok '--hallgato x' --azonosito-oszlop 'Email address' beadasok", "nem allhat \"--hallgato\""},
+      {"--feladat-opciok '--attributumok 4' --azonosito-oszlop Neptun beadasok", "nincs \"Neptun\" oszlop"},
+  };
+  for (const auto& [arg, uzenet] : rossz) {
+    SCOPED_TRACE(arg);
+    fs::remove(m + "/k.csv");
+    const futas_eredmeny f = futtat(m, "--ellenoriz --munkalap Grades.csv --ki k.csv " + arg);
+    EXPECT_EQ(f.kod, 1);
+    EXPECT_NE(f.hiba.find(uzenet), std::string::npos) << f.hiba;
+    EXPECT_FALSE(fs::exists(m + "/k.csv"));
   }
 }
 

@@ -2,16 +2,16 @@
 # Installs the Debian packages a task needs that this machine lacks, and
 # nothing when all are there. Usage: tools/deps.sh run|test|web|ci
 #   run   build and run the program (a C++ compiler, CMake, make)
-#   test  and the unit tests (GoogleTest)
+#   test  and the unit tests (GoogleTest; python3 runs the CodeRunner template)
 #   web   and the web edition with its tests (emscripten, chromium, node, npm)
 #   ci    and all that .ci/run does besides: the sanitizers and the fuzzer
 #         (clang), the Windows build under wine, the packages
 set -euo pipefail
 case "${1:-run}" in
   run) kell=(g++ cmake make) ;;
-  test) kell=(g++ cmake make libgtest-dev) ;;
-  web) kell=(g++ cmake make libgtest-dev emscripten chromium unzip) ;;
-  ci) kell=(g++ cmake make libgtest-dev emscripten chromium unzip clang libclang-rt-14-dev dpkg-dev
+  test) kell=(g++ cmake make libgtest-dev python3) ;;
+  web) kell=(g++ cmake make libgtest-dev python3 emscripten chromium unzip) ;;
+  ci) kell=(g++ cmake make libgtest-dev python3 emscripten chromium unzip clang libclang-rt-14-dev dpkg-dev
             g++-mingw-w64-x86-64-posix wine wine64) ;;
   *) echo "usage: tools/deps.sh run|test|web|ci" >&2; exit 2 ;;
 esac
