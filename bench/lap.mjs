@@ -42,11 +42,12 @@ function nativ(fajl, ...opciok) {
   return (u + s) * 1000;
 }
 
-const b = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-gpu'] });
 const lapok = [{ nev: 'page', mappa: path.join(gyoker, 'build-web') }];
 if (process.env.VESZT_ELOZO) lapok.push({ nev: 'before', mappa: path.resolve(process.env.VESZT_ELOZO) });
+// A browser each: a page in the background would get no animation frames.
 for (const l of lapok) {
-  l.p = await b.newPage();
+  l.b = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-gpu'] });
+  l.p = await l.b.newPage();
   await l.p.setViewport({ width: 1400, height: 1000 });
   await l.p.goto(pathToFileURL(path.join(l.mappa, 'web', 'index.html')).href);
   await l.p.waitForFunction(() => {
@@ -135,7 +136,9 @@ for (const f of fajlok) {
   }
   const m = median(nat), mm = median(natm);
   for (const l of lapok) {
+    if (process.env.VESZT_NAPLO) console.error(`${path.basename(f)} ${l.nev}: runs done`);
     const lepes = median(await lepesek(l.p, Math.max(n, 5)));
+    if (process.env.VESZT_NAPLO) console.error(`${path.basename(f)} ${l.nev}: steps done`);
     const gyak = [], tippek = [];
     for (let i = 0; i < Math.min(n, 3); ++i) {
       gyak.push(await tipp(l.p, true));
@@ -157,4 +160,4 @@ for (const f of fajlok) {
                 `${median(gyak).toFixed(1).padStart(12)} ${median(tippek).toFixed(1).padStart(8)}`);
   }
 }
-await b.close();
+for (const l of lapok) await l.b.close();

@@ -11,7 +11,7 @@
 // --magyarazat).
 // korlat: the most transcript in bytes (default: the page's limit, 256 MB).
 // resz: the most of the transcript kept, in bytes (its start; 0, the
-// default: all). e.atiratMeret is the whole's size either way: a run asked
+// default: all). With it, e.atiratMeret is the whole's size: a run asked
 // again without resz gives the rest, byte for byte the same.
 // atirattal: false gives the verdict at once, without the transcript and the
 // steps (e.atirat and the step log are null); the report, the messages, the
@@ -137,7 +137,6 @@
     const e = {
       kod,
       atirat: bajtok(m, ADAT.atirat),
-      atiratMeret: m._veszt_atirat_meret(),
       jelentes: bajtok(m, ADAT.jelentes),
       uzenet: new TextDecoder().decode(bajtok(m, ADAT.uzenet)),
       uzenetBajtok: bajtok(m, ADAT.uzenet),  // the names it quotes are the input's bytes
@@ -180,6 +179,7 @@
       // in their language: the page reads them by these, not by a copy.
       fejek: Object.fromEntries(OLVASOTT_SOROK.map((k) => [k, szoveg(m, k)])),
     };
+    if (resz > 0) e.atiratMeret = m._veszt_atirat_meret();
     // Without the transcript, neither it nor the steps were made: none is offered.
     if (!atirattal) {
       for (const k of ['atirat', 'valtozasok', 'lepesvegek', 'csoportsorok', 'csoportvegek', 'csoportvaltozasok',

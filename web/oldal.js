@@ -505,7 +505,7 @@
   // The run's transcript holds its start, atiratMeret bytes being the whole.
   function atirat(e) {
     const a = e && e.atirat ? e.atirat : new Uint8Array(0);
-    const meret = e && e.atirat ? e.atiratMeret : 0;
+    const meret = e && e.atirat ? e.atiratMeret ?? a.length : 0;
     const resz = a.length > LATHATO_ATIRAT ? a.subarray(0, LATHATO_ATIRAT) : a;
     $('atirat').textContent = kodlap.dekodol(resz, e ? e.kodolas : 'utf-8');
     $('atirat-allapot').textContent = meret > LATHATO_ATIRAT
@@ -521,7 +521,7 @@
   function egeszAtirat() {
     const e = eredmeny;
     if (!e || !e.atirat) return Promise.resolve(null);
-    if (e.atirat.length === e.atiratMeret) return Promise.resolve(e.atirat);
+    if (e.atirat.length === (e.atiratMeret ?? e.atirat.length)) return Promise.resolve(e.atirat);
     if (!kimenetMunkas) kimenetMunkas = ujMunkas(true);
     const { azon, bajtok, nev, jelentes, elemzes, nyelv } = e.kerdes;
     const allapot = $('atirat-allapot').textContent;
