@@ -80,6 +80,18 @@ std::string bemenet4() {
   return s;
 }
 
+// 40 attributes, 100 random dependencies, 30 sub-schemas: a short chase
+// whose analysis (keys, covers, normal forms) is most of the run.
+std::string bemenet5() {
+  veletlen v(40100);
+  std::string s;
+  for (int i = 0; i < 30; ++i) s += nevek(reszhalmaz(v, 40, 3 + v.ig(6)), "A") + "\n";
+  s += "\n";
+  for (int i = 0; i < 100; ++i)
+    s += nevek(reszhalmaz(v, 40, 1 + v.ig(3)), "A") + "->" + nevek(reszhalmaz(v, 40, 1 + v.ig(2)), "A") + "\n";
+  return s;
+}
+
 // The classroom example: the cost of a run that prints almost nothing.
 std::string bemenet3() { return "A,B\nA,C\n\nA->B\n"; }
 
@@ -132,6 +144,7 @@ int main(int argc, char** argv) {
       {"2 at 48000 rows", bemenet2(48000)},
       {"3 classroom", bemenet3()},
       {"4 6000 x 60", bemenet4()},
+      {"5 40 x 100", bemenet5()},
   };
   std::printf("%-20s %12s %10s %10s %7s %10s", "input", "transcript", "veszt ms", "cat ms", "ratio", "peak KiB");
   if (!masik.empty()) std::printf(" %10s %7s", "second ms", "/veszt");

@@ -27,6 +27,7 @@ if [ "${2:-}" = lap ]; then
   (cd web && npm ci --no-audit --no-fund >/dev/null)
   echo "== the page: click to verdict against the native program's CPU time"
   m="${TMPDIR:-/tmp}/veszt-meres"
-  # 1: 800 rows x 60 attributes, 2: 6,000 rows x 31, 7: 6,000 rows x 60, 6: the classroom example
-  node bench/lap.mjs build-release/veszt "${1:-5}" "$m/1-be.txt" "$m/2-be.txt" "$m/7-be.txt" "$m/6-be.txt"
+  # The page's bundled classroom example, 8: 40 attributes x 100 dependencies,
+  # 2: 6,000 rows x 31 attributes, 7: 6,000 rows x 60
+  node bench/lap.mjs build-release/veszt "${1:-5}" examples/hallgato.txt "$m/8-be.txt" "$m/2-be.txt" "$m/7-be.txt"
 fi

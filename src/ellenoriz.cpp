@@ -770,7 +770,7 @@ void kezdo_allas(allas& a) {
 
 }  // namespace
 
-bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
+bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba, bool tenyekkel) {
   fe = feladat();
   alaphelyzet();
   std::string elnyelt;  // the transcript: this mode prints none
@@ -785,6 +785,12 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   ki_urit();
   ki_gyujto = elozo;
   if (!hiba.empty()) return false;
+  feladat_szabalyai(fe, mind);
+  if (tenyekkel) feladat_tenyei(fe);
+  return true;
+}
+
+void feladat_szabalyai(feladat& fe, const std::vector<fuggoseg>& mind) {
   // The facts are of the functional dependencies; the multivalued ones add
   // rows in the chase and decide 4NF.
   for (std::size_t i = 0; i < mind.size(); ++i) {
@@ -793,6 +799,13 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   }
   fe.tobb = !fe.tobbek.empty();
   for (const fuggoseg& d : fe.fuggosegek) fe.egyedi.push_back({kulonbozo(d.bal), kulonbozo(d.jobb)});
+}
+
+void feladat_tenyei(feladat& fe) {
+  // Every dependency in the input's order, as the chase read them.
+  std::vector<fuggoseg> mind(fe.fd_hely.size() + fe.tobb_hely.size());
+  for (std::size_t i = 0; i < fe.fd_hely.size(); ++i) mind[static_cast<std::size_t>(fe.fd_hely[i])] = fe.fuggosegek[i];
+  for (std::size_t i = 0; i < fe.tobb_hely.size(); ++i) mind[static_cast<std::size_t>(fe.tobb_hely[i])] = fe.tobbek[i];
   // The facts as the analysis finds them, with its budgets: an answer that
   // pastes its lines is right, and no fact costs more than it does there.
   elemzes_adatok adatok;
@@ -807,7 +820,7 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba) {
   fe.formak = std::move(adatok.normalformak);
   fe.nem_dontott = std::move(adatok.nem_dontott);
   fe.nevek = nevtar_ebbol(std::vector<std::string>(fejlec.begin() + 1, fejlec.end()));
-  return true;
+  fe.tenyekkel = true;
 }
 
 namespace {

@@ -53,13 +53,22 @@ struct feladat {
   std::vector<normalforma> formak;  // szint 0: the analysis did not decide it
   std::vector<std::string> nem_dontott;  // then its line's reason, else ""
   nevtar nevek;  // the attribute names, for the answer's reader
+  bool tenyekkel = false;  // the facts (from semak on) are made
 };
 
 // Reads the exercise's bytes as the plain run does (its transcript goes
 // nowhere) and runs the chase and the analysis once, within the analysis's
 // budgets: the facts are those --elemzes prints. False with the message in
-// hiba for an exercise the plain run would refuse.
-bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba);
+// hiba for an exercise the plain run would refuse. tenyekkel false: the
+// analysis is left for feladat_tenyei (the page's practice checks steps
+// long before it grades).
+bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba, bool tenyekkel = true);
+// fe's dependencies from those the chase read (mind: the input's, in order):
+// what checks a step. The initial tableau (fe.kezdo) is the caller's.
+void feladat_szabalyai(feladat& fe, const std::vector<fuggoseg>& mind);
+// fe's facts, by the analysis of the loaded input after its chase (the
+// shared state as feladat_betolt, or a run of the same bytes, left it).
+void feladat_tenyei(feladat& fe);
 
 // How an answer writes its tableaus, as far as read: the column order of its
 // last header, which holds for the tableaus after it, and each column's

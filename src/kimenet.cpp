@@ -15,6 +15,8 @@
 #endif
 
 std::string* ki_gyujto = nullptr;
+std::size_t ki_gyujto_korlat = static_cast<std::size_t>(-1);
+std::size_t ki_gyujtott = 0;
 
 namespace {
 // Not zero-filled: every byte is written before it is read. 128 KiB, like
@@ -33,7 +35,8 @@ const bool terminal = isatty(1) != 0;
 // nothing more is sent: the run goes on to its verdict and its report.
 void kiad(const char* p, std::size_t n) {
   if (ki_gyujto != nullptr) {
-    ki_gyujto->append(p, n);
+    ki_gyujtott += n;
+    if (ki_gyujto->size() < ki_gyujto_korlat) ki_gyujto->append(p, std::min(n, ki_gyujto_korlat - ki_gyujto->size()));
   } else if (n > 0 && !hibas) {
     if (std::fwrite(p, 1, n, stdout) != n) hibas = true;
     if (std::fflush(stdout) != 0) hibas = true;
@@ -65,6 +68,12 @@ char* ki_hely_urit(std::size_t n) {
 }
 
 void ki_darabok(const darab* d, std::size_t n, std::size_t osszes) {
+  // A collector that keeps no more: the pieces are only counted.
+  if (ki_gyujto != nullptr && ki_gyujto->size() >= ki_gyujto_korlat) {
+    ki_urit();
+    ki_gyujtott += osszes;
+    return;
+  }
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // emscripten would write each piece on its own
   // Below 16 KiB a copy into the buffer costs less than the system calls.
   if (ki_gyujto == nullptr && osszes >= (std::size_t{16} << 10)) {

@@ -41,4 +41,9 @@ void ki_darabok(const darab* d, std::size_t n, std::size_t osszes);
 void ki_urit();
 void ki_lepes_vege();  // end of a step: flushes when standard output is a terminal
 extern std::string* ki_gyujto;
+// ki_gyujto keeps at most this many bytes; what comes after is only counted.
+// The page shows the start of a long transcript and makes it whole again only
+// when the student asks for it.
+extern std::size_t ki_gyujto_korlat;
+extern std::size_t ki_gyujtott;  // bytes sent to ki_gyujto, kept or not
 bool ki_hibas_e();  // did writing standard output fail? Then nothing more is written.

@@ -47,7 +47,8 @@ struct gyakorlasban {
 };
 
 struct eredmeny {
-  std::string atirat;    // the console text, without the wait
+  std::string atirat;    // the console text, without the wait: all of it, or its start (reszlet)
+  double atirat_meret = 0;  // the whole transcript's bytes
   std::string jelentes;  // the report's bytes, as the console program writes them on Linux
   std::string uzenet;    // standard error: "veszt: ..." lines of a refusal
   std::string fejlec;    // the header names, each after its length as 4 bytes, little-endian
@@ -100,17 +101,60 @@ struct gyakorlas {
 };
 gyakorlas gy;
 
+// The last run that reached a verdict leaves the engine's state as its chase
+// did (the input loaded, the last tableau): a practice on the same bytes
+// starts from it, not from a chase of its own, and the analysis that grades
+// is made only when an answer is graded. Any other call empties the state.
+struct megtartott {
+  bool van = false;
+  std::string bajtok;
+  std::vector<fuggoseg> fuggosegek;  // as the chase read them
+  bool vesztesegmentes = false;
+};
+megtartott mt;
+
+// The exercise from the kept run: its dependencies, and its initial tableau
+// from the one the step viewer starts from (column by column, e.xmax a column).
+void futasbol(feladat& fe) {
+  fe = feladat();
+  fe.vesztesegmentes = mt.vesztesegmentes;
+  feladat_szabalyai(fe, mt.fuggosegek);
+  allas& a = fe.kezdo;
+  a.sorok = e.kezdo_xmax - 1;
+  a.oszlopok = e.ymax - 1;
+  a.c.assign(static_cast<std::size_t>(a.sorok) * static_cast<std::size_t>(a.oszlopok), 0);
+  a.jel.assign(a.c.size(), std::string());
+  for (int r = 0; r < a.sorok; ++r)
+    for (int j = 0; j < a.oszlopok; ++j)
+      a.jel[static_cast<std::size_t>(r * a.oszlopok + j)] =
+          std::to_string(e.kezdo[static_cast<std::size_t>(j + 1) * static_cast<std::size_t>(e.xmax) + static_cast<std::size_t>(r + 1)]);
+  for (int j = 0; j < a.oszlopok; ++j) cimkez(a, j);
+}
+
 bool gy_betolt() {
   if (gy.betoltve) return true;
   nyelven ny(lapnyelv);
   std::string hiba;
-  gy.betoltve = feladat_betolt(gy.bajtok, gy.fe, hiba);
+  if (mt.van && mt.bajtok == gy.bajtok) {
+    futasbol(gy.fe);
+    gy.betoltve = true;
+  } else {
+    mt = megtartott();
+    gy.betoltve = feladat_betolt(gy.bajtok, gy.fe, hiba, false);
+  }
   if (!gy.betoltve) gy.valasz = "!" + uzenet_szoveg(hiba);
   if (gy.betoltve && !gy.kezdve) {
     gy.most = gy.proba = gy.fe.kezdo;
     gy.kezdve = true;
   }
   return gy.betoltve;
+}
+
+// A call that empties the shared state: neither the kept run nor the
+// practice's exercise is in it any more (the practice loads it again).
+void uj_allapot() {
+  mt = megtartott();
+  gy.betoltve = false;
 }
 
 // Takes the last row off a (labels name the first row of a symbol: the other rows' stay).
@@ -136,6 +180,9 @@ EM_JS(void, lepes_jelez, (double lepes), {
 // a few gigabytes at most. A larger one is refused, not cut short.
 constexpr double alap_korlat = 256.0 * 1024 * 1024;
 double korlat = alap_korlat;
+// The most of the transcript a run keeps (its start); the rest is counted,
+// and made again only when the whole is asked for. 0: all of it.
+double reszlet = 0;
 struct tul_nagy {
   double legalabb;  // bytes the transcript would at least hold
 };
@@ -149,12 +196,12 @@ void beolvasva(std::size_t fuggosegek) {
   double fej = 1;
   for (const std::string& nev : fejlec) fej += static_cast<double>(nev.size()) + 2;
   const double kep = fej + static_cast<double>(xmax - 1) * (3.0 + 3.0 * (ymax - 1) + 1);
-  const double legalabb = static_cast<double>(e.atirat.size()) + static_cast<double>(fuggosegek) * (kep + 18);
+  const double legalabb = static_cast<double>(ki_gyujtott) + static_cast<double>(fuggosegek) * (kep + 18);
   if (legalabb > korlat) throw tul_nagy{legalabb};
 }
 
 void lepes_kesz(long long lepes) {
-  if (static_cast<double>(e.atirat.size()) > korlat) throw tul_nagy{static_cast<double>(e.atirat.size())};
+  if (static_cast<double>(ki_gyujtott) > korlat) throw tul_nagy{static_cast<double>(ki_gyujtott)};
   lepes_jelez(static_cast<double>(lepes));
 }
 
@@ -261,6 +308,8 @@ int vizsgal(std::string bajtok, int elemzessel) {
   std::string hiba;
   std::vector<fuggoseg> fuggosegek;
   const bool eredmeny = veszt_e(hiba, &fuggosegek);
+  mt.fuggosegek = fuggosegek;
+  mt.vesztesegmentes = eredmeny;
   tablazat_adatai(fuggosegek);
   kezdo_kiterit();
   if (!hiba.empty()) {
@@ -345,6 +394,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
                                    int atirattal) {
   e = eredmeny();
   gy.betoltve = false;
+  mt = megtartott();
   alaphelyzet();
   input = nev;
   output = jelentes;
@@ -355,6 +405,8 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
   e.lepesek.kepekkel = e.lepesek.csoportokkal = atirattal != 0;
   naplo = &e.lepesek;
   ki_gyujto = &e.atirat;
+  ki_gyujtott = 0;
+  if (reszlet > 0) ki_gyujto_korlat = static_cast<std::size_t>(reszlet);
   int kod;
   const std::string bajtok(be, static_cast<std::size_t>(n));
   try {
@@ -370,7 +422,9 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
   }
   if (kod == 3) e.uzenet = uzenet_szoveg(uzenet(lapnyelv, szk::web_memoria_tabla));
   ki_urit();
+  e.atirat_meret = static_cast<double>(ki_gyujtott);
   ki_gyujto = nullptr;
+  ki_gyujto_korlat = static_cast<std::size_t>(-1);
   naplo = nullptr;
   if (kod == 2 && lapnyelv != atirat_nyelve()) e.uzenet = uzenet_szoveg(lapi_hiba(bajtok, nev));
   if (kod >= 3) {
@@ -380,12 +434,20 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
   } else if (atirattal == 0) {
     // Only a start of the transcript was made, and the steps without their groups.
     std::string().swap(e.atirat);
+    e.atirat_meret = 0;
     std::vector<long> hibas = std::move(e.lepesek.hibas_sorok);
     e.lepesek = lepesnaplo();
     e.lepesek.hibas_sorok = std::move(hibas);
   }
-  // The page reads the results, not the engine's state: give its memory back.
-  alaphelyzet();
+  // The page reads the results, not the engine's state: its memory goes
+  // back, but for a verdict's, which a practice on the same bytes starts from.
+  if (kod == 0 || kod == 1) {
+    mt.van = true;
+    mt.bajtok = bajtok;
+  } else {
+    mt = megtartott();
+    alaphelyzet();
+  }
   return kod;
 }
 
@@ -395,6 +457,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_fut(const char* be, int n, const char* nev, const
 // message is result 18), 3 out of memory.
 EMSCRIPTEN_KEEPALIVE int veszt_feladat(const char* beallitas, int n) {
   rf = feladat_eredmeny();
+  uj_allapot();
   std::map<std::string, std::string> ertekek;
   const std::string b(beallitas, static_cast<std::size_t>(n));
   std::size_t i = 0;
@@ -444,6 +507,11 @@ EMSCRIPTEN_KEEPALIVE int veszt_feladat(const char* beallitas, int n) {
 // The largest transcript a run may make, in bytes, from the next run on; 0: the
 // page's own limit (256 MB).
 EMSCRIPTEN_KEEPALIVE void veszt_korlat(double bajt) { korlat = bajt > 0 ? bajt : alap_korlat; }
+// The most of the transcript the next runs keep, in bytes (its start: the
+// rest is counted in veszt_atirat_meret); 0: all of it.
+EMSCRIPTEN_KEEPALIVE void veszt_reszlet(double bajt) { reszlet = bajt > 0 ? bajt : 0; }
+// The whole transcript's size in bytes, of which result 0 holds the start.
+EMSCRIPTEN_KEEPALIVE double veszt_atirat_meret() { return e.atirat_meret; }
 
 // The results of the last run, by number: 0 transcript, 1 report, 2 message,
 // 3 header names, 4 initial tableau, 5 dependencies, 6 changes (row, column,
@@ -530,6 +598,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_meret(int mi) {
 // messages. Returns 1 made, 2 refused (the message in fe.uzenet), 3 out of memory.
 EMSCRIPTEN_KEEPALIVE int veszt_felbont(const char* be, int n, const char* nev, int fajta) {
   fe = felbontas_eredmeny();
+  uj_allapot();
   alaphelyzet();
   input = nev;
   lepesnaplo l;
@@ -585,7 +654,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_felbontas_meret(int mi) {
 EMSCRIPTEN_KEEPALIVE int veszt_kovetkezik(const char* be, int n, const char* nev, const char* kerdes) {
   ke = kovetkezik_eredmeny();
   ke_atirat.clear();
-  gy.betoltve = false;  // the practice's exercise lives in the state this test empties
+  uj_allapot();
   alaphelyzet();
   input = nev;
   lepesnaplo l;
@@ -824,6 +893,7 @@ EMSCRIPTEN_KEEPALIVE int veszt_gyak_ertekel(const char* valasz_szoveg, const cha
   if (!gy_betolt()) return 1;
   nyelven ny(lapnyelv);
   gyakorlasban gy_nevek;
+  if (!gy.fe.tenyekkel) feladat_tenyei(gy.fe);
   valasz v;
   std::vector<teny> t;
   std::string hiba;

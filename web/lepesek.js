@@ -520,6 +520,9 @@
 
     // Shows step lepes (-1: the initial tableau): heading, table, why, end.
     mutat(lepes) {
+      // The box as the last frame laid it out, read before anything changes:
+      // a step then costs the page one layout, in the next frame.
+      const w = this.ablak(), regiSorok = this.sorok;
       this.a.ugrik(lepes);
       this.csuszka.value = String(lepes);
       this.csuszkaErtek.textContent = lepes < 0 ? sz('l_kezdeti_ertek') : sz('l_sorszam', { r: lepes });
@@ -533,32 +536,52 @@
                              vegszavak(this.e, lepes, this.jel);
       const folos = this.miert.querySelector('.folos-link');
       if (folos) folos.addEventListener('click', (ev) => { ev.preventDefault(); this.lathatova(this.a.sorok, 1); });
-      // The first changed cell or added row comes into view; with none, the all-"0" row.
+      // The first changed cell or added row comes into view; with none, the
+      // all-"0" row. The box keeps its size while the table keeps its rows.
+      const ablak = this.sorok === regiSorok ? w : null;
       const v = this.e.valtozasok, i = lepes >= 0 ? this.a.eleje(lepes) : 0;
-      if (lepes >= 0 && i < this.e.lepesvegek[lepes]) this.lathatova(v[4 * i], v[4 * i + 1]);
-      else if (this.l.ujak.size) this.lathatova(this.l.ujak.keys().next().value, 1);
-      else if (this.l.nulla) this.lathatova(this.l.nulla, 1);
-      this.rajzol();
+      if (lepes >= 0 && i < this.e.lepesvegek[lepes]) this.gorget(v[4 * i], v[4 * i + 1], ablak);
+      else if (this.l.ujak.size) this.gorget(this.l.ujak.keys().next().value, 1, ablak);
+      else if (this.l.nulla) this.gorget(this.l.nulla, 1, ablak);
+      this.rajzol(ablak);
     }
 
-    // Scrolls the table's box so that cell (r, c) is in view, when it is not.
+    // Scrolls the table's box so that cell (r, c) is in view, when it is not;
+    // w, the box's view when known, follows. Where the browser stops the
+    // scroll is the scroll event's to draw.
+    gorget(r, c, w = null) {
+      const d = this.doboz, y = r * SOR, x = CIMKE + (c - 1) * this.oszlop, u = w || this.ablak();
+      if (y < u.top + SOR || y + SOR > u.top + u.mag) {
+        u.top = Math.max(0, Math.min(y - 2 * SOR, (this.sorok + 1) * SOR - u.mag));
+        d.scrollTop = u.top;
+      }
+      if (x < u.bal + CIMKE || x + this.oszlop > u.bal + u.szel) {
+        u.bal = Math.max(0, Math.min(x - CIMKE - this.oszlop, CIMKE + (this.e.ymax - 1) * this.oszlop - u.szel));
+        d.scrollLeft = u.bal;
+      }
+    }
+
+    // The same, and drawn.
     lathatova(r, c) {
-      const d = this.doboz, y = r * SOR, x = CIMKE + (c - 1) * this.oszlop;
-      if (y < d.scrollTop + SOR || y + SOR > d.scrollTop + d.clientHeight)
-        d.scrollTop = Math.max(0, y - 2 * SOR);
-      if (x < d.scrollLeft + CIMKE || x + this.oszlop > d.scrollLeft + d.clientWidth)
-        d.scrollLeft = Math.max(0, x - CIMKE - this.oszlop);
+      this.gorget(r, c);
       this.rajzol();
     }
 
-    // The changed cells outside the box's view, in the order of the changes.
-    rejtettek() {
-      const d = this.doboz, v = [];
+    // The box's view: its scroll position and size, read once (each read
+    // after a change of the document lays it out again).
+    ablak() {
+      const d = this.doboz;
+      return { top: d.scrollTop, bal: d.scrollLeft, mag: d.clientHeight, szel: d.clientWidth };
+    }
+
+    // The changed cells outside the box's view w, in the order of the changes.
+    rejtettek(w = this.ablak()) {
+      const v = [];
       for (const kulcs of this.l.valtozott.keys()) {
         const r = kulcs % this.e.xmax, c = Math.floor(kulcs / this.e.xmax);
         const y = r * SOR, x = CIMKE + (c - 1) * this.oszlop;
-        if (y < d.scrollTop + SOR || y + SOR > d.scrollTop + d.clientHeight + 1 ||
-            x < d.scrollLeft + CIMKE || x + this.oszlop > d.scrollLeft + d.clientWidth + 1) v.push([r, c]);
+        if (y < w.top + SOR || y + SOR > w.top + w.mag + 1 ||
+            x < w.bal + CIMKE || x + this.oszlop > w.bal + w.szel + 1) v.push([r, c]);
       }
       return v;
     }
@@ -592,16 +615,19 @@
       if (li) this.lathatova(Number(li.dataset.sor), Number(li.dataset.oszlop));
     }
 
-    // Draws the rows and columns in view, with empty room standing in for the rest.
-    rajzol() {
+    // Draws the rows and columns in view (w: the box's view, when known),
+    // with empty room standing in for the rest.
+    rajzol(w = null) {
       if (!this.l) return;
       const e = this.e, l = this.l, jel = this.jel, O = this.oszlop;
       const sorok = this.sorok, oszlopok = e.ymax - 1;
-      const top = this.doboz.scrollTop, bal = this.doboz.scrollLeft;
+      // Drawing changes neither the box's size nor where it is scrolled to.
+      if (!w) w = this.ablak();
+      const top = w.top, bal = w.bal;
       const r0 = Math.max(1, Math.floor(top / SOR) - TARTALEK + 1);
-      const r1 = Math.min(sorok, Math.ceil((top + this.doboz.clientHeight) / SOR) + TARTALEK);
+      const r1 = Math.min(sorok, Math.ceil((top + w.mag) / SOR) + TARTALEK);
       const c0 = Math.max(1, Math.floor((bal - CIMKE) / O) - TARTALEK + 1);
-      const c1 = Math.min(oszlopok, Math.ceil((bal + this.doboz.clientWidth) / O) + TARTALEK);
+      const c1 = Math.min(oszlopok, Math.ceil((bal + w.szel) / O) + TARTALEK);
       const ures = (n) => (n > 0 ? `<td class="ures" style="width:${n * O}px"></td>` : '');
       const uresFej = (n) => (n > 0 ? `<th class="ures" style="width:${n * O}px"></th>` : '');
 
@@ -623,7 +649,7 @@
       if (r1 < sorok) t += `<tr style="height:${(sorok - r1) * SOR}px"><td colspan="3"></td></tr>`;
       this.tbody.innerHTML = t;
 
-      const n = l.valtozott.size ? this.rejtettek().length : 0;
+      const n = l.valtozott.size ? this.rejtettek(w).length : 0;
       this.kivul.hidden = n === 0;
       this.kivul.querySelector('.kivul-szam').textContent = sz('l_kivul', { n });
     }

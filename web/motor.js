@@ -10,6 +10,9 @@
 // transcript and the report, as --elemzes), 'magyarazattal' (both there, as
 // --magyarazat).
 // korlat: the most transcript in bytes (default: the page's limit, 256 MB).
+// resz: the most of the transcript kept, in bytes (its start; 0, the
+// default: all). With it, e.atiratMeret is the whole's size: a run asked
+// again without resz gives the rest, byte for byte the same.
 // atirattal: false gives the verdict at once, without the transcript and the
 // steps (e.atirat and the step log are null); the report, the messages, the
 // analysis and the initial tableau are there. A run with it gives them all.
@@ -113,7 +116,7 @@
 
   function futtat(m, be, beallitas) {
     const { nev = 'bemenet.txt', jelentes = 'jelentes.txt', elemzes = 'nem', lepesJelzes = null, korlat = 0,
-            atirattal = true, nyelv } = beallitas || {};
+            atirattal = true, nyelv, resz = 0 } = beallitas || {};
     nyelvre(m, nyelv);
     const p = m._malloc(Math.max(be.length, 1));
     m.HEAPU8.set(be, p);
@@ -122,6 +125,7 @@
     let kod;
     try {
       m._veszt_korlat(korlat);
+      m._veszt_reszlet(resz);
       kod = m._veszt_fut(p, be.length, pn, pj, { nem: 0, lapon: 1, kimenetben: 2, magyarazattal: 3 }[elemzes] || 0,
                          atirattal ? 1 : 0);
     } finally {
@@ -175,6 +179,7 @@
       // in their language: the page reads them by these, not by a copy.
       fejek: Object.fromEntries(OLVASOTT_SOROK.map((k) => [k, szoveg(m, k)])),
     };
+    if (resz > 0) e.atiratMeret = m._veszt_atirat_meret();
     // Without the transcript, neither it nor the steps were made: none is offered.
     if (!atirattal) {
       for (const k of ['atirat', 'valtozasok', 'lepesvegek', 'csoportsorok', 'csoportvegek', 'csoportvaltozasok',

@@ -3,8 +3,11 @@
 // (VesztWasm) and its wrapper (VesztMotor) before it.
 //
 // Every message in may name the page's language: nyelv 'magyar' or 'angol'.
-// Messages in:  { azon, bajtok: Uint8Array, nev, jelentes, elemzes, atirattal }
+// Messages in:  { azon, bajtok: Uint8Array, nev, jelentes, elemzes, atirattal, resz }
 //                 a run: its verdict alone (atirattal false), or the whole
+//                 (of the transcript only the first resz bytes, when given)
+//               { tipus: 'egesz', azon, bajtok, nev, jelentes, elemzes }
+//                 the whole transcript of run azon, made again (a download)
 //               { feladatok: [opciok, ...] }  exercises made to order (the teacher's panel)
 //               { elokeszit: true }              load the engine now, answer nothing
 //               { tipus: 'felbont', bajtok, nev, fajta }  a decomposition
@@ -15,6 +18,7 @@
 //                 for a whole run that a newer one replaced before it began
 //               { tipus: 'felbontva', eredmeny } the decomposition's result
 //               { tipus: 'kovetkezett', eredmeny } the implication test's result
+//               { tipus: 'egesz', azon, atirat, kupac }  the whole transcript
 //               { tipus: 'hiba', uzenet }        the engine itself failed
 'use strict';
 
@@ -36,8 +40,22 @@ async function gyakorol(u) {
   }
 }
 
+// The whole transcript of a run whose start was shown: the same run again,
+// its transcript kept whole (the engine gives the same bytes each time).
+async function egeszen({ azon, bajtok, nev, jelentes, elemzes, nyelv }) {
+  try {
+    if (motor === null) motor = VesztMotor.betolt(VesztWasm);
+    const e = (await motor).futtat(bajtok, { nev, jelentes, elemzes, nyelv });
+    self.postMessage({ tipus: 'egesz', azon, atirat: e.atirat, kupac: e.kupac }, [e.atirat.buffer]);
+  } catch (hiba) {
+    motor = null;
+    self.postMessage({ tipus: 'hiba', uzenet: String(hiba && hiba.message ? hiba.message : hiba) });
+  }
+}
+
 self.onmessage = async (esemeny) => {
   if (esemeny.data.gyak) return gyakorol(esemeny.data);
+  if (esemeny.data.tipus === 'egesz') return egeszen(esemeny.data);
   if (esemeny.data.azon) legujabb = esemeny.data.azon;
   const { bajtok, nev, jelentes, elemzes, feladatok, elokeszit, nyelv } = esemeny.data;
   try {
@@ -72,7 +90,7 @@ self.onmessage = async (esemeny) => {
       utolso = most;
       self.postMessage({ tipus: 'halad', azon, lepes });
     };
-    const e = m.futtat(bajtok, { nev, jelentes, elemzes, lepesJelzes, atirattal, nyelv });
+    const e = m.futtat(bajtok, { nev, jelentes, elemzes, lepesJelzes, atirattal, nyelv, resz: esemeny.data.resz || 0 });
     const atadott = [e.atirat, e.jelentes, e.kezdo, e.valtozasok, e.lepesvegek, e.csoportsorok].filter(Boolean).map((t) => t.buffer);
     self.postMessage({ tipus: 'kesz', azon, eredmeny: e }, atadott);
   } catch (hiba) {

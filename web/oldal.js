@@ -8,7 +8,8 @@
   const { kodol, toredekbol } = self.VesztKodolas;
   const kodlap = self.VesztKodlap;
 
-  // The document holds at most this much of the transcript; the rest is a download.
+  // The document holds at most this much of the transcript; the rest is a
+  // download, made again by the engine when the student asks for it.
   const LATHATO_ATIRAT = 256 * 1024;
   // Browsers cut or refuse addresses beyond about 2 MB.
   const LINK_KORLAT = 2_000_000;
@@ -263,12 +264,16 @@
         }
         if (!kimenet && e.kod < 3) {
           if (!kimenetMunkas) kimenetMunkas = ujMunkas(true);
-          kimenetMunkas.postMessage({ ...futoKerdes, atirattal: true });
+          kimenetMunkas.postMessage({ ...futoKerdes, atirattal: true, resz: LATHATO_ATIRAT });
         }
         // A transcript beyond the page's limit, found only by making it:
         // refused as a whole, as one that was foreseen.
         if (!kimenet || e.kod >= 3) kesz(e);
         else atiratKesz(e);
+      } else if (u.tipus === 'egesz') {
+        const f = egeszVar.get(u.azon);
+        egeszVar.delete(u.azon);
+        if (f) f(u.atirat);
       } else if (u.tipus === 'felbontva') {
         self.VesztFelbontas.kesz(u.eredmeny);
       } else if (u.tipus === 'kovetkezett') {
@@ -312,6 +317,7 @@
     const elemzes = $('magyarazattal').checked ? 'magyarazattal' : $('elemzessel').checked ? 'kimenetben' : 'lapon';
     futo = { kodolas, jelentesNev: jelentesNev(), bajtok, nev: bemenetNev };
     futoKerdes = { azon: ++futasAzon, bajtok, nev: bemenetNev, jelentes: futo.jelentesNev, elemzes, nyelv: T.motorNyelv() };
+    futo.kerdes = futoKerdes;
     // The analysis shown on the page alone ('lapon') comes with the
     // transcript; one the report holds, with the verdict.
     munkas.postMessage({ ...futoKerdes, elemzes: elemzes === 'lapon' ? 'nem' : elemzes, atirattal: false });
@@ -552,14 +558,36 @@
     doboz.innerHTML = s;
   }
 
+  // The run's transcript holds its start, atiratMeret bytes being the whole.
   function atirat(e) {
     const a = e && e.atirat ? e.atirat : new Uint8Array(0);
+    const meret = e && e.atirat ? e.atiratMeret ?? a.length : 0;
     const resz = a.length > LATHATO_ATIRAT ? a.subarray(0, LATHATO_ATIRAT) : a;
     $('atirat').textContent = kodlap.dekodol(resz, e ? e.kodolas : 'utf-8');
-    $('atirat-allapot').textContent = a.length > LATHATO_ATIRAT
-      ? sz('nagy_kimenet', { mb: (a.length / 1048576).toFixed(1) })
+    $('atirat-allapot').textContent = meret > LATHATO_ATIRAT
+      ? sz('nagy_kimenet', { mb: (meret / 1048576).toFixed(1) })
       : '';
-    $('atirat-masol').disabled = $('atirat-le').disabled = a.length === 0;
+    $('atirat-masol').disabled = $('atirat-le').disabled = meret === 0;
+  }
+
+  // The whole transcript of the run shown: at hand when the page holds it
+  // all, else made again by the transcripts' worker (null: a newer run
+  // replaced that one meanwhile).
+  const egeszVar = new Map();
+  function egeszAtirat() {
+    const e = eredmeny;
+    if (!e || !e.atirat) return Promise.resolve(null);
+    if (e.atirat.length === (e.atiratMeret ?? e.atirat.length)) return Promise.resolve(e.atirat);
+    if (!kimenetMunkas) kimenetMunkas = ujMunkas(true);
+    const { azon, bajtok, nev, jelentes, elemzes, nyelv } = e.kerdes;
+    const allapot = $('atirat-allapot').textContent;
+    $('atirat-allapot').textContent = sz('kimenet_keszul');
+    kimenetMunkas.postMessage({ tipus: 'egesz', azon, bajtok, nev, jelentes, elemzes, nyelv });
+    return new Promise((kesz) => egeszVar.set(azon, kesz)).then((a) => {
+      if (eredmeny !== e) return null;
+      $('atirat-allapot').textContent = allapot;
+      return a;
+    });
   }
 
   function jelentesNev() {
@@ -590,9 +618,14 @@
   // The report downloads under the name its transcript gives; a new name runs again.
   $('jelentes-le').addEventListener('click', () => eredmeny && letolt(eredmeny.jelentes, eredmeny.jelentesNev));
   $('jelentesnev').addEventListener('change', futtat);
-  $('atirat-le').addEventListener('click', () => eredmeny && letolt(eredmeny.atirat, sz('fajl_kimenet')));
-  $('atirat-masol').addEventListener('click', () =>
-    eredmeny && masol(kodlap.dekodol(eredmeny.atirat, eredmeny.kodolas), $('atirat-allapot')));
+  $('atirat-le').addEventListener('click', async () => {
+    const a = await egeszAtirat();
+    if (a) letolt(a, sz('fajl_kimenet'));
+  });
+  $('atirat-masol').addEventListener('click', async () => {
+    const e = eredmeny, a = await egeszAtirat();
+    if (a) masol(kodlap.dekodol(a, e.kodolas), $('atirat-allapot'));
+  });
   $('futtat').addEventListener('click', kertFuttatas);
   $('elemzessel').addEventListener('change', futtat);
   $('magyarazattal').addEventListener('change', futtat);
