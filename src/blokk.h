@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class blokkfajta { lezaras, levezetes };
+enum class blokkfajta { lezaras, levezetes, peldany };
 
 struct lepes_blokk {
   blokkfajta fajta = blokkfajta::lezaras;

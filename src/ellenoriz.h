@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ inline std::string_view jele(const allas& a, std::size_t p) {
   return a.tar != nullptr ? (*a.tar)[a.szam[p]] : std::string_view(a.jel[p]);
 }
 
+struct peldany_feladat;
+
 // The exercise, as the grading needs it; made by feladat_betolt from the
 // shared state (fejlec and the sub-schemas stay loaded while it is used).
 struct feladat {
@@ -53,6 +56,9 @@ struct feladat {
   std::vector<normalforma> formak;  // szint 0: the analysis did not decide it
   std::vector<std::string> nem_dontott;  // then its line's reason, else ""
   nevtar nevek;  // the attribute names, for the answer's reader
+  // The table of its PELDANY: section (peldany_valasz.h), or none: with one,
+  // its facts are which of its dependencies hold in the table.
+  std::shared_ptr<const peldany_feladat> pld;
 };
 
 // Reads the exercise's bytes as the plain run does (its transcript goes
