@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class blokkfajta { lezaras, levezetes, fedes };
+enum class blokkfajta { lezaras, levezetes, fedes, peldany };
 
 struct lepes_blokk {
   blokkfajta fajta = blokkfajta::lezaras;

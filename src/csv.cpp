@@ -35,7 +35,7 @@ std::string jel_szoveg(char c) { return c == '\t' ? "TAB" : std::string(1, c); }
 
 }  // namespace
 
-bool csv_olvas(const std::string& s, const std::string& fajl, csv_tabla& t, std::string& hiba) {
+bool csv_olvas(const std::string& s, const std::string& fajl, csv_tabla& t, std::string& hiba, long elso_sor) {
   t = csv_tabla();
   const std::string nev = idez(fajl, false);
   if (s.compare(0, 2, "\xFF\xFE") == 0 || s.compare(0, 2, "\xFE\xFF") == 0) {
@@ -45,7 +45,7 @@ bool csv_olvas(const std::string& s, const std::string& fajl, csv_tabla& t, std:
   std::size_t i = s.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   const char el = elvalaszto_keres(s, i);
   t.elvalaszto = el;
-  long sor = 1;
+  long sor = elso_sor;
   std::vector<std::string> rekord;
   bool fejlecben = true;
   while (i < s.size()) {

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct csv_tabla {
@@ -33,12 +34,20 @@ struct csv_tabla {
 // Reads the CSV text bajtok (with the CRs before LFs already dropped) of the
 // file named fajl into t. False with a message in hiba naming the file, the
 // line and what is wrong.
-bool csv_olvas(const std::string& bajtok, const std::string& fajl, csv_tabla& t, std::string& hiba);
+// elso_sor: the line of the file the text starts on (a table inside another file).
+bool csv_olvas(const std::string& bajtok, const std::string& fajl, csv_tabla& t, std::string& hiba, long elso_sor = 1);
 
 // Reads the file named fajl into t, as the input file is read (the same
 // limits and refusals). The encoding of the names in nevek, if any, is the one
 // the table is brought to. False with a message in hiba.
 bool csv_betolt(const std::string& fajl, const std::vector<std::string>& nevek, csv_tabla& t, std::string& hiba);
+
+// Whether the text the dependency reader left unread (maradt, the tail of
+// an input file) is a table section (peldany_valasz.h): blank lines, then a
+// heading line "PELDANY:" or "INSTANCE:" alone. kezdet receives the offset in
+// maradt where the CSV starts; sor, the line maradt starts on, is moved on
+// to the line the CSV starts on.
+bool peldany_szakasz(std::string_view maradt, std::size_t& kezdet, long& sor);
 
 // A field as a CSV writer writes it: in double quotes (with its quotes
 // doubled) when it holds a comma, a quote, a line end, or blanks at an end.

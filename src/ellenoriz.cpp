@@ -28,6 +28,7 @@
 #include "kodolas.h"
 #include "munkalap.h"
 #include "lezaras_valasz.h"
+#include "peldany_valasz.h"
 #include "szoveg.h"
 
 bool gyakorlas_nevei = false;
@@ -784,7 +785,7 @@ bool feladat_betolt(const std::string& bajtok, feladat& fe, std::string& hiba, b
   fe.vesztesegmentes = veszt_e(hiba, &mind);
   ki_urit();
   ki_gyujto = elozo;
-  if (!hiba.empty()) return false;
+  if (!hiba.empty() || !peldany_feladat_betolt(mind, fe.pld, hiba)) return false;
   feladat_szabalyai(fe, mind);
   if (tenyekkel) feladat_tenyei(fe);
   return true;
@@ -1212,6 +1213,12 @@ bool ertekel(const feladat& fe, const valasz& v, const std::string& nev, std::ve
       return false;
     }
   tenyek.clear();
+  if (fe.pld) {
+    tenyek = peldany_tenyek(fe, v.blokkok);
+    for (const lepes_blokk& b : v.blokkok)
+      if (b.fajta != blokkfajta::peldany) tenyek.push_back(blokk_teny(fe, b));
+    return true;
+  }
   if (v.itelet_sor == 0)
     tenyek.push_back(hianyzik("ITELET"));
   else if (v.vesztesegmentes == fe.vesztesegmentes)
@@ -1247,11 +1254,15 @@ std::string teny_neve(const std::string& nev) {
   for (const tenynev& t : tenynevek)
     if (nev == t.konzol) return uzenet(t.kulcs);
   if (nev.compare(0, 9, "RESZSEMA ") == 0) return uzenet(szk::ert_reszsema, {{"n", nev.substr(9)}});
+  if (nev.compare(0, 7, "PELDANY") == 0) return uzenet(szk::pld_teny, {{"f", nev.substr(std::min<std::size_t>(8, nev.size()))}});
   return nev;
 }
 
 // How many facts ertekel gives for the exercise: the named ones and a sub-schema each.
-std::size_t tenyek_szama(const feladat& fe) { return std::size(tenynevek) + fe.semak.size(); }
+std::size_t tenyek_szama(const feladat& fe) {
+  if (fe.pld) return fe.pld->fuggosegek.size();
+  return std::size(tenynevek) + fe.semak.size();
+}
 
 }  // namespace
 
@@ -1438,6 +1449,10 @@ int ellenoriz(const std::vector<std::string>& nevek, const std::map<std::string,
   olvasatlan_jelez();  // as every mode does: lines of the exercise not read are named
   std::vector<std::string> kert;
   const auto k = beallitasok.find("--kerdesek");
+  if (k != beallitasok.end() && fe.pld) {
+    uzen(uzenet(szk::pld_kerdesek, {{"fajl", idez(nevek[0], false)}}));
+    return 1;
+  }
   if (k != beallitasok.end() && !kerdesek_olvas(k->second, static_cast<int>(fe.semak.size()), kert, hiba)) {
     uzen(hiba);
     return 1;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ inline std::string_view jele(const allas& a, std::size_t p) {
   return a.tar != nullptr ? (*a.tar)[a.szam[p]] : std::string_view(a.jel[p]);
 }
 
+struct peldany_feladat;
+
 // The exercise, as the grading needs it; made by feladat_betolt from the
 // shared state (fejlec and the sub-schemas stay loaded while it is used).
 struct feladat {
@@ -54,6 +57,9 @@ struct feladat {
   std::vector<std::string> nem_dontott;  // then its line's reason, else ""
   nevtar nevek;  // the attribute names, for the answer's reader
   bool tenyekkel = false;  // the facts (from semak on) are made
+  // The table of its PELDANY: section (peldany_valasz.h), or none: with one,
+  // its facts are which of its dependencies hold in the table.
+  std::shared_ptr<const peldany_feladat> pld;
 };
 
 // Reads the exercise's bytes as the plain run does (its transcript goes

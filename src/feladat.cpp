@@ -17,6 +17,7 @@
 #include "elemzes.h"
 #include "fajl.h"
 #include "feladat_fedes.h"
+#include "feladat_peldany.h"
 #include "szoveg.h"
 #include "tabla.h"
 
@@ -773,6 +774,15 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
     }
     k.mag = hallgato_mag(ertek("--hallgato"));
   }
+  if (van("--fajta") && ertek("--fajta") == "peldany") {
+    // The chase's facts are no table's: their options would be ignored.
+    for (const char* o : {"--reszsemak", "--tobbertekuek", "--vesztesegmentes", "--vesztes", "--lepesek", "--orzo",
+                          "--nem-orzo", "--kulcsok", "--normalforma", "--nevek", "--oldal"})
+      if (van(o)) {
+        hiba = uzenet(szk::pld_fel_opcio, {{"opcio", o}});
+        return false;
+      }
+  }
   if (van("--attributumok")) {
     if (!szam("--attributumok", ertek("--attributumok"), 2, max_attributum, v, hiba)) return false;
     k.attributumok = static_cast<int>(v);
@@ -1085,11 +1095,24 @@ std::string feladat_kategoria(const feladat_keres& k, std::uint64_t elso, std::u
 }
 
 std::string feladat_megjegyzes(const feladat_keres& k) {
-  if (k.moodle == 0 || k.oldal_adott) return "";
+  if (k.moodle == 0 || k.oldal_adott || k.fajta == "peldany") return "";
   return uzenet(szk::fel_nincs_oldal);
 }
 
+int feladat_also(std::uint64_t& allapot, int n) {
+  sorsolo s{allapot};
+  const int x = s.also(n);
+  allapot = s.allapot;
+  return x;
+}
+
+std::string feladat_html(const std::string& s) { return html(s); }
+
 bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& fa, std::string& hiba) {
+  if (k.fajta == "peldany") {
+    if (k.moodle > 0) return peldany_moodle(k, kimenet, hiba);
+    return peldany_feladat_keszit(k, k.mag, kimenet, fa.megoldas, hiba);
+  }
   if (!feladat_lehetseges(k, hiba)) return false;
   if (k.moodle > 0) return moodle_xml(k, kimenet, hiba);
   if (k.coderunner > 0) return coderunner_valtozatok(k, kimenet, hiba);

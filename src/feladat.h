@@ -34,10 +34,10 @@ struct feladat_keres {
   std::string oldal;         // the page's address in the Moodle links ("": no link)
   bool oldal_adott = false;  // --oldal given (an empty one too)
   std::string megoldas;     // the answer key's file name, or ""
+  std::string fajta = "lanc";  // --fajta: lanc (the chase), fedes (feladat_fedes.h), peldany (a table of data, feladat_peldany.h)
   // The options that shape the exercise, as given, for messages and the
   // Moodle category's name ("--attributumok 6 --vesztes").
   std::vector<std::string> adott;
-  std::string fajta = "lanc";  // --fajta: the kind of exercise (lanc: the chase's)
 };
 
 // splitmix64: small, fast, and defined by its few lines alone.
@@ -147,6 +147,12 @@ bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat&
 // error ("" for nothing): a Moodle file without --oldal has no links, and how
 // to give them one.
 std::string feladat_megjegyzes(const feladat_keres& k);
+
+// A draw of the exercises' generator from state allapot (advanced): uniform
+// in [0, n), n > 0. For the generators of other kinds of exercise.
+int feladat_also(std::uint64_t& allapot, int n);
+// A text for HTML (& < > " escaped).
+std::string feladat_html(const std::string& s);
 
 // The seed of a student identifier: FNV-1a (64 bits) of its bytes, with
 // blanks around it dropped and ASCII letters made capitals.

@@ -23,13 +23,14 @@ bool betolt(const std::string& szoveg, feladat& fe) {
 }  // namespace
 
 bool fajta_beallitas(const std::string& ertek, feladat_keres& k, std::string& hiba) {
-  if (ertek != "lanc" && ertek != "fedes") {
+  if (ertek != "lanc" && ertek != "fedes" && ertek != "peldany") {
     hiba = uzenet(szk::fdl_fajta_ertek, {{"ertek", ertek}});
     return false;
   }
   k.fajta = ertek;
   // --fajta lanc is the exercise without the option, Moodle category and all.
-  if (ertek == "lanc") return true;
+  // A table's exercise has refusals and defaults of its own (feladat_peldany.h).
+  if (ertek == "lanc" || ertek == "peldany") return true;
   k.adott.insert(k.adott.begin(), "--fajta");
   for (const char* o : {"--reszsemak", "--tobbertekuek", "--vesztesegmentes", "--vesztes", "--lepesek", "--orzo",
                         "--nem-orzo", "--kulcsok", "--normalforma", "--nevek"})

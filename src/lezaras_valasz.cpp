@@ -8,6 +8,7 @@
 #include "fajl.h"
 #include "fedes_valasz.h"
 #include "levezetes.h"
+#include "peldany_valasz.h"
 #include "szoveg.h"
 #include "tabla.h"
 
@@ -191,6 +192,7 @@ teny lezaras_teny(const feladat& fe, const lepes_blokk& b) {
 
 teny blokk_teny(const feladat& fe, const lepes_blokk& b) {
   if (b.fajta == blokkfajta::fedes) return fedes_lepes_teny(fe, b);
+  if (b.fajta == blokkfajta::peldany) return peldany_teny(fe, b);
   return b.fajta == blokkfajta::lezaras ? lezaras_teny(fe, b) : levezetes_teny(fe, b);
 }
 
@@ -199,6 +201,8 @@ bool blokk_cim(const std::string& kulcs, blokkfajta& fajta) {
       {"LEZARAS", blokkfajta::lezaras},     {"CLOSURE", blokkfajta::lezaras},
       {"LEVEZETES", blokkfajta::levezetes}, {"DERIVATION", blokkfajta::levezetes},
       {"FEDES", blokkfajta::fedes},         {"COVER", blokkfajta::fedes},
+      {"PELDANY", blokkfajta::peldany},     {"INSTANCE", blokkfajta::peldany},
+      {"TABLA", blokkfajta::peldany},       {"TABLE", blokkfajta::peldany},
   };
   for (const auto& [szo, mi] : cimek)
     if (kulcs == szo) {

@@ -7,6 +7,7 @@
 #include "csv.h"
 #include "fajl.h"
 #include "peldany.h"
+#include "peldany_valasz.h"
 #include "szoveg.h"
 #include "tabla.h"
 
@@ -35,8 +36,15 @@ int ellenoriz_tabla(const std::string& tnev, const std::string& nev) {
   std::vector<fuggoseg> fuggosegek;
   if (!fuggosegek_olvas(nev, fuggosegek, hiba)) return hibas(hiba);
   csv_tabla t;
-  if (!csv_betolt(tnev, std::vector<std::string>(fejlec.begin() + 1, fejlec.end()), t, hiba)) return hibas(hiba);
-  const peldany p = kodol(t);
+  if (tnev.empty()) {
+    // The input's own table, its PELDANY: section.
+    if (!szakasz_olvas(t, hiba)) return hibas(hiba.empty() ? uzenet(szk::pld_nincs_szakasz, {{"fajl", idez(nev, false)}}) : hiba);
+  } else if (!csv_betolt(tnev, std::vector<std::string>(fejlec.begin() + 1, fejlec.end()), t, hiba)) {
+    return hibas(hiba);
+  }
+  peldany_feladat pf;
+  pf.p = kodol(t);
+  const peldany& p = pf.p;
   // The schema's column c is the table's oszlopa[c], found by name.
   std::vector<int> oszlopa(fejlec.size(), -1);
   for (std::size_t c = 1; c < fejlec.size(); ++c) {
@@ -52,33 +60,25 @@ int ellenoriz_tabla(const std::string& tnev, const std::string& nev) {
     for (int c : hianyzo)
       hiba += uzenet(szk::peldany_nem_oszlop, {{"fajl", idez(nev, false)}, {"fuggoseg", fuggoseg_szoveg(d)},
                                                {"nev", idez(fejlec[static_cast<std::size_t>(c)])},
-                                               {"tabla", idez(tnev, false)}}) +
+                                               {"tabla", idez(tnev.empty() ? nev : tnev, false)}}) +
               "\n";
   }
   if (!hiba.empty()) {
     hiba.pop_back();
     return hibas(hiba);
   }
-  ki(cim(tnev, p));
+  ki(cim(tnev.empty() ? nev : tnev, p));
   ki(uzenet(szk::peldany_jelentes) + "\n");
+  pf.fuggosegek = fuggosegek;
   for (const fuggoseg& d : fuggosegek) {
     std::vector<int> bal, jobb;
     for (int c : d.bal) bal.push_back(oszlopa[static_cast<std::size_t>(c)]);
     for (int c : d.jobb) jobb.push_back(oszlopa[static_cast<std::size_t>(c)]);
-    const teljesules e = teljesul(p, bal, jobb, d.tobb);
-    const std::string szoveg = fuggoseg_szoveg(d);
-    if (e.teljesul) {
-      ki(uzenet(szk::peldany_teljesul, {{"fuggoseg", szoveg}}) + "\n");
-    } else if (!d.tobb) {
-      ki(uzenet(szk::peldany_nem, {{"fuggoseg", szoveg}, {"elso", e.sor1 + 1}, {"masik", e.sor2 + 1}}) + "\n");
-    } else {
-      std::string sor;
-      for (std::size_t c = 0; c < e.hianyzo.size(); ++c)
-        sor += (c ? "," : "") + csv_mezo(p.szotar[c][static_cast<std::size_t>(e.hianyzo[c])]);
-      ki(uzenet(szk::peldany_nem_tobb, {{"fuggoseg", szoveg}, {"elso", e.sor1 + 1}, {"masik", e.sor2 + 1}, {"sor", sor}}) +
-         "\n");
-    }
+    pf.eredmenyek.push_back(teljesul(p, bal, jobb, d.tobb));
+    pf.bal.push_back(std::move(bal));
+    pf.jobb.push_back(std::move(jobb));
   }
+  for (std::size_t i = 0; i < fuggosegek.size(); ++i) ki(peldany_sor(pf, i) + "\n");
   return kesz();
 }
 
@@ -201,6 +201,12 @@ int peldany_fut(const std::map<std::string, std::string>& ertekek, const std::ve
   }
   for (const char* o : {"--keret", "--bemenet"})
     if (ertekek.count(o)) return hibas(uzenet(szk::fut_felderit_kell, {{"opcio", o}}));
+  // One file alone: an exercise that holds its table (a PELDANY: section).
+  if (nevek.empty()) {
+    std::string h;
+    input = tnev;
+    if (bemenet_olvas(h) && szakasz_van_e(tartalom)) return ellenoriz_tabla("", tnev);
+  }
   if (nevek.size() != 1) return hibas(uzenet(szk::fut_peldany_fajl));
   return ellenoriz_tabla(tnev, nevek[0]);
 }

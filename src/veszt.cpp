@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "algebra.h"
+#include "csv.h"
 #include "fajl.h"
 #include "szoveg.h"
 #include "tabla.h"
@@ -774,12 +775,16 @@ std::string olvasatlan(std::vector<long>* sorok) {
   std::string s;
   if (xmax <= 1)
     s += uzenet(szk::fut_nincs_reszsema, {{"fajl", idez(input, false)}}) + "\n";
-  const std::string_view maradt = f_maradek();
+  std::string_view maradt = f_maradek();
   // The line after the empty line that ended the reading: the lines read
   // are those of the bytes before it.
   const std::size_t olvasva = tartalom.size() - maradt.size();
   long sorszam = static_cast<long>(std::count(tartalom.begin(), tartalom.begin() + static_cast<std::ptrdiff_t>(olvasva), '\n')) + 1;
   const long elso = sorszam;
+  // An exercise's table (peldany_valasz.h) is read by the modes that ask for it.
+  std::size_t csv_kezdet = 0;
+  long csv_sor = 0;
+  if (peldany_szakasz(maradt, csv_kezdet, csv_sor)) maradt = {};
   long db = 0;
   for (std::size_t i = 0; i < maradt.size(); ++sorszam) {
     std::size_t vege = maradt.find('\n', i);

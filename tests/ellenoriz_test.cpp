@@ -321,6 +321,9 @@ TEST(Ellenoriz, EveryGoldenTranscriptPastedGetsFullMarks) {
       std::string hiba;
       betoltott.clear();
       ASSERT_TRUE(feladat_betolt(be, fe, hiba)) << hiba;
+      // An exercise that holds a table asks which dependencies hold in it, not
+      // for the chase (EllenorizPeldany's tests grade those).
+      if (fe.pld) break;
       valasz v;
       ASSERT_TRUE(valasz_olvas(t, "ki.txt", v, hiba, &fe.nevek)) << hiba;
       std::vector<teny> tenyek;

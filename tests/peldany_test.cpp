@@ -9,7 +9,12 @@
 
 #include "algebra.h"
 #include "csv.h"
+#include "ellenoriz.h"
+#include "feladat.h"
+#include "feladat_peldany.h"
 #include "peldany.h"
+#include "peldany_valasz.h"
+#include "valasz.h"
 #include "szoveg.h"
 #include "tabla.h"
 
@@ -379,3 +384,95 @@ TEST(Armstrong, Korlatok) {
 }
 
 }  // namespace
+
+// Answers to "which hold" in an exercise's table, a line each, graded against
+// Silberschatz, Korth and Sudarshan, Database System Concepts (7th ed.),
+// Practice Exercise 7.2 (Figure 7.18): A->B and C->B hold; A->C is refuted
+// by rows 1,2 and by 3,4; B->A by 1,3, 1,4, 2,3 and 2,4. And Elmasri and
+// Navathe 14.15(a) less its last row for an MVD: rows 1 and 2 mix to
+// (Smith, Y, John), which is missing, and to (Smith, X, Anna), row 3.
+TEST(EllenorizPeldany, EgySorValaszai) {
+  struct eset {
+    const char* nev;
+    const char* feladat;
+    const char* sor;
+    int allapot;  // of the dependency's fact: 0 missing, 1 right, 2 wrong
+  };
+  const char* s72 = "A,B,C\n\nA->C\nB->A\nA->B\n\nPELDANY:\nA,B,C\na1,b1,c1\na1,b1,c2\na2,b1,c1\na2,b1,c3\n";
+  const char* emp = "Ename,Pname,Dname\n\nEname->>Pname\n\nINSTANCE:\nEname,Pname,Dname\nSmith,X,John\nSmith,Y,Anna\nSmith,X,Anna\n";
+  const eset esetek[] = {
+      // main paths: the program's own line, other witnesses, other notations
+      {"the program's line", s72, "A->C: NEM TELJESUL (1. es 2. sor)", 1},
+      {"another witness pair", s72, "A->C: NEM TELJESUL (3. es 4. sor)", 1},
+      {"rows in either order", s72, "A->C: DOES NOT HOLD (rows 4 and 3)", 1},
+      {"rows as (2), (4)", s72, "B->A: nem teljesül (2), (4)", 1},
+      {"rows as 2 es 3", s72, "B->A: NEM 2 es 3", 1},
+      {"accents and blanks", s72, "  A -> C :  NEM TELJESÜL  1, 2", 1},
+      {"written together", s72, "A->C: no 1 2", 1},
+      // planted mistakes
+      {"a wrong yes", s72, "A->C: TELJESUL", 2},
+      {"a wrong no", s72, "A->B: NEM TELJESUL (1. es 3. sor)", 2},
+      {"a pair that differs on the left", s72, "A->C: NEM TELJESUL (1. es 3. sor)", 2},
+      {"a pair that agrees on the right", s72, "B->A: NEM TELJESUL (1. es 2. sor)", 2},
+      {"a no without rows", s72, "A->C: NEM TELJESUL", 2},
+      {"a row the table lacks", s72, "A->C: NEM TELJESUL (1. es 9. sor)", 2},
+      {"one row twice", s72, "A->C: NEM TELJESUL (1. es 1. sor)", 2},
+      // MVDs: the two rows, and the missing row if given (either mix)
+      {"an MVD's pair", emp, "Ename->>Pname: NEM TELJESUL (1. es 2. sor)", 1},
+      {"an MVD's missing row", emp, "Ename->>Pname: NEM TELJESUL (1. es 2. sor; hianyzik: Smith,Y,John)", 1},
+      {"an MVD's other mix", emp, "Ename->>Pname: DOES NOT HOLD (rows 1 and 2; missing: Smith,X,Anna)", 2},
+      {"an MVD's pair whose mixes are there", emp, "Ename->>Pname: NEM TELJESUL (1. es 3. sor)", 2},
+      {"an MVD's row that is no mix", emp, "Ename->>Pname: NEM TELJESUL (1. es 2. sor; hianyzik: Smith,Z,John)", 2},
+      {"an MVD read as an FD: no dependency of the exercise", emp, "Ename->Pname: NEM TELJESUL (1. es 2. sor)", 2},
+  };
+  for (const eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    feladat fe;
+    std::string hiba;
+    ASSERT_TRUE(feladat_betolt(e.feladat, fe, hiba)) << hiba;
+    ASSERT_TRUE(fe.pld);
+    valasz v;
+    ASSERT_TRUE(valasz_olvas(std::string("PELDANY:\n") + e.sor + "\n", "v.txt", v, hiba, &fe.nevek)) << hiba;
+    std::vector<teny> tenyek;
+    ASSERT_TRUE(ertekel(fe, v, "v.txt", tenyek, hiba)) << hiba;
+    const auto it = std::find_if(tenyek.begin(), tenyek.end(), [&](const teny& t) {
+      return t.nev.find("->") != std::string::npos && t.allapot != 0;
+    });
+    const int kapott = it == tenyek.end() ? 0 : it->allapot;
+    EXPECT_EQ(kapott, e.allapot) << (it == tenyek.end() ? "" : it->nev + ": " + it->ok);
+  }
+}
+
+// Generated exercises on a table: on every seed the key gets full marks, the
+// table has 5 to 12 rows, and some dependencies hold and others are refuted.
+TEST(FeladatPeldany, KulcsaTeljesPontotKap) {
+  for (int n = 2; n <= 7; ++n)
+    for (std::uint64_t mag = 1; mag <= 25; ++mag) {
+      SCOPED_TRACE("attributumok " + std::to_string(n) + ", mag " + std::to_string(mag));
+      feladat_keres k;
+      k.attributumok = n;
+      k.fuggosegek = n == 2 ? 2 : n;
+      k.fajta = "peldany";
+      std::string szoveg, megoldas, hiba;
+      ASSERT_TRUE(peldany_feladat_keszit(k, mag, szoveg, megoldas, hiba)) << hiba;
+      feladat fe;
+      ASSERT_TRUE(feladat_betolt(szoveg, fe, hiba)) << hiba;
+      ASSERT_TRUE(fe.pld);
+      EXPECT_GE(fe.pld->p.sorok(), 5u);
+      EXPECT_LE(fe.pld->p.sorok(), 12u);
+      int tart = 0;
+      for (const teljesules& e : fe.pld->eredmenyek) tart += e.teljesul ? 1 : 0;
+      EXPECT_GT(tart, 0);
+      EXPECT_LT(tart, static_cast<int>(fe.pld->eredmenyek.size()));
+      valasz v;
+      ASSERT_TRUE(valasz_olvas(megoldas, "k.txt", v, hiba, &fe.nevek)) << hiba;
+      std::vector<teny> tenyek;
+      ASSERT_TRUE(ertekel(fe, v, "k.txt", tenyek, hiba)) << hiba;
+      ASSERT_EQ(tenyek.size(), fe.pld->fuggosegek.size());
+      for (const teny& t : tenyek) EXPECT_EQ(t.allapot, 1) << t.nev << ": " << t.ok;
+      // The same seed, the same bytes.
+      std::string masik, m2;
+      ASSERT_TRUE(peldany_feladat_keszit(k, mag, masik, m2, hiba));
+      EXPECT_EQ(masik, szoveg);
+    }
+}
