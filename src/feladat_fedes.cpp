@@ -27,6 +27,11 @@ bool fajta_beallitas(const std::string& ertek, feladat_keres& k, std::string& hi
     hiba = uzenet(szk::fdl_fajta_ertek, {{"ertek", ertek}});
     return false;
   }
+  // CodeRunner's template grades a chase exercise's answer; another kind's would be graded as one.
+  if (ertek != "lanc" && k.coderunner > 0) {
+    hiba = uzenet(szk::fel_kizar, {{"a", "--coderunner"}, {"b", "--fajta " + ertek}});
+    return false;
+  }
   k.fajta = ertek;
   // --fajta lanc is the exercise without the option, Moodle category and all.
   // A table's exercise has refusals and defaults of its own (feladat_peldany.h).
