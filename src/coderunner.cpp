@@ -31,18 +31,6 @@ std::string kszoveg(szk kulcs, std::initializer_list<ertek> ertekek = {}) {
   return uzenet(nyelve == nyelv::angol ? nyelv::angol : nyelv::magyar, kulcs, ertekek);
 }
 
-std::string html(const std::string& s) {
-  std::string r;
-  for (char c : s) {
-    if (c == '&') r += "&amp;";
-    else if (c == '<') r += "&lt;";
-    else if (c == '>') r += "&gt;";
-    else if (c == '"') r += "&quot;";
-    else r += c;
-  }
-  return r;
-}
-
 // An element's text as Moodle's export writes it: in CDATA when it holds
 // markup characters, a "]]>" in it split across two sections.
 std::string cdata(const std::string& s) {

@@ -1106,8 +1106,6 @@ int feladat_also(std::uint64_t& allapot, int n) {
   return x;
 }
 
-std::string feladat_html(const std::string& s) { return html(s); }
-
 bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& fa, std::string& hiba) {
   if (k.fajta == "peldany") {
     if (k.moodle > 0) return peldany_moodle(k, kimenet, hiba);

@@ -151,8 +151,6 @@ std::string feladat_megjegyzes(const feladat_keres& k);
 // A draw of the exercises' generator from state allapot (advanced): uniform
 // in [0, n), n > 0. For the generators of other kinds of exercise.
 int feladat_also(std::uint64_t& allapot, int n);
-// A text for HTML (& < > " escaped).
-std::string feladat_html(const std::string& s);
 
 // The seed of a student identifier: FNV-1a (64 bits) of its bytes, with
 // blanks around it dropped and ASCII letters made capitals.

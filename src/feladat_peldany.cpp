@@ -138,12 +138,12 @@ std::string cloze(const std::string& s) {
 std::string kerdes(int sorszam, std::uint64_t mag, const peldany_feladat& pf) {
   const peldany& p = pf.p;
   std::string q = "<p>" + msz(szk::pld_moodle_bevezeto) + "</p>\n<table border=\"1\">\n<tr><th></th>";
-  for (const std::string& n : p.nevek) q += "<th>" + feladat_html(n) + "</th>";
+  for (const std::string& n : p.nevek) q += "<th>" + html(n) + "</th>";
   q += "</tr>\n";
   for (std::size_t r = 0; r < p.sorok(); ++r) {
     q += "<tr><th>" + std::to_string(r + 1) + "</th>";
     for (std::size_t c = 0; c < p.nevek.size(); ++c)
-      q += "<td>" + feladat_html(p.szotar[c][static_cast<std::size_t>(p.oszlopok[c][r])]) + "</td>";
+      q += "<td>" + html(p.szotar[c][static_cast<std::size_t>(p.oszlopok[c][r])]) + "</td>";
     q += "</tr>\n";
   }
   q += "</table>\n<ul>\n";
@@ -152,7 +152,7 @@ std::string kerdes(int sorszam, std::uint64_t mag, const peldany_feladat& pf) {
     const teljesules& e = pf.eredmenyek[i];
     const std::string miert = cloze(e.teljesul ? msz(szk::pld_teljesul)
                                                : msz(szk::pld_nem_teljesul, {{"a", e.sor1 + 1}, {"b", e.sor2 + 1}}));
-    q += "<li>" + feladat_html(fuggoseg_szoveg(pf.fuggosegek[i])) + ": {1:MULTICHOICE:" + (e.teljesul ? "=" : "") + igen +
+    q += "<li>" + html(fuggoseg_szoveg(pf.fuggosegek[i])) + ": {1:MULTICHOICE:" + (e.teljesul ? "=" : "") + igen +
          "#" + miert + "~" + (e.teljesul ? "" : "=") + nem + "#" + miert + "}</li>\n";
   }
   q += "</ul>";
@@ -160,8 +160,8 @@ std::string kerdes(int sorszam, std::uint64_t mag, const peldany_feladat& pf) {
   x += "    <name>\n      <text>veszt --fajta peldany " + std::to_string(sorszam) + " (--mag " + std::to_string(mag) +
        ")</text>\n    </name>\n";
   x += "    <questiontext format=\"html\">\n      <text><![CDATA[" + q + "]]></text>\n    </questiontext>\n";
-  x += "    <generalfeedback format=\"html\">\n      <text><![CDATA[<p>" + feladat_html(msz(szk::peldany_jelentes)) +
-       "</p>\n<pre>" + feladat_html(peldany_megoldas(pf)) + "</pre>]]></text>\n    </generalfeedback>\n";
+  x += "    <generalfeedback format=\"html\">\n      <text><![CDATA[<p>" + html(msz(szk::peldany_jelentes)) +
+       "</p>\n<pre>" + html(peldany_megoldas(pf)) + "</pre>]]></text>\n    </generalfeedback>\n";
   x += "    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n  </question>\n";
   return x;
 }
