@@ -6,6 +6,7 @@
 
 #include "algebra.h"
 #include "fajl.h"
+#include "felbontas_valasz.h"
 #include "levezetes.h"
 #include "szoveg.h"
 #include "tabla.h"
@@ -185,6 +186,7 @@ teny lezaras_teny(const feladat& fe, const lepes_blokk& b) {
 }
 
 teny blokk_teny(const feladat& fe, const lepes_blokk& b) {
+  if (b.fajta == blokkfajta::felbontas) return felbontas_teny(fe, b);
   return b.fajta == blokkfajta::lezaras ? lezaras_teny(fe, b) : levezetes_teny(fe, b);
 }
 
@@ -192,6 +194,7 @@ bool blokk_cim(const std::string& kulcs, blokkfajta& fajta) {
   static const std::pair<const char*, blokkfajta> cimek[] = {
       {"LEZARAS", blokkfajta::lezaras},     {"CLOSURE", blokkfajta::lezaras},
       {"LEVEZETES", blokkfajta::levezetes}, {"DERIVATION", blokkfajta::levezetes},
+      {"FELBONTAS", blokkfajta::felbontas}, {"DECOMPOSITION", blokkfajta::felbontas},
   };
   for (const auto& [szo, mi] : cimek)
     if (kulcs == szo) {
