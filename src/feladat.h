@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "szoveg.h"
+
 // What the teacher asks for. A fact left at -1 (or 0 for the lower bounds) is free.
 struct feladat_keres {
   std::uint64_t mag = 1;    // the seed (--mag, or --hallgato through hallgato_mag)
@@ -25,6 +27,7 @@ struct feladat_keres {
   int normalforma = 0;
   bool szavak = false;      // meaningful names instead of A, B, C
   int moodle = 0;           // variants in a Moodle file, or 0 for one exercise
+  std::string fajta;        // --fajta: "" or "lanc" the chase's exercise, else another kind's name
   std::string oldal;         // the page's address in the Moodle links ("": no link)
   bool oldal_adott = false;  // --oldal given (an empty one too)
   std::string megoldas;     // the answer key's file name, or ""
@@ -103,6 +106,20 @@ bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba);
 // What --feladat writes to its file (or standard output): the exercise or the
 // Moodle file; the answer key in f.megoldas when asked for.
 bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& f, std::string& hiba);
+
+// The Moodle file's shared pieces, for the exercise kinds beside the chase:
+// the file of k.moodle variants of seeds k.mag, k.mag+1, ... (repeats left
+// out), each made by keszit and worded by kerdez as one question.
+using valtozat_keszito = bool (*)(const feladat_keres&, std::uint64_t, kesz_feladat&, std::string&);
+using kerdes_iro = std::string (*)(const feladat_keres&, int, std::uint64_t, const kesz_feladat&);
+bool moodle_fajl(const feladat_keres& k, valtozat_keszito keszit, kerdes_iro kerdez, std::string& xml, std::string& hiba);
+// One cloze question of the file: its text q and its feedback v (HTML).
+std::string moodle_kerdes(int sorszam, std::uint64_t mag, const std::string& q, const std::string& v);
+// Text in HTML; a catalogue text as the file shows it (accented Hungarian
+// or English); a cloze multiple choice with the right one marked.
+std::string moodle_html(const std::string& s);
+std::string moodle_szoveg(szk kulcs, std::initializer_list<ertek> ertekek = {});
+std::string moodle_valasztas(const std::vector<std::string>& lehetosegek, std::size_t jo);
 
 // What the teacher should know about a request that was met, for standard
 // error ("" for nothing): a Moodle file without --oldal has no links, and how

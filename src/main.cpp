@@ -312,6 +312,7 @@ const opcio opciok[] = {
     {"--megoldas", nullptr, true, nullptr, "--feladat"},
     {"--moodle", nullptr, true, nullptr, "--feladat"},
     {"--oldal", nullptr, true, nullptr, "--feladat"},
+    {"--fajta", nullptr, true, nullptr, "--feladat"},
     {"--peldany", nullptr, true, peldanymod, nullptr, false},
     {"--felderit", nullptr, false, nullptr, "--peldany"},
     {"--keret", nullptr, true, nullptr, "--peldany"},

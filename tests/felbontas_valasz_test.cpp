@@ -1,14 +1,18 @@
 // A student's own decomposition (a FELBONTAS or DECOMPOSITION block of an
 // answer): textbook decompositions as the books write them, graded full;
-// planted mistakes, each named; and --felbont's printout for random
-// exercises, pasted back, graded full.
+// planted mistakes, each named; --felbont's printout for random exercises,
+// pasted back, graded full; and the exercises of --fajta felbontas, whose
+// keys grade full.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 
 #include "ellenoriz.h"
 #include "fajl.h"
+#include "feladat.h"
 #include "felbontas.h"
 #include "felbontas_valasz.h"
 #include "szoveg.h"
@@ -272,6 +276,119 @@ TEST(Felbontas, RandomPrintoutsPastedBackGradeFull) {
     const std::string reszek = p.substr(f + 12, p.find('\n', f + 1) - f - 12);
     EXPECT_EQ(blokk_sora(be, std::string("FELBONTAS: ") + (fajta == 3 ? "3NF" : fajta == 4 ? "BCNF" : "4NF") + "\n" + reszek + "\n"),
               sor);
+  }
+}
+
+
+// --- generated: --feladat --fajta felbontas ---
+
+// The settings of a --feladat run from its options ("--fajta felbontas" ...).
+bool beallitas(const std::vector<std::string>& opciok, feladat_keres& k, std::string& hiba) {
+  std::map<std::string, std::string> e;
+  for (std::size_t i = 0; i < opciok.size(); i += 2) e[opciok[i]] = i + 1 < opciok.size() ? opciok[i + 1] : "";
+  return feladat_beallitas(e, k, hiba);
+}
+
+TEST(FelbontasFeladat, KeysGradeFullAndSeedsRepeat) {
+  nyelve = nyelv::konzol;
+  for (const char* forma : {"3NF", "BCNF", "4NF"})
+    for (std::uint64_t mag = 1; mag <= 25; ++mag) {
+      SCOPED_TRACE(std::string(forma) + " --mag " + std::to_string(mag));
+      feladat_keres k;
+      std::string hiba;
+      std::vector<std::string> o = {"--fajta", "felbontas", "--normalforma", forma, "--mag", std::to_string(mag)};
+      if (std::string(forma) == "4NF") o.insert(o.end(), {"--tobbertekuek", "1"});
+      ASSERT_TRUE(beallitas(o, k, hiba)) << hiba;
+      std::string ki, ki2;
+      kesz_feladat fa, fa2;
+      ASSERT_TRUE(feladat_kimenet(k, ki, fa, hiba)) << hiba;
+      ASSERT_TRUE(feladat_kimenet(k, ki2, fa2, hiba)) << hiba;
+      EXPECT_EQ(ki, ki2);
+      EXPECT_EQ(fa.megoldas, fa2.megoldas);
+      // One schema line holding every attribute once, then the dependencies.
+      const std::string elso = ki.substr(0, ki.find('\n'));
+      EXPECT_EQ(ki.compare(elso.size(), 2, "\n\n"), 0) << ki;
+      EXPECT_EQ(static_cast<int>(std::count(elso.begin(), elso.end(), ',')) + 1, k.attributumok) << ki;
+      // The key is the printout of --felbont, which grades full.
+      EXPECT_EQ(fa.megoldas.rfind(std::string(forma) + " FELBONTAS", 0), 0u) << fa.megoldas;
+      const std::string sor = blokk_sora(ki, fa.megoldas);
+      EXPECT_EQ(sor.substr(0, 10 + std::string(forma).size() + 8), "FELBONTAS " + std::string(forma) + ": HELYES") << ki << fa.megoldas;
+    }
+}
+
+TEST(FelbontasFeladat, RefusedSettings) {
+  struct sor {
+    const char* nev;
+    std::vector<std::string> opciok;
+    const char* uzenet;
+  };
+  const sor sorok[] = {
+      {"ismeretlen_fajta", {"--fajta", "lezaras"}, "a(z) --fajta opcio erteke lanc, felbontas, nem \"lezaras\""},
+      {"forma_nelkul", {"--fajta", "felbontas"},
+       "a(z) --fajta felbontas mellett a --normalforma adja meg, milyen formara bontson: 3NF, BCNF vagy 4NF"},
+      {"2nf", {"--fajta", "felbontas", "--normalforma", "2NF"}, "a(z) --fajta felbontas celja 3NF, BCNF vagy 4NF, nem 2NF"},
+      {"reszsemak", {"--fajta", "felbontas", "--normalforma", "BCNF", "--reszsemak", "3"},
+       "a(z) --reszsemak opcio a --fajta felbontas feladatara nem vonatkozik: annak egy semaja van, es nincs lanca"},
+  };
+  nyelve = nyelv::konzol;
+  for (const sor& s : sorok) {
+    SCOPED_TRACE(s.nev);
+    feladat_keres k;
+    std::string hiba, ki;
+    kesz_feladat fa;
+    const bool jo = beallitas(s.opciok, k, hiba) && feladat_kimenet(k, ki, fa, hiba);
+    EXPECT_FALSE(jo);
+    EXPECT_EQ(hiba, s.uzenet);
+  }
+}
+
+TEST(FelbontasFeladat, MoodleAsksWhetherTheSchemaIsInTheForm) {
+  nyelve = nyelv::konzol;
+  feladat_keres k;
+  std::string hiba, xml;
+  kesz_feladat fa;
+  ASSERT_TRUE(beallitas({"--fajta", "felbontas", "--normalforma", "BCNF", "--moodle", "3", "--mag", "4"}, k, hiba)) << hiba;
+  ASSERT_TRUE(feladat_kimenet(k, xml, fa, hiba)) << hiba;
+  EXPECT_NE(xml.find("veszt --fajta felbontas --normalforma BCNF (--mag 4-"), std::string::npos) << xml;
+  // Each variant: the question of the form, answered as the analysis says, and the key as feedback.
+  for (std::uint64_t mag = 4; mag <= 6; ++mag) {
+    feladat_keres egy = k;
+    egy.moodle = 0;
+    egy.mag = mag;
+    std::string szoveg;
+    kesz_feladat f;
+    ASSERT_TRUE(feladat_kimenet(egy, szoveg, f, hiba)) << hiba;
+    const bool bcnf = f.tenyek.normalformak.at(0) >= 4;
+    const std::string kerdes = "M\u00e1r BCNF norm\u00e1lform\u00e1ban van-e a s\u00e9ma? {1:MULTICHOICE:" +
+                               std::string(bcnf ? "=igen~nem}" : "igen~=nem}");
+    const std::size_t hol = xml.find("(--mag " + std::to_string(mag) + ")");
+    ASSERT_NE(hol, std::string::npos);
+    EXPECT_NE(xml.find(kerdes, hol), std::string::npos) << xml.substr(hol, 2000);
+    EXPECT_NE(xml.find("BCNF FELBONTAS (bontas", hol), std::string::npos);
+  }
+}
+
+TEST(Felbontas, KerdesekPicksTheBlockByItsForm) {
+  struct sor {
+    const char* lista;
+    bool jo;
+    const char* kert;
+  };
+  const sor sorok[] = {
+      {"FELBONTAS_BCNF", true, "FELBONTAS BCNF"},
+      {"decomposition_4nf", true, "FELBONTAS 4NF"},
+      {"Felbont\u00e1s_3NF", true, "FELBONTAS 3NF"},
+      {"FELBONTAS_2NF", false, ""},
+      {"FELBONTAS", false, ""},
+  };
+  for (const sor& s : sorok) {
+    SCOPED_TRACE(s.lista);
+    std::vector<std::string> kert;
+    std::string hiba;
+    EXPECT_EQ(kerdesek_olvas(s.lista, 1, kert, hiba), s.jo) << hiba;
+    if (s.jo) {
+      EXPECT_EQ(kert, std::vector<std::string>{s.kert});
+    }
   }
 }
 
