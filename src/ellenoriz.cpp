@@ -25,6 +25,7 @@
 
 #include "eredmeny.h"
 #include "fajl.h"
+#include "felbontas.h"
 #include "kodolas.h"
 #include "munkalap.h"
 #include "lezaras_valasz.h"
@@ -1255,6 +1256,7 @@ std::string teny_neve(const std::string& nev) {
     if (nev == t.konzol) return uzenet(t.kulcs);
   if (nev.compare(0, 9, "RESZSEMA ") == 0) return uzenet(szk::ert_reszsema, {{"n", nev.substr(9)}});
   if (nev.compare(0, 7, "PELDANY") == 0) return uzenet(szk::pld_teny, {{"f", nev.substr(std::min<std::size_t>(8, nev.size()))}});
+  if (nev.compare(0, 10, "FELBONTAS ") == 0) return uzenet(szk::fbv_teny, {{"forma", nev.substr(10)}});
   return nev;
 }
 
@@ -1290,6 +1292,12 @@ bool kerdesek_olvas(const std::string& lista, int reszsemak_db, std::vector<std:
       k = "RESZSEMA " + std::to_string(i);
       jo = true;
     }
+    // A decomposition block by its form: "FELBONTAS_BCNF", "DECOMPOSITION_3NF".
+    for (const char* szo : {"FELBONTAS ", "DECOMPOSITION "})
+      if (!jo && k.compare(0, std::strlen(szo), szo) == 0 && felbontas_fajta(k.substr(std::strlen(szo))) != 0) {
+        k = "FELBONTAS " + k.substr(std::strlen(szo));
+        jo = true;
+      }
     if (!jo) {
       hiba = uzenet(szk::ert_nem_kerdes, {{"nev", idez(n)}, {"n", reszsemak_db}});
       return false;
@@ -1319,11 +1327,21 @@ ertekeles pontoz(const std::string& fajl, const std::vector<teny>& tenyek, const
     e.osszes += p.max;
     e.tenyek.push_back(std::move(p));
   }
+  // A block asked for that the answer does not hold is missing, as a fact is.
+  for (const std::string& k : kert)
+    if (k.compare(0, 10, "FELBONTAS ") == 0 &&
+        std::none_of(tenyek.begin(), tenyek.end(), [&](const teny& t) { return t.nev == k; })) {
+      pontozott p;
+      p.kulcs = k;
+      p.nev = teny_neve(k);
+      e.osszes += p.max;
+      e.tenyek.push_back(std::move(p));
+    }
   return e;
 }
 
 std::string itelet_szoveg(const pontozott& t, bool betuzve) {
-  if (t.allapot == 1) return uzenet(szk::ert_helyes);
+  if (t.allapot == 1) return t.ok.empty() ? uzenet(szk::ert_helyes) : uzenet(szk::fbv_helyes_megjegyzes, {{"ok", betuzve ? idez(t.ok, false) : t.ok}});
   if (t.allapot == 2) return uzenet(szk::ert_hibas, {{"ok", betuzve ? idez(t.ok, false) : t.ok}});
   return uzenet(szk::ert_hianyzik);
 }

@@ -5,6 +5,7 @@
 // the exercise. Every choice is an integer draw from our own generator, so the
 // same seed gives the same bytes with any compiler and standard library.
 #include "feladat.h"
+#include "feladat_felbontas.h"
 
 #include <algorithm>
 #include <bitset>
@@ -548,13 +549,7 @@ std::string kerdes(const feladat_keres& k, int sorszam, std::uint64_t mag, const
     q += "<li>" + html(t.semanevek[i]) + ": " + valasztas(formak, static_cast<std::size_t>(t.normalformak[i] - 1)) +
          "</li>\n";
   q += "</ol>";
-  std::string x;
-  x += "  <question type=\"cloze\">\n";
-  x += "    <name>\n      <text>veszt " + std::to_string(sorszam) + " (--mag " + std::to_string(mag) + ")</text>\n    </name>\n";
-  x += "    <questiontext format=\"html\">\n      <text><![CDATA[" + q + "]]></text>\n    </questiontext>\n";
-  x += "    <generalfeedback format=\"html\">\n      <text><![CDATA[" + visszajelzes(fa) + "]]></text>\n    </generalfeedback>\n";
-  x += "    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n  </question>\n";
-  return x;
+  return moodle_kerdes(sorszam, mag, q, visszajelzes(fa));
 }
 
 // The option's default for the request's size (so that a default given
@@ -738,6 +733,28 @@ std::string base64url(const std::string& b) {
   return s;
 }
 
+namespace {
+
+// The exercise kinds of --fajta: the chase's (nullptr: made here) and each
+// other kind's maker of the exercise, its key and its Moodle file.
+struct feladat_fajta {
+  const char* nev;
+  bool (*kimenet)(const feladat_keres&, std::string&, kesz_feladat&, std::string&);
+};
+bool peldany_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& fa, std::string& hiba) {
+  if (k.moodle > 0) return peldany_moodle(k, kimenet, hiba);
+  return peldany_feladat_keszit(k, k.mag, kimenet, fa.megoldas, hiba);
+}
+
+const feladat_fajta fajtak[] = {
+    {"lanc", nullptr},
+    {"fedes", nullptr},  // made by feladat_keszit and its Moodle question by fedes_kerdes
+    {"peldany", peldany_kimenet},
+    {"felbontas", felbontas_feladat},
+};
+
+}  // namespace
+
 bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, feladat_keres& k, std::string& hiba) {
   auto van = [&](const char* nev) { return ertekek.count(nev) > 0; };
   auto ertek = [&](const char* nev) { return ertekek.at(nev); };
@@ -857,7 +874,19 @@ bool feladat_beallitas(const std::map<std::string, std::string>& ertekek, felada
   k.adott.clear();
   for (const auto& o : alakitok)
     if (van(o.nev)) k.adott.push_back(o.nev);
-  if (van("--fajta") && !fajta_beallitas(ertek("--fajta"), k, hiba)) return false;
+  if (van("--fajta")) {
+    std::string nevek;
+    bool van_ilyen = false;
+    for (const feladat_fajta& fj : fajtak) {
+      nevek += std::string(nevek.empty() ? "" : ", ") + fj.nev;
+      van_ilyen = van_ilyen || ertek("--fajta") == fj.nev;
+    }
+    if (!van_ilyen) {
+      hiba = uzenet(szk::fbv_fajta_ertek, {{"fajtak", nevek}, {"ertek", ertek("--fajta")}});
+      return false;
+    }
+    if (!fajta_beallitas(ertek("--fajta"), k, hiba)) return false;
+  }
   return true;
 }
 
@@ -1062,7 +1091,20 @@ bool feladat_keszit(const feladat_keres& k, std::uint64_t mag, kesz_feladat& fa,
   return false;
 }
 
-bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba) {
+std::string moodle_kerdes(int sorszam, std::uint64_t mag, const std::string& q, const std::string& v) {
+  std::string x;
+  x += "  <question type=\"cloze\">\n";
+  x += "    <name>\n      <text>veszt " + std::to_string(sorszam) + " (--mag " + std::to_string(mag) + ")</text>\n    </name>\n";
+  x += "    <questiontext format=\"html\">\n      <text><![CDATA[" + q + "]]></text>\n    </questiontext>\n";
+  x += "    <generalfeedback format=\"html\">\n      <text><![CDATA[" + v + "]]></text>\n    </generalfeedback>\n";
+  x += "    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n  </question>\n";
+  return x;
+}
+
+
+bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba) { return moodle_fajl(k, feladat_keszit, kerdes, xml, hiba); }
+
+bool moodle_fajl(const feladat_keres& k, valtozat_keszito keszit, kerdes_iro kerdez, std::string& xml, std::string& hiba) {
   const std::string o = adott_opciok(k);
   std::string kerdesek;
   std::vector<std::string> volt;
@@ -1070,7 +1112,7 @@ bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba) {
   // Seeds in a row; an exercise met before is left out, a bounded number of times.
   for (int db = 0, kihagyott = 0; db < k.moodle; ++mag) {
     kesz_feladat fa;
-    if (!feladat_keszit(k, mag, fa, hiba)) return false;
+    if (!keszit(k, mag, fa, hiba)) return false;
     if (std::find(volt.begin(), volt.end(), fa.szoveg) != volt.end()) {
       if (++kihagyott > k.moodle + 100) {
         hiba = uzenet(szk::fel_keves_valtozat, {{"db", db}, {"k", k.moodle}, {"opciok", o}});
@@ -1079,7 +1121,7 @@ bool moodle_xml(const feladat_keres& k, std::string& xml, std::string& hiba) {
       continue;
     }
     volt.push_back(fa.szoveg);
-    kerdesek += k.fajta == "fedes" ? fedes_kerdes(k, ++db, mag, fa) : kerdes(k, ++db, mag, fa);
+    kerdesek += k.fajta == "fedes" ? fedes_kerdes(k, ++db, mag, fa) : kerdez(k, ++db, mag, fa);
   }
   // Named by the seeds too: two files of other seeds go to two categories,
   // so that a quiz drawing from one never gets the other's variants.
@@ -1095,7 +1137,7 @@ std::string feladat_kategoria(const feladat_keres& k, std::uint64_t elso, std::u
 }
 
 std::string feladat_megjegyzes(const feladat_keres& k) {
-  if (k.moodle == 0 || k.oldal_adott || k.fajta == "peldany") return "";
+  if (k.moodle == 0 || k.oldal_adott || k.fajta == "peldany" || k.fajta == "felbontas") return "";
   return uzenet(szk::fel_nincs_oldal);
 }
 
@@ -1107,10 +1149,8 @@ int feladat_also(std::uint64_t& allapot, int n) {
 }
 
 bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& fa, std::string& hiba) {
-  if (k.fajta == "peldany") {
-    if (k.moodle > 0) return peldany_moodle(k, kimenet, hiba);
-    return peldany_feladat_keszit(k, k.mag, kimenet, fa.megoldas, hiba);
-  }
+  for (const feladat_fajta& fj : fajtak)
+    if (k.fajta == fj.nev && fj.kimenet != nullptr) return fj.kimenet(k, kimenet, fa, hiba);
   if (!feladat_lehetseges(k, hiba)) return false;
   if (k.moodle > 0) return moodle_xml(k, kimenet, hiba);
   if (k.coderunner > 0) return coderunner_valtozatok(k, kimenet, hiba);

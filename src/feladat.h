@@ -143,6 +143,15 @@ std::string feladat_kategoria(const feladat_keres& k, std::uint64_t elso, std::u
 // Moodle file; the answer key in f.megoldas when asked for.
 bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& f, std::string& hiba);
 
+// The Moodle file's shared pieces, for the exercise kinds beside the chase:
+// the file of k.moodle variants of seeds k.mag, k.mag+1, ... (repeats left
+// out), each made by keszit and worded by kerdez as one question.
+using valtozat_keszito = bool (*)(const feladat_keres&, std::uint64_t, kesz_feladat&, std::string&);
+using kerdes_iro = std::string (*)(const feladat_keres&, int, std::uint64_t, const kesz_feladat&);
+bool moodle_fajl(const feladat_keres& k, valtozat_keszito keszit, kerdes_iro kerdez, std::string& xml, std::string& hiba);
+// One cloze question of the file: its text q and its feedback v (HTML).
+std::string moodle_kerdes(int sorszam, std::uint64_t mag, const std::string& q, const std::string& v);
+
 // What the teacher should know about a request that was met, for standard
 // error ("" for nothing): a Moodle file without --oldal has no links, and how
 // to give them one.

@@ -23,10 +23,6 @@ bool betolt(const std::string& szoveg, feladat& fe) {
 }  // namespace
 
 bool fajta_beallitas(const std::string& ertek, feladat_keres& k, std::string& hiba) {
-  if (ertek != "lanc" && ertek != "fedes" && ertek != "peldany") {
-    hiba = uzenet(szk::fdl_fajta_ertek, {{"ertek", ertek}});
-    return false;
-  }
   // CodeRunner's template grades a chase exercise's answer; another kind's would be graded as one.
   if (ertek != "lanc" && k.coderunner > 0) {
     hiba = uzenet(szk::fel_kizar, {{"a", "--coderunner"}, {"b", "--fajta " + ertek}});
@@ -34,9 +30,11 @@ bool fajta_beallitas(const std::string& ertek, feladat_keres& k, std::string& hi
   }
   k.fajta = ertek;
   // --fajta lanc is the exercise without the option, Moodle category and all.
-  // A table's exercise has refusals and defaults of its own (feladat_peldany.h).
+  // A table's exercise has refusals and defaults of its own (feladat_peldany.h),
+  // as has a decomposition's (feladat_felbontas.h).
   if (ertek == "lanc" || ertek == "peldany") return true;
   k.adott.insert(k.adott.begin(), "--fajta");
+  if (ertek == "felbontas") return true;
   for (const char* o : {"--reszsemak", "--tobbertekuek", "--vesztesegmentes", "--vesztes", "--lepesek", "--orzo",
                         "--nem-orzo", "--kulcsok", "--normalforma", "--nevek"})
     if (std::find(k.adott.begin(), k.adott.end(), o) != k.adott.end()) {

@@ -9,8 +9,8 @@
 
 #include "feladat.h"
 
-// --fajta's value into k: "lanc" (the chase, the default), "fedes" or
-// "peldany" (whose own refusals are made where the options are read); with
+// --fajta's value, one of the kinds, into k: "lanc" (the chase, the default),
+// "fedes", "peldany" or "felbontas" (whose own refusals are made elsewhere); with
 // fedes, the settings that shape a decomposition are refused, at least 3
 // attributes are needed, and the dependencies default to one more than the
 // attributes. False with a message.

@@ -7,6 +7,7 @@
 #include "algebra.h"
 #include "fajl.h"
 #include "fedes_valasz.h"
+#include "felbontas_valasz.h"
 #include "levezetes.h"
 #include "peldany_valasz.h"
 #include "szoveg.h"
@@ -193,6 +194,7 @@ teny lezaras_teny(const feladat& fe, const lepes_blokk& b) {
 teny blokk_teny(const feladat& fe, const lepes_blokk& b) {
   if (b.fajta == blokkfajta::fedes) return fedes_lepes_teny(fe, b);
   if (b.fajta == blokkfajta::peldany) return peldany_teny(fe, b);
+  if (b.fajta == blokkfajta::felbontas) return felbontas_teny(fe, b);
   return b.fajta == blokkfajta::lezaras ? lezaras_teny(fe, b) : levezetes_teny(fe, b);
 }
 
@@ -203,6 +205,7 @@ bool blokk_cim(const std::string& kulcs, blokkfajta& fajta) {
       {"FEDES", blokkfajta::fedes},         {"COVER", blokkfajta::fedes},
       {"PELDANY", blokkfajta::peldany},     {"INSTANCE", blokkfajta::peldany},
       {"TABLA", blokkfajta::peldany},       {"TABLE", blokkfajta::peldany},
+      {"FELBONTAS", blokkfajta::felbontas}, {"DECOMPOSITION", blokkfajta::felbontas},
   };
   for (const auto& [szo, mi] : cimek)
     if (kulcs == szo) {

@@ -450,10 +450,23 @@ eredmeny blokk_sor(olvaso& ol, const sor& s) {
   const std::size_t kettospont = s.o.find(':');
   const std::string kulcs = kettospont == std::string::npos ? "" : kulcsszo(s.o.substr(0, kettospont));
   lepes_blokk b;
-  if (blokk_cim(kulcs, b.fajta)) {
+  // A decomposition's heading names its form; its printout's result line "FELBONTAS: {A,B}, ..." is its line.
+  const bool felb_nyitott = !ol.v.blokkok.empty() && ol.v.blokkok.back().nyitott &&
+                            ol.v.blokkok.back().fajta == blokkfajta::felbontas;
+  std::string forma;
+  if (blokk_cim(kulcs, b.fajta) &&
+      !(b.fajta == blokkfajta::felbontas && felb_nyitott && !felbontas_forma_e(s.o.substr(kettospont + 1)))) {
     ol.nyitott = nullptr;
     b.sor = ol.sorszam;
     b.cel = vagott(std::string_view(s.o).substr(kettospont + 1));
+    ol.v.blokkok.push_back(std::move(b));
+    return olvasva;
+  }
+  if (felbontas_fejlec(s.o, forma)) {
+    ol.nyitott = nullptr;
+    b.fajta = blokkfajta::felbontas;
+    b.sor = ol.sorszam;
+    b.cel = forma;
     ol.v.blokkok.push_back(std::move(b));
     return olvasva;
   }
@@ -461,6 +474,7 @@ eredmeny blokk_sor(olvaso& ol, const sor& s) {
   lepes_blokk& nyitott = ol.v.blokkok.back();
   bool masik = kezdodik(kulcs, "RESZSEMA ") || kezdodik(kulcs, "SUB-SCHEMA ");
   for (const kulcsszavas& k : kulcsszavasok) masik = masik || kulcs == k.kulcs;
+  if (nyitott.fajta == blokkfajta::felbontas && felbontas_sora(kulcs)) masik = false;
   if (s.k.empty() || masik) {
     nyitott.nyitott = false;
     return nem_ez;
