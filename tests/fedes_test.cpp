@@ -388,7 +388,7 @@ TEST(FedesFeladat, KeysGradeFullAndSeedsRepeat) {
 TEST(FedesFeladat, SettingsThatDoNotFitAreRefused) {
   const std::pair<std::map<std::string, std::string>, std::string> tiltottak[] = {
       {{{"--fajta", "kulcs"}},
-       "a(z) --fajta erteke lanc (a tablazatos modszer feladata) vagy fedes (minimalis fedes) lehet, nem \"kulcs\""},
+       "a(z) --fajta opcio erteke lanc, fedes, peldany, felbontas, nem \"kulcs\""},
       {{{"--fajta", "fedes"}, {"--vesztes", ""}},
        "a(z) --vesztes opcio a felbontas feladatae, a(z) --fajta fedes feladathoz nem adhato meg"},
       {{{"--fajta", "fedes"}, {"--reszsemak", "2"}},

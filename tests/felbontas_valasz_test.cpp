@@ -323,7 +323,7 @@ TEST(FelbontasFeladat, RefusedSettings) {
     const char* uzenet;
   };
   const sor sorok[] = {
-      {"ismeretlen_fajta", {"--fajta", "lezaras"}, "a(z) --fajta opcio erteke lanc, felbontas, nem \"lezaras\""},
+      {"ismeretlen_fajta", {"--fajta", "lezaras"}, "a(z) --fajta opcio erteke lanc, fedes, peldany, felbontas, nem \"lezaras\""},
       {"forma_nelkul", {"--fajta", "felbontas"},
        "a(z) --fajta felbontas mellett a --normalforma adja meg, milyen formara bontson: 3NF, BCNF vagy 4NF"},
       {"2nf", {"--fajta", "felbontas", "--normalforma", "2NF"}, "a(z) --fajta felbontas celja 3NF, BCNF vagy 4NF, nem 2NF"},
