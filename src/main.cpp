@@ -492,7 +492,7 @@ std::string sugo() {
   std::string s;
   for (szk k : {szk::sugo_hasznalat, szk::sugo_elemzes, szk::sugo_magyarazat, szk::sugo_felbont,
                 szk::sugo_kovetkezik, szk::sugo_lezaras, szk::sugo_ekvivalens, szk::fdl_sugo, szk::sugo_ellenoriz,
-                szk::sugo_eredmeny, szk::sugo_munkalap, szk::mlp_sugo, szk::sugo_feladat, szk::crn_sugo, szk::sugo_peldany,
+                szk::sugo_eredmeny, szk::sugo_munkalap, szk::mlp_sugo, szk::sugo_feladat, szk::fbv_sugo, szk::crn_sugo, szk::sugo_peldany,
                 szk::sugo_nyelv,
                 szk::sugo_kilepes})
     s += uzenet(k);
