@@ -18,6 +18,7 @@
 #include "eredmeny.h"
 #include "fajl.h"
 #include "kimenet.h"
+#include "munkalap.h"
 #include "szoveg.h"
 #include "tabla.h"
 
@@ -47,23 +48,10 @@ std::string cdata(const std::string& s) {
   return r + "]]>";
 }
 
-bool beolvas(const std::string& nev, std::string& s, std::string& hiba) {
-  errno = 0;
-  std::ifstream be(nev, std::ios::binary);
-  std::ostringstream o;
-  if (be) o << be.rdbuf();
-  if (!be || be.bad()) {
-    hiba = uzenet(szk::ert_nem_olvashato, {{"fajl", idez(nev, false)}, {"ok", ok_szoveg(errno != 0 ? errno : ENOENT)}});
-    return false;
-  }
-  s = o.str();
-  return true;
-}
-
 // The program of --coderunner-program, or "" when it is not given.
 bool program_olvas(const std::string& nev, std::string& program, std::string& hiba) {
   program.clear();
-  return nev.empty() || beolvas(nev, program, hiba);
+  return nev.empty() || nyers_olvas(nev, program, hiba);
 }
 
 // The template, with @FELADAT@ (the exercise in base64), @NYELV@ (veszt's
@@ -285,7 +273,7 @@ int coderunner_fut(const std::vector<std::string>& nevek, const std::map<std::st
     feladat_tenyek t;
     input = nevek[i];
     // Read as --ellenoriz reads it, so that no question is made that could not grade.
-    if (!beolvas(nevek[i], k.feladat, hiba) || !feladat_betolt(k.feladat, fe, hiba)) return hibas(hiba);
+    if (!nyers_olvas(nevek[i], k.feladat, hiba) || !feladat_betolt(k.feladat, fe, hiba)) return hibas(hiba);
     if (!tenyei(k.feladat, t, &k.kulcs)) return hibas(uzenet(szk::crn_nincs_kulcs, {{"fajl", idez(nevek[i], false)}}));
     kerdesek.push_back(std::move(k));
   }

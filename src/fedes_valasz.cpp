@@ -28,18 +28,6 @@ const std::pair<const char*, lepes> lepesnevek[] = {
     {"RESULT", lepes::eredmeny},
 };
 
-std::string vag(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-std::size_t nyila(const std::string& s) {
-  std::size_t hol = std::string::npos;
-  for (const char* n : {"->", "\xE2\x86\x92", "\xE2\x9F\xB6"}) hol = std::min(hol, s.find(n));
-  return hol;
-}
-
 // The step's word at the start of s, taken off s with what separates it.
 bool lepes_le(std::string& s, lepes& l) {
   std::size_t vege = 0;

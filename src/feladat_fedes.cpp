@@ -121,11 +121,5 @@ std::string fedes_kerdes(const feladat_keres& k, int sorszam, std::uint64_t mag,
   q += "</ol>";
   alaphelyzet();
   const std::string v = "<p>" + mszoveg(szk::fdl_moodle_megoldas) + "</p>\n<pre>" + html(fa.megoldas) + "</pre>";
-  std::string x;
-  x += "  <question type=\"cloze\">\n";
-  x += "    <name>\n      <text>veszt " + std::to_string(sorszam) + " (--mag " + std::to_string(mag) + ")</text>\n    </name>\n";
-  x += "    <questiontext format=\"html\">\n      <text><![CDATA[" + q + "]]></text>\n    </questiontext>\n";
-  x += "    <generalfeedback format=\"html\">\n      <text><![CDATA[" + v + "]]></text>\n    </generalfeedback>\n";
-  x += "    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n  </question>\n";
-  return x;
+  return moodle_kerdes(sorszam, mag, q, v);
 }

@@ -17,12 +17,6 @@
 
 namespace {
 
-std::string vag(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
 // The first arrow of s from p ("->", "→", "⟶"), its length in hossz.
 std::size_t nyil(const std::string& s, std::size_t& hossz, std::size_t p = 0) {
   std::size_t hol = std::string::npos;

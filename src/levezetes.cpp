@@ -25,12 +25,6 @@ fuggoseg fd(std::vector<int> bal, std::vector<int> jobb) {
   d.jobb = std::move(jobb);
   return d;
 }
-std::string vag(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
 szk szabaly_kulcs(szabaly sz) {
   switch (sz) {
     case szabaly::adott: return szk::sz_adott;

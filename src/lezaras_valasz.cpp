@@ -13,14 +13,11 @@
 #include "szoveg.h"
 #include "tabla.h"
 
-namespace {
-
 std::string vag(const std::string& s) {
   const std::size_t a = s.find_first_not_of(" \t");
   if (a == std::string::npos) return "";
   return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
-
 
 // The arrows a dependency is written with (as the answer's reader takes them).
 std::size_t nyila(const std::string& s) {
@@ -28,6 +25,8 @@ std::size_t nyila(const std::string& s) {
   for (const char* n : {"->", "\xE2\x86\x92", "\xE2\x9F\xB6"}) hol = std::min(hol, s.find(n));
   return hol;
 }
+
+namespace {
 
 // A round's line cut into its set and its dependencies: "{A,B,G}  A->B",
 // "A,B,G | A->B", "ABG: A->B", "ABG A->B"; the dependencies may be absent.

@@ -23,6 +23,12 @@ bool fuggoseg_be(const std::string& s, const nevtar& nt, fuggoseg& d, std::strin
 // ascending; false with the first that is no attribute in ok.
 bool nevek_oszlopai(const std::vector<std::string>& nevek, std::vector<int>& v, std::string& ok);
 
+// s without the blanks and tabs around it.
+std::string vag(const std::string& s);
+
+// Where the first arrow of a dependency is in s ("->", "→" or "⟶"), or npos.
+std::size_t nyila(const std::string& s);
+
 // A line's number at its start, as "1.", "1)" or "(1)": taken off s (with the
 // blanks after it) into n. False, with s unchanged, when s starts with none.
 bool sorszam_le(std::string& s, long long& n);

@@ -22,6 +22,20 @@
 
 namespace fs = std::filesystem;
 
+// The file's bytes as they are (no line end changed: they go back unchanged).
+bool nyers_olvas(const std::string& nev, std::string& s, std::string& hiba) {
+  errno = 0;
+  std::ifstream be(nev, std::ios::binary);
+  std::ostringstream o;
+  if (be) o << be.rdbuf();
+  if (!be || be.bad()) {
+    hiba = uzenet(szk::ert_nem_olvashato, {{"fajl", idez(nev, false)}, {"ok", ok_szoveg(errno != 0 ? errno : ENOENT)}});
+    return false;
+  }
+  s = o.str();
+  return true;
+}
+
 namespace {
 
 // The header names Moodle writes for each column (assign's recordid, core's
@@ -50,19 +64,6 @@ std::string felsorol(const std::vector<std::string>& v) {
   return s;
 }
 
-// The file's bytes as they are (no line end changed: they go back unchanged).
-bool nyers_olvas(const std::string& nev, std::string& s, std::string& hiba) {
-  errno = 0;
-  std::ifstream be(nev, std::ios::binary);
-  std::ostringstream o;
-  if (be) o << be.rdbuf();
-  if (!be || be.bad()) {
-    hiba = uzenet(szk::ert_nem_olvashato, {{"fajl", idez(nev, false)}, {"ok", ok_szoveg(errno != 0 ? errno : ENOENT)}});
-    return false;
-  }
-  s = o.str();
-  return true;
-}
 
 // The grading lines for a participant's feedback: without the file's name
 // (a path of the teacher's), as HTML lines (Moodle's comments are HTML), in UTF-8.

@@ -34,6 +34,9 @@ bool csv_olvas(const std::string& s, std::size_t kezdet, std::vector<csv_sor>& s
 // quotes doubled, when it holds a comma, a quote, a blank, a tab or a line end.
 std::string moodle_mezo(const std::string& ertek);
 
+// A file's bytes as they are, no line end changed; false with why.
+bool nyers_olvas(const std::string& nev, std::string& s, std::string& hiba);
+
 // The worksheet's four columns Moodle's importer needs: their names as Moodle
 // writes them in English, Hungarian and German, or as --oszlopok names them.
 struct munkalap_oszlopok {

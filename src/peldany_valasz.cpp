@@ -17,12 +17,6 @@
 
 namespace {
 
-std::string vag(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
 bool szakasz_cim_e(const std::string& sor) {
   const std::size_t k = sor.find(':');
   if (k == std::string::npos || !vag(sor.substr(k + 1)).empty()) return false;
