@@ -19,8 +19,10 @@ namespace fs = std::filesystem;
 const std::string szunet = "A folytatashoz nyomjon meg egy billentyut . . . \n";
 const std::string szunet_en = "Press any key to continue . . . \n";
 
+// The tests name their files in UTF-8 (a fixture of Moodle's holds "Tóth
+// Dénes"); Windows opens a narrow name in its ANSI code page instead.
 std::string beolvas_fajl(const std::string& utvonal) {
-  std::ifstream be(utvonal, std::ios::binary);
+  std::ifstream be(fs::u8path(utvonal), std::ios::binary);
   if (!be) throw std::runtime_error("cannot read " + utvonal);
   std::ostringstream s;
   s << be.rdbuf();
@@ -28,7 +30,7 @@ std::string beolvas_fajl(const std::string& utvonal) {
 }
 
 void kiir_fajl(const std::string& utvonal, const std::string& tartalom) {
-  std::ofstream ki(utvonal, std::ios::binary | std::ios::trunc);
+  std::ofstream ki(fs::u8path(utvonal), std::ios::binary | std::ios::trunc);
   ki.write(tartalom.data(), static_cast<std::streamsize>(tartalom.size()));
   if (!ki) throw std::runtime_error("cannot write " + utvonal);
 }
