@@ -395,7 +395,10 @@ for (const ny of ['hu', 'en']) {
                     'MINIMALIS FEDES': 'A->B', 'RESZSEMA 1': 'BCNF', 'RESZSEMA 2': 'BCNF' };
     for (const [nev, ertek] of Object.entries(mezok)) await l.p.type(`input[name="${nev}"]`, ertek);
     await l.p.click('#gyak-urlap button[type="submit"]');
-    await l.p.waitForFunction(() => document.querySelector('.gyak-pont').dataset.pontszam);
+    // Each field's change grades the form too, and those gradings queue before
+    // the button's: a score of fewer fields may stand for a while. The last is
+    // the whole form's; a page that never reaches it fails here.
+    await l.p.waitForFunction(() => document.querySelector('.gyak-pont').dataset.pontszam === '8/8');
     const pont = await l.p.$eval('.gyak-pont', (e) => e.dataset.pontszam);
     const valasz = (await letolt(l, '#gyak-letolt', ny === 'en' ? 'answer.txt' : 'valasz.txt')).toString();
     for (const szo of KULCSSZAVAK[ny]) assert.ok(valasz.includes(szo), `${szo} in\n${valasz}`);
