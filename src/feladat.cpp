@@ -1141,13 +1141,6 @@ std::string feladat_megjegyzes(const feladat_keres& k) {
   return uzenet(szk::fel_nincs_oldal);
 }
 
-int feladat_also(std::uint64_t& allapot, int n) {
-  sorsolo s{allapot};
-  const int x = s.also(n);
-  allapot = s.allapot;
-  return x;
-}
-
 bool feladat_kimenet(const feladat_keres& k, std::string& kimenet, kesz_feladat& fa, std::string& hiba) {
   for (const feladat_fajta& fj : fajtak)
     if (k.fajta == fj.nev && fj.kimenet != nullptr) return fj.kimenet(k, kimenet, fa, hiba);

@@ -157,10 +157,6 @@ std::string moodle_kerdes(int sorszam, std::uint64_t mag, const std::string& q, 
 // to give them one.
 std::string feladat_megjegyzes(const feladat_keres& k);
 
-// A draw of the exercises' generator from state allapot (advanced): uniform
-// in [0, n), n > 0. For the generators of other kinds of exercise.
-int feladat_also(std::uint64_t& allapot, int n);
-
 // The seed of a student identifier: FNV-1a (64 bits) of its bytes, with
 // blanks around it dropped and ASCII letters made capitals.
 std::uint64_t hallgato_mag(const std::string& azonosito);

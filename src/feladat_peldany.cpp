@@ -20,9 +20,9 @@ std::string nev(int c) { return std::string(1, static_cast<char>('A' + c)); }
 
 // One exercise drawn: the input file with its table, or "" when this drawing
 // does not give a mix of dependencies that hold and that are refuted.
-std::string huz(const feladat_keres& k, std::uint64_t& allapot) {
+std::string huz(const feladat_keres& k, sorsolo& so) {
   const int n = k.attributumok;
-  auto also = [&](int m) { return feladat_also(allapot, m); };
+  auto also = [&](int m) { return so.also(m); };
   // The dependencies: X of one or two attributes, one attribute A outside X.
   std::vector<std::pair<std::vector<int>, int>> fd;
   for (int i = 0; i < k.fuggosegek; ++i) {
@@ -101,9 +101,9 @@ bool peldany_feladat_keszit(const feladat_keres& k, std::uint64_t mag, std::stri
     hiba = uzenet(szk::pld_fel_keves, {{"db", k.fuggosegek}});
     return false;
   }
-  std::uint64_t allapot = mag;
+  sorsolo so{mag};
   for (int p = 0; p < probalkozasok; ++p) {
-    szoveg = huz(k, allapot);
+    szoveg = huz(k, so);
     if (szoveg.empty()) continue;
     feladat fe;
     if (!feladat_betolt(szoveg, fe, hiba)) return false;

@@ -16,23 +16,9 @@
 #include "feladat.h"
 #include "szoveg.h"
 #include "tabla.h"
+#include "blokk_sora.h"
 
 namespace {
-
-// The grading line of the answer's only block for exercise be.
-std::string blokk_sora(const std::string& be, const std::string& answer) {
-  feladat fe;
-  std::string hiba;
-  alaphelyzet();
-  if (!feladat_betolt(be, fe, hiba)) return "FELADAT: " + hiba;
-  valasz v;
-  if (!valasz_olvas(answer, "v.txt", v, hiba, &fe.nevek)) return "OLVASHATATLAN: " + hiba;
-  std::vector<teny> t;
-  if (!ertekel(fe, v, "v.txt", t, hiba)) return "OLVASHATATLAN: " + hiba;
-  if (v.blokkok.size() != 1) return "BLOKKOK: " + std::to_string(v.blokkok.size());
-  const teny& b = t.back();
-  return b.nev + ": " + (b.allapot == 1 ? "HELYES" : b.allapot == 2 ? "HIBAS: " + b.ok : "HIANYZIK");
-}
 
 // The exercise's dependencies, every one in the input's order (as the analysis takes them).
 std::vector<fuggoseg> mindet(const feladat& fe) {

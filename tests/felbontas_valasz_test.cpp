@@ -17,24 +17,9 @@
 #include "felbontas_valasz.h"
 #include "szoveg.h"
 #include "tabla.h"
+#include "blokk_sora.h"
 
 namespace {
-
-// The grading line of the answer's one block for exercise be.
-std::string blokk_sora(const std::string& be, const std::string& answer) {
-  feladat fe;
-  std::string hiba;
-  alaphelyzet();
-  if (!feladat_betolt(be, fe, hiba)) return "FELADAT: " + hiba;
-  valasz v;
-  if (!valasz_olvas(answer, "v.txt", v, hiba, &fe.nevek)) return "OLVASHATATLAN: " + hiba;
-  std::vector<teny> t;
-  if (!ertekel(fe, v, "v.txt", t, hiba)) return "OLVASHATATLAN: " + hiba;
-  if (v.blokkok.size() != 1) return "BLOKKOK: " + std::to_string(v.blokkok.size());
-  const teny& b = t.back();
-  if (b.allapot == 1) return b.nev + ": HELYES" + (b.ok.empty() ? "" : " (" + b.ok + ")");
-  return b.nev + ": " + (b.allapot == 2 ? "HIBAS: " + b.ok : "HIANYZIK");
-}
 
 // Silberschatz, Korth, Sudarshan, Database System Concepts, 5th ed., 7.6.2:
 // lending_schema with branch_name -> assets branch_city and

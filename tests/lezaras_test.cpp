@@ -17,24 +17,9 @@
 #include "lezaras_valasz.h"
 #include "szoveg.h"
 #include "tabla.h"
+#include "blokk_sora.h"
 
 namespace {
-
-// The grading line of the answer's first block for exercise be, as the mode prints it.
-std::string blokk_sora(const std::string& be, const std::string& answer) {
-  feladat fe;
-  std::string hiba;
-  alaphelyzet();
-  if (!feladat_betolt(be, fe, hiba)) return "FELADAT: " + hiba;
-  valasz v;
-  if (!valasz_olvas(answer, "v.txt", v, hiba, &fe.nevek)) return "OLVASHATATLAN: " + hiba;
-  std::vector<teny> t;
-  if (!ertekel(fe, v, "v.txt", t, hiba)) return "OLVASHATATLAN: " + hiba;
-  if (v.blokkok.empty()) return "NINCS BLOKK";
-  const teny& b = t[t.size() - v.blokkok.size()];
-  if (v.blokkok.size() > 1) return "TOBB BLOKK";
-  return b.nev + ": " + (b.allapot == 1 ? "HELYES" : b.allapot == 2 ? "HIBAS: " + b.ok : "HIANYZIK");
-}
 
 // Silberschatz, Korth, Sudarshan, Database System Concepts, 6th ed., 8.4.1
 // (7.4.1 in other editions): R = (A,B,C,G,H,I), F = {A->B, A->C, CG->H, CG->I, B->H}.
